@@ -1,0 +1,10 @@
+#include "cli/Operations.h"
+
+namespace ornell::cli {
+
+void AddBasicOperations(OperationTable& table) {
+    table.push_back({"copy", "", "the picture unchanged, converted by the output's extension", 0, 0,
+                     [](TBitmap32 picture, const auto&, auto&) { return picture; }});
+}
+
+} // namespace ornell::cli

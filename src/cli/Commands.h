@@ -1,0 +1,24 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <string>
+#include <vector>
+
+namespace ornell::cli {
+
+using Arguments = std::vector<std::string>;
+
+// The commands of `ornell`; each gets the words after its own name and gives the exit status.
+// Errors are thrown as UsageError or Failure.
+int RunResource(Arguments args);
+int RunOp(Arguments args);
+
+// A picture for a command, or Failure with the reason.
+TBitmap32 ReadPicture(const std::string& path);
+// Throws UsageError unless the path ends in an extension pictures can be written as.
+void CheckPictureName(const std::string& path);
+// Writes by extension (through a temporary name in the same folder), or Failure.
+void WritePicture(const std::string& path, const TBitmap32& picture);
+
+} // namespace ornell::cli

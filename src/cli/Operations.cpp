@@ -1,0 +1,14 @@
+#include "cli/Operations.h"
+
+namespace ornell::cli {
+
+const OperationTable& Operations() {
+    static const OperationTable table = [] {
+        OperationTable t;
+        AddBasicOperations(t);
+        return t;
+    }();
+    return table;
+}
+
+} // namespace ornell::cli

@@ -1,0 +1,147 @@
+#include "common/Files.h"
+
+#include "common/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace ornell {
+
+std::int64_t FileSize(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        LogLine("GetFileSize:" + std::string(std::strerror(errno)) + " (" + path + ")");
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+
+namespace {
+
+struct FolderListing {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
+FolderListing ListFolder(const std::string& folder) {
+    FolderListing listing;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return listing;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        if (stat((folder + name).c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            listing.folders.push_back(name);
+        else if (S_ISREG(st.st_mode))
+            listing.files.push_back(name);
+    }
+    closedir(dir);
+    std::sort(listing.files.begin(), listing.files.end());
+    std::sort(listing.folders.begin(), listing.folders.end());
+    return listing;
+}
+
+void FindFilesIn(const std::string& folder, const std::string& mask,
+                 std::set<std::pair<dev_t, ino_t>>& visited, std::vector<std::string>& found) {
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0 || !visited.insert({st.st_dev, st.st_ino}).second) return;
+    const FolderListing listing = ListFolder(folder);
+    for (const std::string& name : listing.files)
+        if (fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) == 0) found.push_back(folder + name);
+    for (const std::string& name : listing.folders)
+        if (name[0] != '.') FindFilesIn(folder + name + '/', mask, visited, found);
+}
+
+mode_t FileCreationMode() {
+    static std::once_flag once;
+    static mode_t mode = 0644;
+    std::call_once(once, [] {
+        const mode_t mask = umask(022);
+        umask(mask);
+        mode = 0666 & ~mask;
+    });
+    return mode;
+}
+
+[[noreturn]] void ThrowFileError(const std::string& what, const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path);
+}
+
+} // namespace
+
+bool FindFiles(const std::string& folder, const std::string& mask,
+               std::vector<std::string>& found) {
+    std::string start = folder;
+    if (!start.empty() && start.back() != '/') start += '/';
+    std::set<std::pair<dev_t, ino_t>> visited;
+    FindFilesIn(start, mask, visited, found);
+    return !found.empty();
+}
+
+std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxBytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<Bytes> result;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) <= maxBytes) {
+        Bytes data(static_cast<std::size_t>(st.st_size));
+        std::size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = read(fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        // A file that shrank while we read it gives what was there.
+        data.resize(done);
+        result = std::move(data);
+    }
+    close(fd);
+    return result;
+}
+
+void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = folder + "." + name + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) ThrowFileError("cannot create a file in the folder of", path);
+
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int saved = errno ? errno : EIO;
+            close(fd);
+            unlink(temp.c_str());
+            errno = saved;
+            ThrowFileError("cannot write", path);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    fchmod(fd, FileCreationMode());
+    if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        unlink(temp.c_str());
+        errno = saved;
+        ThrowFileError("cannot write", path);
+    }
+}
+
+} // namespace ornell

@@ -1,0 +1,99 @@
+#include "raster/Bitmap32.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace ornell {
+
+TBitmap32::TBitmap32(int width, int height) {
+    SetSize(width, height);
+}
+
+TBitmap32::TBitmap32(int width, int height, TColor32 fill) {
+    SetSize(width, height);
+    Clear(fill);
+}
+
+void TBitmap32::SetSize(int width, int height) {
+    if (width < 0 || height < 0)
+        throw std::invalid_argument("TBitmap32.SetSize: negative size " + std::to_string(width) +
+                                    " x " + std::to_string(height));
+    if (std::int64_t{width} * height > kMaxBitmapPixels)
+        throw std::length_error("TBitmap32.SetSize: " + std::to_string(width) + " x " +
+                                std::to_string(height) + " is larger than the bitmap limit");
+    if (width == FWidth && height == FHeight) return;
+    FBits.assign(static_cast<std::size_t>(width) * height, 0);
+    FWidth = width;
+    FHeight = height;
+}
+
+void TBitmap32::Clear(TColor32 c) {
+    std::fill(FBits.begin(), FBits.end(), c);
+}
+
+void TBitmap32::FillRect(const TRect& r, TColor32 c) {
+    const TRect clipped = Intersect(r, BoundsRect());
+    if (clipped.IsEmpty()) return;
+    for (int y = clipped.Top; y < clipped.Bottom; ++y)
+        std::fill(ScanLine(y) + clipped.Left, ScanLine(y) + clipped.Right, c);
+}
+
+void TBitmap32::HorzLine(int x, int y, TColor32 c, int length) {
+    FillRect({x, y, x + std::max(length, 0), y + 1}, c);
+}
+
+void TBitmap32::VertLine(int x, int y, TColor32 c, int length) {
+    FillRect({x, y, x + 1, y + std::max(length, 0)}, c);
+}
+
+void CombineRow(const TColor32* source, TColor32* dest, int count, TDrawMode mode,
+                int masterAlpha) {
+    if (mode == TDrawMode::dmOpaque) {
+        std::memmove(dest, source, static_cast<std::size_t>(count) * sizeof(TColor32));
+        return;
+    }
+    for (int i = 0; i < count; ++i) dest[i] = BlendOnto(source[i], dest[i], masterAlpha);
+}
+
+void TBitmap32::Draw(int x, int y, const TBitmap32& source) {
+    const TRect placed{x, y, x + source.FWidth, y + source.FHeight};
+    const TRect clipped = Intersect(placed, BoundsRect());
+    if (clipped.IsEmpty()) return;
+    for (int row = clipped.Top; row < clipped.Bottom; ++row)
+        CombineRow(source.ScanLine(row - y) + (clipped.Left - x), ScanLine(row) + clipped.Left,
+                   clipped.Width(), source.DrawMode, source.MasterAlpha);
+}
+
+void TBitmap32::DrawStretched(const TRect& destRect, const TRect& sourceRect,
+                              const TBitmap32& source) {
+    const TRect clipped = Intersect(destRect, BoundsRect());
+    if (clipped.IsEmpty() || sourceRect.IsEmpty() || source.Empty()) return;
+    const std::int64_t dw = destRect.Width(), dh = destRect.Height();
+    const std::int64_t sw = sourceRect.Width(), sh = sourceRect.Height();
+    // The source position under a destination pixel's centre, kept inside the source.
+    auto sample = [](std::int64_t d, std::int64_t dSize, int sStart, std::int64_t sSize,
+                     int sLimit) {
+        const std::int64_t s = sStart + ((2 * d + 1) * sSize) / (2 * dSize);
+        return static_cast<int>(std::clamp<std::int64_t>(s, 0, sLimit - 1));
+    };
+    std::vector<int> columns(static_cast<std::size_t>(clipped.Width()));
+    for (int x = clipped.Left; x < clipped.Right; ++x)
+        columns[x - clipped.Left] =
+            sample(x - destRect.Left, dw, sourceRect.Left, sw, source.FWidth);
+    std::vector<TColor32> row(columns.size());
+    for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+        const TColor32* sourceRow =
+            source.ScanLine(sample(y - destRect.Top, dh, sourceRect.Top, sh, source.FHeight));
+        for (std::size_t i = 0; i < columns.size(); ++i) row[i] = sourceRow[columns[i]];
+        CombineRow(row.data(), ScanLine(y) + clipped.Left, clipped.Width(), source.DrawMode,
+                   source.MasterAlpha);
+    }
+}
+
+void TBitmap32::DropAlpha() {
+    for (TColor32& c : FBits) c |= 0xFF000000u;
+}
+
+} // namespace ornell

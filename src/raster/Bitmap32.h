@@ -1,0 +1,82 @@
+#pragma once
+
+#include "raster/Color32.h"
+#include "raster/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ornell {
+
+enum class TDrawMode { dmOpaque, dmBlend };
+
+// The largest picture any bitmap may hold, in pixels (2^28, a 1 GiB bitmap). Readers refuse
+// bigger pictures before allocating anything.
+inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
+
+// A picture of width x height TColor32, rows top to bottom, pixel (x, y) at y * width + x.
+// A value type: copying copies the pixels, the draw mode and the master alpha. The draw mode
+// and master alpha decide how this bitmap is drawn onto another (see Draw).
+class TBitmap32 {
+public:
+    TBitmap32() = default;
+    TBitmap32(int width, int height);
+    TBitmap32(int width, int height, TColor32 fill);
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    bool Empty() const { return FWidth == 0 || FHeight == 0; }
+    std::size_t PixelCount() const { return FBits.size(); }
+    TRect BoundsRect() const { return {0, 0, FWidth, FHeight}; }
+
+    // A new size makes every pixel transparent black; the same size keeps the pixels.
+    // Throws std::invalid_argument for a negative size and std::length_error above
+    // kMaxBitmapPixels.
+    void SetSize(int width, int height);
+    void SetSizeFrom(const TBitmap32& other) { SetSize(other.FWidth, other.FHeight); }
+    void Assign(const TBitmap32& other) { *this = other; }
+
+    TColor32* Bits() { return FBits.data(); }
+    const TColor32* Bits() const { return FBits.data(); }
+    TColor32* ScanLine(int y) { return FBits.data() + static_cast<std::size_t>(y) * FWidth; }
+    const TColor32* ScanLine(int y) const {
+        return FBits.data() + static_cast<std::size_t>(y) * FWidth;
+    }
+    // Unchecked access; the caller keeps (x, y) inside the bitmap.
+    TColor32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
+    void SetPixel(int x, int y, TColor32 c) { ScanLine(y)[x] = c; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
+
+    void Clear(TColor32 c);
+    // Every pixel inside r (clipped) := c.
+    void FillRect(const TRect& r, TColor32 c);
+    // A run of `length` pixels to the right of / below (x, y), clipped.
+    void HorzLine(int x, int y, TColor32 c, int length);
+    void VertLine(int x, int y, TColor32 c, int length);
+
+    // Draws `source` onto this bitmap with its top-left corner at (x, y), clipped, combining
+    // by the source's draw mode: opaque copies, blend uses BlendOnto with the source's master
+    // alpha.
+    void Draw(int x, int y, const TBitmap32& source);
+    // The part `sourceRect` of `source` resampled to `destRect` by nearest neighbour (the
+    // source pixel under each destination pixel's centre), then combined as in Draw.
+    void DrawStretched(const TRect& destRect, const TRect& sourceRect, const TBitmap32& source);
+
+    // Alpha 255 everywhere: the picture as a 24-bit device bitmap would hold it.
+    void DropAlpha();
+
+    TDrawMode DrawMode = TDrawMode::dmOpaque;
+    std::uint8_t MasterAlpha = 255;
+
+    friend bool operator==(const TBitmap32&, const TBitmap32&) = default;
+
+private:
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<TColor32> FBits;
+};
+
+// Combines a row of source pixels onto a row of destination pixels by a draw mode.
+void CombineRow(const TColor32* source, TColor32* dest, int count, TDrawMode mode, int masterAlpha);
+
+} // namespace ornell

@@ -1,0 +1,182 @@
+#include "raster/ImageIO.h"
+
+#include "common/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace ornell {
+
+namespace detail {
+
+void ReportDecodeError(const char* decoder, const std::string& reason, std::string* error) {
+    const std::string text = std::string(decoder) + ": " + reason;
+    if (error)
+        *error = text;
+    else
+        LogLine("uIO: " + text);
+}
+
+bool CheckPictureSize(std::int64_t width, std::int64_t height, std::string& reason) {
+    if (width <= 0 || height <= 0) {
+        reason = "the picture has no size";
+        return false;
+    }
+    if (width > kMaxBitmapPixels || height > kMaxBitmapPixels ||
+        width * height > kMaxBitmapPixels) {
+        reason = "the picture is too large (" + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels; at most " + std::to_string(kMaxBitmapPixels) +
+                 " pixels are read)";
+        return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The extension with its dot, lower-cased ("" when the file name has none).
+std::string ExtensionOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return Lower(path.substr(dot));
+}
+
+void Require(bool condition) {
+    if (!condition) throw TAssertionFailure();
+}
+
+bool IsJpegExtension(const std::string& path) {
+    const std::string ext = ExtensionOf(path);
+    return ext == ".jpg" || ext == ".jpeg";
+}
+
+using Decoder = std::optional<TBitmap32> (*)(std::span<const std::uint8_t>, std::string*);
+
+std::optional<Bytes> ReadPictureFile(const std::string& path, std::string* error) {
+    auto bytes = ReadFileBytes(path, kMaxPictureFileBytes);
+    if (!bytes) {
+        struct stat st {};
+        const bool exists = stat(path.c_str(), &st) == 0;
+        const std::string reason = !exists               ? "no such file"
+                                   : S_ISDIR(st.st_mode) ? "this is a folder"
+                                   : static_cast<std::uint64_t>(st.st_size) > kMaxPictureFileBytes
+                                       ? "the file is too large"
+                                       : "the file cannot be read";
+        detail::ReportDecodeError(path.c_str(), reason, error);
+    }
+    return bytes;
+}
+
+std::optional<TBitmap32> DecodeFile(Decoder decode, const Bytes& bytes, const std::string& path,
+                                    std::string* error) {
+    std::string reason;
+    auto picture = decode(bytes, &reason);
+    if (!picture) detail::ReportDecodeError(path.c_str(), reason, error);
+    return picture;
+}
+
+std::optional<TBitmap32> LoadWith(Decoder decode, const std::string& path) {
+    const auto bytes = ReadPictureFile(path, nullptr);
+    return bytes ? DecodeFile(decode, *bytes, path, nullptr) : std::nullopt;
+}
+
+Decoder DecoderFor(TPictureFormat format) {
+    switch (format) {
+    case TPictureFormat::PNG:
+        return DecodePNG;
+    case TPictureFormat::JPEG:
+        return DecodeJPEG;
+    case TPictureFormat::BMP:
+        return DecodeBMP;
+    case TPictureFormat::Unknown:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TPictureFormat FormatOfContent(std::span<const std::uint8_t> d) {
+    static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (d.size() >= 8 && std::memcmp(d.data(), kPng, 8) == 0) return TPictureFormat::PNG;
+    if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return TPictureFormat::JPEG;
+    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return TPictureFormat::BMP;
+    return TPictureFormat::Unknown;
+}
+
+TPictureFormat FormatOfExtension(const std::string& path) {
+    const std::string ext = ExtensionOf(path);
+    if (ext == ".png") return TPictureFormat::PNG;
+    if (ext == ".jpg" || ext == ".jpeg") return TPictureFormat::JPEG;
+    if (ext == ".bmp") return TPictureFormat::BMP;
+    return TPictureFormat::Unknown;
+}
+
+std::optional<TBitmap32> LoadPNG(const std::string& path) {
+    // The check is on the last three characters only: "x.Png" and even "xpng" pass.
+    Require(path.size() >= 3 && Lower(path.substr(path.size() - 3)) == "png");
+    return LoadWith(DecodePNG, path);
+}
+
+std::optional<TBitmap32> LoadJPEG(const std::string& path) {
+    Require(IsJpegExtension(path));
+    return LoadWith(DecodeJPEG, path);
+}
+
+std::optional<TBitmap32> LoadBMP(const std::string& path) {
+    Require(ExtensionOf(path) == ".bmp");
+    return LoadWith(DecodeBMP, path);
+}
+
+void SavePNG(const std::string& path, const TBitmap32& bitmap) {
+    Require(ExtensionOf(path) == ".png");
+    WriteFileAtomically(path, EncodePNG(bitmap));
+}
+
+void SaveJPEG(const std::string& path, const TBitmap32& bitmap) {
+    Require(IsJpegExtension(path));
+    WriteFileAtomically(path, EncodeJPEG(bitmap));
+}
+
+void SaveBMP(const std::string& path, const TBitmap32& bitmap, int bitsPerPixel) {
+    Require(ExtensionOf(path) == ".bmp");
+    WriteFileAtomically(path, EncodeBMP(bitmap, bitsPerPixel));
+}
+
+std::optional<TBitmap32> LoadPicture(const std::string& path, std::string* error) {
+    const auto bytes = ReadPictureFile(path, error);
+    if (!bytes) return std::nullopt;
+    TPictureFormat format = FormatOfContent(*bytes);
+    if (format == TPictureFormat::Unknown) format = FormatOfExtension(path);
+    if (const Decoder decode = DecoderFor(format)) return DecodeFile(decode, *bytes, path, error);
+    detail::ReportDecodeError(path.c_str(), "not a PNG, JPEG or BMP picture", error);
+    return std::nullopt;
+}
+
+void SavePicture(const std::string& path, const TBitmap32& bitmap) {
+    switch (FormatOfExtension(path)) {
+    case TPictureFormat::PNG:
+        return SavePNG(path, bitmap);
+    case TPictureFormat::JPEG:
+        return SaveJPEG(path, bitmap);
+    case TPictureFormat::BMP:
+        return SaveBMP(path, bitmap);
+    case TPictureFormat::Unknown:
+        break;
+    }
+    throw std::invalid_argument("cannot save " + path +
+                                ": the name must end in .png, .jpg, .jpeg or .bmp");
+}
+
+} // namespace ornell

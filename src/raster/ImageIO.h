@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/Files.h"
+#include "raster/Bitmap32.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace ornell {
+
+// Picture files. Decoders never throw on bad data: a damaged, truncated or hostile file
+// (a picture above kMaxBitmapPixels included) gives nothing, with the reason in *error when
+// the caller asks for it and otherwise in the log. JPEG and BMP pictures come with alpha
+// 255 everywhere; PNG keeps its alpha. A JPEG's EXIF orientation is applied, so a camera
+// picture comes up the way it was taken.
+std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data,
+                                   std::string* error = nullptr);
+std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data,
+                                    std::string* error = nullptr);
+std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> data,
+                                   std::string* error = nullptr);
+
+// Encoders throw std::runtime_error when the library fails.
+Bytes EncodePNG(const TBitmap32& bitmap);
+// Baseline JPEG, alpha dropped, at the encoder's default quality.
+Bytes EncodeJPEG(const TBitmap32& bitmap);
+// Uncompressed BMP, bottom-up; 24 bits (alpha dropped) or 32 bits (alpha kept).
+Bytes EncodeBMP(const TBitmap32& bitmap, int bitsPerPixel = 24);
+
+enum class TPictureFormat { Unknown, PNG, JPEG, BMP };
+// By the file's first bytes.
+TPictureFormat FormatOfContent(std::span<const std::uint8_t> data);
+// By the extension, without regard to letter case: .png, .jpg/.jpeg, .bmp.
+TPictureFormat FormatOfExtension(const std::string& path);
+
+// A path whose extension does not fit the operation is a mistake of the caller, never of
+// the user: callers choose the operation by extension.
+class TAssertionFailure : public std::logic_error {
+public:
+    TAssertionFailure()
+        : std::logic_error("Assertion failure (uIO)") {}
+};
+
+// The file operations of uIO. Loaders give nothing when the file is missing or cannot be
+// decoded (logged). LoadPNG wants a path whose last three characters are "PNG" in any case;
+// LoadJPEG and SaveJPEG ".jpg" or ".jpeg"; SavePNG ".png"; the BMP pair ".bmp" (letter case
+// ignored). Savers write through WriteFileAtomically and throw on failure.
+std::optional<TBitmap32> LoadPNG(const std::string& path);
+std::optional<TBitmap32> LoadJPEG(const std::string& path);
+std::optional<TBitmap32> LoadBMP(const std::string& path);
+inline std::optional<TBitmap32> LoadPNGFromMemory(std::span<const std::uint8_t> data) {
+    return DecodePNG(data);
+}
+void SavePNG(const std::string& path, const TBitmap32& bitmap);
+void SaveJPEG(const std::string& path, const TBitmap32& bitmap);
+void SaveBMP(const std::string& path, const TBitmap32& bitmap, int bitsPerPixel = 24);
+
+// Any picture file, recognised by its content, else by its extension.
+std::optional<TBitmap32> LoadPicture(const std::string& path, std::string* error = nullptr);
+// Saves by the path's extension; throws std::invalid_argument for any other extension.
+void SavePicture(const std::string& path, const TBitmap32& bitmap);
+
+// Files larger than this are not read as pictures.
+inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;
+
+namespace detail {
+// The shared end of every decoder: hands the reason to the caller or the log.
+void ReportDecodeError(const char* decoder, const std::string& reason, std::string* error);
+// Refuses sizes that are empty or above kMaxBitmapPixels, with a reason.
+bool CheckPictureSize(std::int64_t width, std::int64_t height, std::string& reason);
+} // namespace detail
+
+} // namespace ornell

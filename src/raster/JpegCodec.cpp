@@ -1,0 +1,159 @@
+// JPEG through libjpeg-turbo. Errors leave the library by longjmp into the one function
+// that called setjmp; that function keeps every object with a destructor in its caller.
+#include "raster/ExifOrientation.h"
+#include "raster/ImageIO.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace ornell {
+
+namespace {
+
+// A hostile progressive file can hold thousands of tiny scans that each cost a pass over
+// the picture; real files have a dozen or so.
+constexpr int kMaxScans = 1000;
+// Above this much working memory libjpeg would need a backing store, which we refuse.
+constexpr long kMaxJpegMemory = 4L << 30;
+
+struct JpegErrorManager {
+    jpeg_error_mgr base{};
+    std::jmp_buf jump{};
+    std::string reason;
+};
+
+std::string JpegMessage(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX] = {};
+    cinfo->err->format_message(cinfo, text);
+    return text;
+}
+
+[[noreturn]] void JpegFail(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    errors->reason = JpegMessage(cinfo);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings are ignored, except the one that says the data ended early: a truncated file
+// must not come back as a picture with a grey bottom.
+void JpegMessageHook(j_common_ptr cinfo, int level) {
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegFail(cinfo);
+}
+
+void JpegLimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxScans) return;
+    auto* errors = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    errors->reason = "too many scans";
+    std::longjmp(errors->jump, 1);
+}
+
+void SetUpErrors(JpegErrorManager& errors, jpeg_common_struct& cinfo) {
+    cinfo.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = JpegFail;
+    errors.base.emit_message = JpegMessageHook;
+}
+
+// Adobe CMYK JPEGs store inverted ink.
+TColor32 FromInvertedCmyk(const JSAMPLE* p) {
+    const int k = p[3];
+    return Color32(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
+}
+
+bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
+              std::span<const std::uint8_t> data, TBitmap32& bitmap, std::vector<JSAMPLE>& row,
+              int& orientation) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxJpegMemory;
+    jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&cinfo, TRUE);
+    if (!detail::CheckPictureSize(cinfo.image_width, cinfo.image_height, errors.reason))
+        return false;
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1) orientation = ExifOrientationOf({m->data, m->data_length});
+
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = JpegLimitScans;
+    cinfo.progress = &progress;
+    jpeg_start_decompress(&cinfo);
+    bitmap.SetSize(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    row.resize(std::size_t{cinfo.output_width} * 4);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const int y = static_cast<int>(cinfo.output_scanline);
+        JSAMPROW target = cmyk ? row.data() : reinterpret_cast<JSAMPROW>(bitmap.ScanLine(y));
+        jpeg_read_scanlines(&cinfo, &target, 1);
+        if (cmyk)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                bitmap.SetPixel(x, y, FromInvertedCmyk(&row[std::size_t{4} * x]));
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBitmap32& bitmap,
+               unsigned char*& buffer, unsigned long& size) {
+    if (setjmp(errors.jump)) return false;
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = static_cast<JDIMENSION>(bitmap.Width());
+    cinfo.image_height = static_cast<JDIMENSION>(bitmap.Height());
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto* line = reinterpret_cast<JSAMPROW>(
+            const_cast<TColor32*>(bitmap.ScanLine(static_cast<int>(cinfo.next_scanline))));
+        jpeg_write_scanlines(&cinfo, &line, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::string* error) {
+    if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8) {
+        detail::ReportDecodeError("JPEG", "not a JPEG file", error);
+        return std::nullopt;
+    }
+    jpeg_decompress_struct cinfo{};
+    JpegErrorManager errors;
+    SetUpErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&cinfo));
+    TBitmap32 bitmap;
+    std::vector<JSAMPLE> row;
+    int orientation = 1;
+    const bool ok = ReadJpeg(cinfo, errors, data, bitmap, row, orientation);
+    jpeg_destroy_decompress(&cinfo);
+    if (!ok) {
+        detail::ReportDecodeError("JPEG", errors.reason, error);
+        return std::nullopt;
+    }
+    return ApplyExifOrientation(bitmap, orientation);
+}
+
+Bytes EncodeJPEG(const TBitmap32& bitmap) {
+    if (bitmap.Empty()) throw std::runtime_error("a JPEG cannot hold an empty picture");
+    jpeg_compress_struct cinfo{};
+    JpegErrorManager errors;
+    SetUpErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&cinfo));
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool ok = WriteJpeg(cinfo, errors, bitmap, buffer, size);
+    jpeg_destroy_compress(&cinfo);
+    Bytes bytes;
+    if (ok) bytes.assign(buffer, buffer + size);
+    std::free(buffer);
+    if (!ok) throw std::runtime_error("JPEG encoder: " + errors.reason);
+    return bytes;
+}
+
+} // namespace ornell

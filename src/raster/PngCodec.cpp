@@ -1,0 +1,142 @@
+// PNG through libpng's classic interface, so that pixel values come through exactly as
+// stored (no gamma conversion) and every limit is ours to set.
+#include "raster/ImageIO.h"
+
+#include <csetjmp>
+#include <cstring>
+#include <png.h>
+
+namespace ornell {
+
+namespace {
+
+struct PngReadSource {
+    std::span<const std::uint8_t> data;
+    std::size_t position = 0;
+    std::string error;
+};
+
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+    auto* reason = static_cast<std::string*>(png_get_error_ptr(png));
+    *reason = message;
+    png_longjmp(png, 1);
+}
+
+void PngIgnoreWarning(png_structp, png_const_charp) {}
+
+void PngReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<PngReadSource*>(png_get_io_ptr(png));
+    if (count > source->data.size() - source->position) png_error(png, "the file is truncated");
+    std::memcpy(out, source->data.data() + source->position, count);
+    source->position += count;
+}
+
+// Everything between setjmp and the end lives in the caller, so nothing with a destructor
+// is skipped by libpng's longjmp.
+bool ReadPng(png_structp png, png_infop info, TBitmap32& bitmap, std::vector<png_bytep>& rows,
+             std::string& reason) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!detail::CheckPictureSize(width, height, reason)) return false;
+
+    const int colourType = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != std::size_t{width} * 4) {
+        reason = "unsupported PNG layout";
+        return false;
+    }
+    bitmap.SetSize(static_cast<int>(width), static_cast<int>(height));
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(bitmap.ScanLine(static_cast<int>(y)));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+struct PngWriteTarget {
+    Bytes bytes;
+};
+
+void PngWriteToMemory(png_structp png, png_bytep data, png_size_t count) {
+    auto* target = static_cast<PngWriteTarget*>(png_get_io_ptr(png));
+    target->bytes.insert(target->bytes.end(), data, data + count);
+}
+
+void PngFlush(png_structp) {}
+
+bool WritePng(png_structp png, png_infop info, const TBitmap32& bitmap,
+              std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
+                 static_cast<png_uint_32>(bitmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    rows.resize(static_cast<std::size_t>(bitmap.Height()));
+    for (int y = 0; y < bitmap.Height(); ++y)
+        rows[y] = reinterpret_cast<png_bytep>(const_cast<TColor32*>(bitmap.ScanLine(y)));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    return true;
+}
+
+} // namespace
+
+std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data, std::string* error) {
+    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
+        detail::ReportDecodeError("PNG", "not a PNG file", error);
+        return std::nullopt;
+    }
+    PngReadSource source{data, 0, {}};
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &source.error, PngFail, PngIgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        detail::ReportDecodeError("PNG", "out of memory", error);
+        return std::nullopt;
+    }
+    png_set_read_fn(png, &source, PngReadFromMemory);
+    TBitmap32 bitmap;
+    std::vector<png_bytep> rows;
+    const bool ok = ReadPng(png, info, bitmap, rows, source.error);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        detail::ReportDecodeError("PNG", source.error, error);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+Bytes EncodePNG(const TBitmap32& bitmap) {
+    if (bitmap.Empty()) throw std::runtime_error("a PNG cannot hold an empty picture");
+    std::string reason;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, PngFail, PngIgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        throw std::runtime_error("PNG encoder: out of memory");
+    }
+    PngWriteTarget target;
+    png_set_write_fn(png, &target, PngWriteToMemory, PngFlush);
+    std::vector<png_bytep> rows;
+    const bool ok = WritePng(png, info, bitmap, rows);
+    png_destroy_write_struct(&png, &info);
+    if (!ok) throw std::runtime_error("PNG encoder: " + reason);
+    return std::move(target.bytes);
+}
+
+} // namespace ornell

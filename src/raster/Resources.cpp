@@ -1,0 +1,87 @@
+#include "raster/Resources.h"
+
+#include "raster/ImageIO.h"
+#include "raster/ZipArchive.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+namespace ornell {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::span<const ResourceEntry>> bundles;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+} // namespace
+
+ResourceBundle::ResourceBundle(std::span<const ResourceEntry> entries)
+    : FEntries(entries) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    registry.bundles.push_back(entries);
+}
+
+ResourceBundle::~ResourceBundle() {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    std::erase_if(registry.bundles, [this](const auto& b) { return b.data() == FEntries.data(); });
+}
+
+std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name,
+                                                          std::string_view type) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    for (const auto& bundle : registry.bundles)
+        for (const ResourceEntry& entry : bundle)
+            if (SameText(entry.Name, name) && SameText(entry.Type, type))
+                return std::span<const std::uint8_t>(entry.Begin, entry.End);
+    return std::nullopt;
+}
+
+std::vector<ResourceEntry> ListResources() {
+    std::vector<ResourceEntry> all;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        for (const auto& bundle : registry.bundles)
+            all.insert(all.end(), bundle.begin(), bundle.end());
+    }
+    std::sort(all.begin(), all.end(), [](const ResourceEntry& a, const ResourceEntry& b) {
+        return std::pair(std::string_view(a.Type), std::string_view(a.Name)) <
+               std::pair(std::string_view(b.Type), std::string_view(b.Name));
+    });
+    return all;
+}
+
+std::optional<TBitmap32> LoadPNGResource(std::string_view name) {
+    const auto bytes = FindResource(name, "png");
+    return bytes ? DecodePNG(*bytes) : std::nullopt;
+}
+
+std::optional<TBitmap32> LoadJPEGResource(std::string_view name) {
+    const auto bytes = FindResource(name, "jpg");
+    return bytes ? DecodeJPEG(*bytes) : std::nullopt;
+}
+
+bool ExtractResourceFile(std::string_view name, std::string_view type, std::string_view fileName,
+                         Bytes& stream) {
+    const auto archive = FindResource(name, type);
+    return archive && ExtractZipMember(*archive, fileName, stream);
+}
+
+} // namespace ornell

@@ -1,0 +1,97 @@
+#include "raster/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace ornell {
+
+namespace {
+
+using Int128 = __int128;
+
+std::int64_t IntegerSqrt(std::int64_t v) {
+    if (v <= 0) return 0;
+    auto r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(v)));
+    while (r * r > v) --r;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
+}
+
+// floor(a / b) for b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+} // namespace
+
+TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
+    const std::int64_t w = std::int64_t{x2} - x1, h = std::int64_t{y2} - y1;
+    if (w <= 0 || h <= 0) return {};
+    // In doubled coordinates the pixel centre is 2x + 1 and the ellipse centre x1 + x2, so
+    // everything stays integral: u^2 h^2 + v^2 w^2 <= w^2 h^2 with u = 2x + 1 - (x1 + x2).
+    const std::int64_t sx = std::int64_t{x1} + x2;
+    const std::int64_t v = 2 * std::int64_t{y} + 1 - (std::int64_t{y1} + y2);
+    if (v * v > h * h) return {};
+    const Int128 room = Int128(w) * w * (Int128(h) * h - Int128(v) * v);
+    std::int64_t m = IntegerSqrt(static_cast<std::int64_t>(room / (Int128(h) * h)));
+    // u has the parity of 1 - sx.
+    if (((m - (1 - sx)) & 1) != 0) --m;
+    if (m < 0) return {};
+    return {static_cast<int>(FloorDiv(-m + sx - 1, 2)),
+            static_cast<int>(FloorDiv(m + sx - 1, 2) + 1)};
+}
+
+void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 colour) {
+    const TColor32 painted = SetAlpha(colour, 0);
+    const int top = std::max(y1, 0), bottom = std::min(y2, bitmap.Height());
+    for (int y = top; y < bottom; ++y) {
+        const TSpan span = EllipseRowSpan(x1, y1, x2, y2, y);
+        const int first = std::max(span.First, 0), last = std::min(span.Last, bitmap.Width());
+        if (first < last) std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, painted);
+    }
+}
+
+void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour) {
+    if (points.size() < 3) return;
+    int top = points[0].Y, bottom = points[0].Y;
+    for (const TPoint& p : points) {
+        top = std::min(top, p.Y);
+        bottom = std::max(bottom, p.Y);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, bitmap.Height());
+    std::vector<double> crossings;
+    for (int y = top; y < bottom; ++y) {
+        const double cy = y + 0.5;
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPoint& a = points[i];
+            const TPoint& b = points[(i + 1) % points.size()];
+            if ((a.Y <= cy) == (b.Y <= cy)) continue;
+            crossings.push_back(a.X + (cy - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            // Pixels whose centre lies in [left, right).
+            const int first = std::max(static_cast<int>(std::ceil(crossings[i] - 0.5)), 0);
+            const int last =
+                std::min(static_cast<int>(std::ceil(crossings[i + 1] - 0.5)), bitmap.Width());
+            if (first < last)
+                std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, colour);
+        }
+    }
+}
+
+void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour) {
+    const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
+    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
+    for (std::int64_t i = 0; i < n; ++i) {
+        const auto x = static_cast<int>(x0 + FloorDiv(2 * dx * i + n, 2 * n));
+        const auto y = static_cast<int>(y0 + FloorDiv(2 * dy * i + n, 2 * n));
+        if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, colour);
+    }
+}
+
+} // namespace ornell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <span>
+
+namespace ornell {
+
+// Solid, non-anti-aliased shapes. Coverage rules (ours, stated so that results are stable):
+//  - a pixel belongs to a filled shape when its centre (x + 0.5, y + 0.5) lies inside the
+//    shape, a centre exactly on an ellipse's rim counting as inside;
+//  - the ellipse of a box (x1, y1, x2, y2), right and bottom exclusive, is the one inscribed
+//    in that box. Discs of growing radius around one centre therefore nest: every pixel of
+//    a smaller disc belongs to each larger one;
+//  - polygons are filled by the even-odd rule, a centre on a left edge inside, on a right
+//    edge outside;
+//  - a line from P to Q visits max(|dx|, |dy|) pixels, P included and Q excluded, the i-th at
+//    P + round-half-up(i * (Q - P) / n).
+
+// The pixels of row y inside the ellipse of the box: columns first .. last - 1
+// (first >= last when the row misses the ellipse or the box has no size).
+struct TSpan {
+    int First = 0;
+    int Last = 0;
+    bool IsEmpty() const { return Last <= First; }
+};
+TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y);
+
+// The disc or ellipse of the box, clipped. Like the drawing surface this stands for, it
+// writes colour only: every covered pixel gets the colour's red, green and blue with alpha 0.
+void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 colour);
+
+// The polygon through `points` (closed), every covered pixel := colour.
+void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour);
+
+// The line from (x0, y0) to (x1, y1), the last point not drawn, clipped.
+void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour);
+
+} // namespace ornell

@@ -1,0 +1,142 @@
+#include "raster/Shapes.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <string>
+
+namespace ornell {
+namespace {
+
+// The covered pixels as rows of '#' and '.', to compare with a small picture.
+std::string Coverage(const TBitmap32& b, TColor32 background) {
+    std::string text;
+    for (int y = 0; y < b.Height(); ++y) {
+        for (int x = 0; x < b.Width(); ++x) text += b.Pixel(x, y) == background ? '.' : '#';
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(FillEllipse, PaintsColourWithAlphaZero) {
+    // The polka-dot tile: an opaque black square with a transparent white disc.
+    TBitmap32 tile(15, 15, 0xFF000000);
+    FillEllipse(tile, 1, 1, 14, 14, 0xFFFFFFFF);
+    EXPECT_EQ(tile.Pixel(7, 7), 0x00FFFFFFu);
+    EXPECT_EQ(tile.Pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(tile.Pixel(14, 7), 0xFF000000u) << "right edge of the box is exclusive";
+    EXPECT_EQ(tile.Pixel(1, 7), 0x00FFFFFFu);
+    EXPECT_EQ(tile.Pixel(13, 7), 0x00FFFFFFu);
+}
+
+// Frozen so that a change of the coverage rule cannot pass unseen.
+TEST(FillEllipse, SmallDiscsHaveTheirFrozenShape) {
+    TBitmap32 b(8, 8, 0xFF000000);
+    FillEllipse(b, 1, 1, 7, 7, 0xFFFFFFFF);
+    EXPECT_EQ(Coverage(b, 0xFF000000), "........\n"
+                                       "..####..\n"
+                                       ".######.\n"
+                                       ".######.\n"
+                                       ".######.\n"
+                                       ".######.\n"
+                                       "..####..\n"
+                                       "........\n");
+    TBitmap32 e(7, 4, 0xFF000000);
+    FillEllipse(e, 0, 0, 7, 4, 0xFFFFFFFF);
+    EXPECT_EQ(Coverage(e, 0xFF000000), ".#####.\n"
+                                       "#######\n"
+                                       "#######\n"
+                                       ".#####.\n");
+}
+
+TEST(FillEllipse, DiscsAroundOneCentreNest) {
+    for (const auto& [cx, cy] : {std::pair{20, 20}, std::pair{17, 23}}) {
+        TBitmap32 previous(41, 41, 0xFF000000);
+        for (int r = 1; r <= 20; ++r) {
+            TBitmap32 disc(41, 41, 0xFF000000);
+            FillEllipse(disc, cx - r, cy - r, cx + r, cy + r, 0xFFFFFFFF);
+            int area = 0;
+            for (int y = 0; y < 41; ++y)
+                for (int x = 0; x < 41; ++x) {
+                    const bool in = disc.Pixel(x, y) != 0xFF000000;
+                    area += in;
+                    if (previous.Pixel(x, y) != 0xFF000000) {
+                        ASSERT_TRUE(in) << "radius " << r << " lost pixel " << x << "," << y;
+                    }
+                }
+            if (r >= 5) {
+                EXPECT_NEAR(area, std::numbers::pi * r * r, 2.0 * std::numbers::pi * r);
+            }
+            previous = disc;
+        }
+    }
+}
+
+TEST(FillEllipse, BoxWithoutSizeDrawsNothingAndClipsAtEdges) {
+    TBitmap32 b(5, 5, 0xFF000000);
+    FillEllipse(b, 3, 1, 3, 4, 0xFFFFFFFF);
+    FillEllipse(b, 4, 4, 1, 1, 0xFFFFFFFF);
+    EXPECT_EQ(Coverage(b, 0xFF000000), std::string(5, '.') + "\n" + std::string(5, '.') + "\n" +
+                                           std::string(5, '.') + "\n" + std::string(5, '.') + "\n" +
+                                           std::string(5, '.') + "\n");
+    FillEllipse(b, -100, -100, 100, 100, 0xFF00FF00);
+    EXPECT_EQ(b.Pixel(0, 0), 0x0000FF00u);
+}
+
+TEST(EllipseRowSpan, RowsOutsideTheBoxAreEmpty) {
+    EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, -1).IsEmpty());
+    EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, 10).IsEmpty());
+    const TSpan middle = EllipseRowSpan(0, 0, 10, 10, 5);
+    EXPECT_EQ(middle.First, 0);
+    EXPECT_EQ(middle.Last, 10);
+}
+
+TEST(FillPolygon, CoversPixelsWhoseCentresAreInside) {
+    TBitmap32 b(8, 8, 0);
+    const TPoint square[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    FillPolygon(b, square, 0xFFFFFFFF);
+    int covered = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool in = x >= 2 && x < 6 && y >= 2 && y < 6;
+            EXPECT_EQ(b.Pixel(x, y), in ? 0xFFFFFFFFu : 0u) << x << "," << y;
+            covered += in;
+        }
+    EXPECT_EQ(covered, 16);
+}
+
+TEST(FillPolygon, DiamondIsSymmetricAndHalfTheBox) {
+    TBitmap32 b(40, 30, 0);
+    const TPoint diamond[] = {{20, 0}, {40, 15}, {20, 30}, {0, 15}};
+    FillPolygon(b, diamond, 0xFF0000FF);
+    int area = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            area += b.Pixel(x, y) != 0;
+            EXPECT_EQ(b.Pixel(x, y), b.Pixel(39 - x, y));
+            EXPECT_EQ(b.Pixel(x, y), b.Pixel(x, 29 - y));
+        }
+    EXPECT_NEAR(area, 600, 30);
+}
+
+TEST(DrawLine, LastPointIsNotDrawn) {
+    TBitmap32 b(6, 3, 0);
+    DrawLine(b, 0, 1, 5, 1, 1);
+    EXPECT_EQ(Coverage(b, 0), "......\n#####.\n......\n");
+    TBitmap32 d(4, 4, 0);
+    DrawLine(d, 0, 0, 4, 4, 1);
+    EXPECT_EQ(Coverage(d, 0), "#...\n.#..\n..#.\n...#\n");
+    DrawLine(d, 2, 2, 2, 2, 7); // no length, no pixel
+    EXPECT_EQ(d.Pixel(2, 2), 1u);
+}
+
+// Shifted copies of one steep line fill a band without gaps, as the oblique gradient needs.
+TEST(DrawLine, ShiftedLinesLeaveNoGaps) {
+    TBitmap32 b(30, 20, 0);
+    for (int k = 0; k < 30; ++k) DrawLine(b, 5 + k, 0, -3 + k, 20, 1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 5; x < 22; ++x) EXPECT_EQ(b.Pixel(x, y), 1u) << x << "," << y;
+}
+
+} // namespace
+} // namespace ornell
