@@ -1,0 +1,66 @@
+#include "collage/BitmapPainter.h"
+
+#include <QPainterPathStroker>
+#include <QPen>
+
+namespace ornell {
+
+QImage ImageView(TBitmap32& bitmap) {
+    if (bitmap.Empty()) return {};
+    return QImage(reinterpret_cast<uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_ARGB32);
+}
+
+QImage ConstImageView(const TBitmap32& bitmap) {
+    if (bitmap.Empty()) return {};
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_ARGB32);
+}
+
+TBitmapPainter::TBitmapPainter(TBitmap32& bitmap)
+    : FImage(ImageView(bitmap)) {
+    if (FImage.isNull()) return;
+    begin(&FImage);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    translate(0.5, 0.5);
+}
+
+TBitmapPainter::~TBitmapPainter() {
+    // The image goes before the base class, so painting must end here.
+    if (isActive()) end();
+}
+
+QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
+                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, TColor32 fill,
+                               TColor32 edge) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(join);
+    stroker.setCapStyle(cap);
+    const QPainterPath area = stroker.createStroke(path);
+    painter.setBrush(ToQColor(fill));
+    painter.setPen(QPen(ToQColor(edge), 1));
+    painter.drawPath(area);
+    return area;
+}
+
+QPolygonF ToPolygon(std::span<const TPoint> points) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& p : points) polygon.append(QPointF(p.X, p.Y));
+    return polygon;
+}
+
+void StretchBilinear(TBitmap32& dest, const TRect& destRect, const TBitmap32& source,
+                     const TRect& sourceRect) {
+    if (dest.Empty() || source.Empty() || destRect.IsEmpty() || sourceRect.IsEmpty()) return;
+    QImage target = ImageView(dest);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(
+        QRectF(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()),
+        ConstImageView(source),
+        QRectF(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+}
+
+} // namespace ornell

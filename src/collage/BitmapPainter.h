@@ -1,0 +1,61 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <span>
+
+namespace ornell {
+
+// The bridge from our bitmaps to Qt's painter, which gives the collage its anti-aliased
+// fills and strokes, bilinear stretching and projective maps. QImage::Format_ARGB32 has the
+// TColor32 layout, so a QImage can share a bitmap's pixels without copying.
+
+// A QImage over the bitmap's pixels; painting on it changes the bitmap. Null for an empty
+// bitmap. The bitmap must outlive the image and keep its size meanwhile.
+QImage ImageView(TBitmap32& bitmap);
+// A read-only QImage over the bitmap's pixels (Qt copies before any change).
+QImage ConstImageView(const TBitmap32& bitmap);
+
+inline QColor ToQColor(TColor32 c) {
+    return QColor::fromRgba(c);
+}
+
+// A QPainter on a bitmap, anti-aliased, with bilinear picture sampling, and with integer
+// coordinates at pixel centres: the point (x, y) is the middle of pixel (x, y), so a shape
+// through whole-pixel points covers its first and last pixels alike. Does nothing useful
+// (isActive() is false) on an empty bitmap.
+class TBitmapPainter : public QPainter {
+public:
+    explicit TBitmapPainter(TBitmap32& bitmap);
+    ~TBitmapPainter();
+    TBitmapPainter(const TBitmapPainter&) = delete;
+    TBitmapPainter& operator=(const TBitmapPainter&) = delete;
+
+private:
+    QImage FImage;
+};
+
+// Strokes `path` with a pen of `width` and paints the stroke the way the collage's strokes
+// are drawn: its area filled with `fill` and its edge traced with a one-pixel line in
+// `edge`. Gives the stroke's area as a path.
+QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
+                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, TColor32 fill,
+                               TColor32 edge);
+
+// Points as Qt's painter takes them.
+QPolygonF ToPolygon(std::span<const TPoint> points);
+
+// The part `sourceRect` of `source` stretched into `destRect` of `dest` with bilinear
+// sampling and composited over what is there (the source's alpha shows what lies beneath).
+// Rectangles have right and bottom exclusive and are in pixel edges, not centres.
+void StretchBilinear(TBitmap32& dest, const TRect& destRect, const TBitmap32& source,
+                     const TRect& sourceRect);
+
+} // namespace ornell

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "collage/JointImage.h"
+
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+enum class TJointArrangement : std::uint8_t { Horizontal = 0, Vertical = 1 };
+
+// The joined picture of the image joint page: pictures side by side, all scaled to one
+// common height (horizontal), or stacked, all scaled to one common width (vertical), with a
+// border of one colour and width around and between them. This is the engine of the page's
+// tool (TImageJointTool): the tool adds the view, the pointer and the events; every
+// operation here that changes the joined picture lays it out again, and the tool then shows
+// Joined().
+//
+// Size limit: no picture in the joint and no side of the joined picture may exceed
+// kMaxJointSide pixels, and the joined picture holds at most kMaxBitmapPixels pixels. An
+// operation that would go beyond throws std::length_error; pictures added before it stay,
+// and the joined picture is laid out again at the next change that fits.
+class TImageJoint {
+public:
+    // Appends the picture of a file (throws when it cannot be read), scaled to the common
+    // size (the first picture sets it), selects it and lays out.
+    void AddImage(const std::string& fileName);
+    // The same for several files, laying out once; the last becomes selected.
+    void AddImages(const std::vector<std::string>& fileNames);
+    // A picture chosen again from the image list: added, or reloaded when it is the
+    // selected picture's own file.
+    void UseImage(const std::string& fileName);
+    void ReplaceImageFile(const std::string& oldName, const std::string& newName);
+    void RemoveImageFile(const std::string& name);
+    void DeleteSelected();
+    void ClearAll();
+    // Turns the selected picture a quarter; all pictures take its new natural height
+    // (horizontal) or width (vertical).
+    void RotateSelected(bool clockwise);
+    // The two pictures exchange places; the target becomes selected.
+    void SwapImages(int from, int to);
+    void Select(int index);
+
+    void SetArrangement(TJointArrangement arrangement);
+    // Held in 0 .. 100.
+    void SetBorderWidth(int width);
+    void SetBorderColor(TColor32 color);
+    // Scales every picture so that the joined picture becomes about this wide or high.
+    void SetCanvasWidth(int width);
+    void SetCanvasHeight(int height);
+
+    // The picture under a point of the joined picture, or -1.
+    int ImageAt(TPoint point) const;
+
+    int CanvasWidth() const { return FJoined.Width(); }
+    int CanvasHeight() const { return FJoined.Height(); }
+    int Count() const { return static_cast<int>(FImages.size()); }
+    const TJointImage& Image(int index) const { return FImages[static_cast<std::size_t>(index)]; }
+    int SelectedIndex() const { return FSelectedIndex; }
+    TJointArrangement Arrangement() const { return FArrangement; }
+    int BorderWidth() const { return FBorderWidth; }
+    TColor32 BorderColor() const { return FBorderColor; }
+    int CommonWidth() const { return FCommonWidth; }
+    int CommonHeight() const { return FCommonHeight; }
+    const TBitmap32& Joined() const { return FJoined; }
+
+private:
+    bool Horizontal() const { return FArrangement == TJointArrangement::Horizontal; }
+    void Append(const std::string& fileName);
+    // A picture to the common height (horizontal) or width (vertical).
+    void ScaleToCommon(TJointImage& image);
+    // A picture to its own size along the arrangement.
+    void ScaleToNatural(TJointImage& image);
+    void CommonFromFirst();
+    // With exactly one picture left: its natural size, the common size, selected.
+    void SingleRule();
+    void PlaceAll();
+    void Layout();
+    void Draw();
+
+    std::vector<TJointImage> FImages;
+    TBitmap32 FJoined;
+    TJointArrangement FArrangement = TJointArrangement::Vertical;
+    TColor32 FBorderColor = 0xFFFFFFFF;
+    int FBorderWidth = 10;
+    int FCommonWidth = 0;
+    int FCommonHeight = 0;
+    int FSelectedIndex = -1;
+};
+
+} // namespace ornell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <string>
+
+namespace ornell {
+
+// One picture of the image joint: the picture as loaded and its copy at the size it takes
+// in the joined picture, with the place it lies there.
+class TJointImage {
+public:
+    // Throws std::runtime_error for a missing, unsupported or unreadable file.
+    explicit TJointImage(const std::string& fileName);
+    // Throws std::invalid_argument without a picture (or with an empty one).
+    explicit TJointImage(const TBitmap32* image);
+
+    // The picture stretched (bilinear) to the width w, the height following the aspect;
+    // ignored for w <= 0. Throws std::length_error when a side would exceed
+    // kMaxJointSide.
+    void ScaleToWidth(int w);
+    // Likewise to the height h.
+    void ScaleToHeight(int h);
+    // Takes the picture of another supported, existing file; otherwise nothing changes.
+    void ReloadFile(const std::string& fileName);
+    // Quarter turns of the picture (the scaled copy follows at the next scaling).
+    void TurnClockwise();
+    void TurnAnticlockwise();
+
+    const std::string& FileName() const { return FFileName; }
+    const TBitmap32& Source() const { return FSource; }
+    // Drawn by blending, so that transparent parts of a picture stay transparent.
+    const TBitmap32& Scaled() const { return FScaled; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    // Source height / source width.
+    float Aspect() const { return FAspect; }
+    // Where the scaled picture lies in the joined picture (Right and Bottom exclusive).
+    const TRect& Rect() const { return FRect; }
+    void SetRect(const TRect& rect) { FRect = rect; }
+
+private:
+    // The picture and its aspect.
+    void TakeSource(TBitmap32 source);
+    // Also the scaled copy (the picture itself) and its place at the origin.
+    void SetSource(TBitmap32 source);
+    void Rescale(int w, int h);
+
+    std::string FFileName;
+    TBitmap32 FSource;
+    TBitmap32 FScaled;
+    int FWidth = 0;
+    int FHeight = 0;
+    float FAspect = 1;
+    TRect FRect;
+};
+
+// The largest side of a picture in the joint and of the joined picture. The joined picture
+// also holds at most kMaxBitmapPixels pixels.
+inline constexpr int kMaxJointSide = 32767;
+
+} // namespace ornell

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "collage/PatternFrameMask.h"
+#include "collage/PatternPuzzle.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+// The picture of the pattern collage page: a background colour or tiled texture cut to the
+// shape of a decorative frame, softened at its edges, and the pattern with its pictures
+// drawn inside the frame. This is the engine of the page's tool (TPatternPuzzleTool): the
+// tool adds the view, the pointer and the events; every operation here that changes the
+// picture renders it again, and the tool then shows Collage().
+class TPatternCollage {
+public:
+    // Starts with the default pattern: a 400 x 400 canvas with three rectangles. Nothing is
+    // drawn until a frame is set.
+    TPatternCollage();
+
+    // The canvas is always a whole number of frame tiles: a request is rounded up to the
+    // next size the frame allows (at least two tiles a side). A request whose rounded size
+    // would exceed kMaxCollageSide is ignored and answers false. Throws when the frame has
+    // no usable pieces.
+    bool SetCanvasWidth(int width);
+    bool SetCanvasHeight(int height);
+    int CanvasWidth() const { return FCollage.Width(); }
+    int CanvasHeight() const { return FCollage.Height(); }
+
+    // New frame pieces (either may be null and stays as it was); the tile counts are
+    // recomputed for the current canvas size (1024 x 768 before the first frame), and
+    // the canvas follows. Throws when the pieces do not fit together.
+    void SetFrame(const TBitmap32* corner, const TBitmap32* edge);
+    void SetBackColor(TColor32 color);
+    // Tiles a copy of the texture under the frame. Throws std::invalid_argument for an
+    // empty texture.
+    void SetTexture(const TBitmap32& texture);
+    void SetRoundedCorner(bool rounded);
+    void SetShadow(bool shadow);
+    bool RoundedCorner() const { return FPattern.RoundedCorner(); }
+    bool Shadow() const { return FPattern.Shadow(); }
+
+    // Loads a pattern file (when it exists) or pattern file bytes; the shapes lose their
+    // pictures, the canvas, frame and background stay. A file that cannot be read as a
+    // pattern keeps the current pattern. Answers whether the pattern was replaced.
+    bool LoadPattern(const std::string& fileName);
+    bool LoadPattern(std::span<const std::uint8_t> data);
+
+    // The pictures of the shapes, by file name.
+    void AddImages(const std::vector<std::string>& fileNames);
+    void ReloadImages(const std::vector<std::string>& fileNames);
+    void SetSelectedImage(const std::string& fileName);
+    void ReplaceImageFile(const std::string& oldName, const std::string& newName);
+    void RemoveImageFile(const std::string& name);
+    // Mirrors the selected shape's picture (its shown region stays).
+    void FlipSelectedImage(bool horizontal);
+    // Turns the selected shape's picture a quarter and crops it anew.
+    void RotateSelectedImage(bool clockwise);
+    void DeleteSelectedImage();
+    void ClearImages();
+    void SetSelectedRegion(const TRect& region);
+    // Exchanges the pictures (and file names) of two different shapes; each shape that gets a
+    // picture is cropped anew. Does not render.
+    void SwapImages(int from, int to);
+
+    // Background, frame, softening and pattern, into Collage().
+    void Render();
+    const TBitmap32& Collage() const { return FCollage; }
+
+    TPatternPuzzle& Pattern() { return FPattern; }
+    const TPatternPuzzle& Pattern() const { return FPattern; }
+    const TPatternFrameMask& FrameMask() const { return FFrameMask; }
+    // Where the pattern lies in the collage (pattern output coordinates + this = collage
+    // coordinates).
+    TPoint PatternOffset() const;
+
+private:
+    void RenderBackground();
+    void CutToFrame();
+
+    TPatternFrameMask FFrameMask;
+    TPatternPuzzle FPattern;
+    TBitmap32 FCollage;
+    TBitmap32 FTexture;
+    std::uint8_t FBackgroundMode = 0; // 0 colour, 1 texture
+    TColor32 FBackColor = 0xFFFFFFFF;
+};
+
+// The largest canvas side the pattern collage accepts.
+inline constexpr int kMaxCollageSide = 5000;
+
+} // namespace ornell

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "collage/PuzzleShape.h"
+#include "common/Files.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+// A pattern: a design canvas with an ordered list of shapes (later shapes lie on top), the
+// selection, the two pattern-wide drawing flags, and the pattern file.
+//
+// Pattern files (.ppdf) are little-endian: the header "FDPP", version 1, shape count,
+// canvas width, canvas height (32 bits each); then per shape its kind and fill colour
+// (32 bits each) and the kind's data in design coordinates: a rectangle or ellipse Left,
+// Top, Right, Bottom; a polygon a point count and the points; a regular polygon centre,
+// vertex and edge count; a closed curve centre, vertex, edge count, a point count
+// (3 x edge count + 1) and the control points.
+class TPatternPuzzle {
+public:
+    // An empty pattern on a 400 x 400 canvas.
+    TPatternPuzzle() = default;
+
+    // The design canvas size; ignored unless both are above 0.
+    void SetCanvasSize(int width, int height);
+    int CanvasWidth() const { return FCanvasWidth; }
+    int CanvasHeight() const { return FCanvasHeight; }
+
+    // Renders every shape with its picture, the pattern stretched to w x h, into Output();
+    // ignored unless both are at least 1.
+    void RenderAt(int width, int height);
+    const TBitmap32& Output() const { return FOutput; }
+
+    void AddShape(std::unique_ptr<TPuzzleShape> shape);
+    int ShapeCount() const { return static_cast<int>(FShapes.size()); }
+    TPuzzleShape& Shape(int index) { return *FShapes[static_cast<std::size_t>(index)]; }
+    const TPuzzleShape& Shape(int index) const { return *FShapes[static_cast<std::size_t>(index)]; }
+    // The topmost shape whose hit outline holds the output point, or -1.
+    int ShapeAt(TPoint point) const;
+
+    void SelectShape(int index);
+    void SelectNone();
+    int SelectedCount() const;
+    int SelectedIndex() const { return FSelectedIndex; }
+    TPuzzleShape* SelectedShape() const { return FSelectedShape; }
+    int EmptyShapeCount() const;
+    void MoveSelected(int dx, int dy);
+    void SetSelectedColor(TColor32 color);
+    void DeleteSelected();
+    void Clear();
+    // A copy of the selected shape on top of it, which becomes the selected shape.
+    void DuplicateSelected();
+
+    void SetRoundedCorner(bool rounded);
+    void SetShadow(bool shadow);
+    bool RoundedCorner() const { return FRoundedCorner; }
+    bool Shadow() const { return FShadow; }
+
+    // Fills every shape's outline with its colour.
+    void DrawShapes(TBitmap32& target) const;
+
+    // The pictures of shapes, matched by exact file name.
+    void SetShapeImage(int index, const std::string& fileName);
+    void ReplaceImageFile(const std::string& oldName, const std::string& newName);
+    void RemoveImageFile(const std::string& name);
+    void RemoveAllImages();
+    // Gives the shapes without a picture, in order, the names from the start of the list.
+    void FillEmptyShapes(const std::vector<std::string>& fileNames);
+
+    // The pattern file. Writing a pattern without shapes writes nothing.
+    void SaveToStream(Bytes& stream) const;
+    // Reads a pattern file. A file shorter than 21 bytes, with another magic or version or
+    // with no shapes is ignored. Every read is checked; on bad data (a count or point list
+    // the file cannot hold, an edge count out of range, a canvas of 0 or less, an unknown
+    // kind, a shape too large to draw) nothing of the file is taken. Answers whether the
+    // pattern was replaced; otherwise the current pattern stays as it was.
+    bool LoadFromStream(std::span<const std::uint8_t> stream, bool clearFirst = true);
+    // Reads the whole file, LoadFromStream, then gives every shape the two drawing flags.
+    bool LoadFromFile(const std::string& fileName);
+
+private:
+    std::vector<std::unique_ptr<TPuzzleShape>> FShapes;
+    int FCanvasWidth = 400;
+    int FCanvasHeight = 400;
+    TBitmap32 FOutput;
+    int FSelectedIndex = -1;
+    TPuzzleShape* FSelectedShape = nullptr;
+    bool FRoundedCorner = false;
+    bool FShadow = false;
+};
+
+// Pattern files larger than this are not read.
+inline constexpr std::uint64_t kMaxPatternFileBytes = 16u << 20;
+
+} // namespace ornell

@@ -1,0 +1,34 @@
+#include "collage/PatternStream.h"
+
+namespace ornell {
+
+std::uint32_t TPatternReader::ReadUInt32() {
+    if (Remaining() < 4) throw TBadPatternData("the pattern file ends inside a record");
+    const std::uint8_t* p = FData.data() + FPosition;
+    FPosition += 4;
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::int32_t TPatternReader::ReadInt32() {
+    return static_cast<std::int32_t>(ReadUInt32());
+}
+
+TPoint TPatternReader::ReadPoint() {
+    const std::int32_t x = ReadInt32();
+    return {x, ReadInt32()};
+}
+
+int TPatternReader::ReadCount(std::size_t itemBytes) {
+    const std::int32_t count = ReadInt32();
+    if (count < 0 || static_cast<std::uint64_t>(count) * itemBytes > Remaining())
+        throw TBadPatternData("a count in the pattern file is more than the file holds");
+    return count;
+}
+
+void TPatternWriter::WriteUInt32(std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        FOut.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+} // namespace ornell

@@ -1,0 +1,46 @@
+#include "collage/PictureFiles.h"
+
+#include "raster/ImageIO.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace ornell {
+
+namespace {
+
+bool Exists(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fileName, error);
+}
+
+} // namespace
+
+bool IsSupportedPictureFile(const std::string& fileName) {
+    std::string ext = std::filesystem::path(fileName).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
+}
+
+std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName) {
+    if (!IsSupportedPictureFile(fileName) || !Exists(fileName)) return std::nullopt;
+    std::optional<TBitmap32> picture = LoadPicture(fileName);
+    if (!picture || picture->Empty()) return std::nullopt;
+    return picture;
+}
+
+TBitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner) {
+    if (!Exists(fileName))
+        throw std::runtime_error("[Error] " + owner + " -- Image file is not exists.");
+    if (!IsSupportedPictureFile(fileName))
+        throw std::runtime_error("[Error] " + owner + " -- Image file is not supported.");
+    std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
+    if (!picture) throw std::runtime_error("[Error] " + owner + " -- Image file cannot be read.");
+    return std::move(*picture);
+}
+
+} // namespace ornell

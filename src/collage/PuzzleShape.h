@@ -1,0 +1,157 @@
+#pragma once
+
+#include "collage/PatternStream.h"
+#include "collage/ShapeGeometry.h"
+#include "raster/Bitmap32.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+// The kinds of pattern shapes, as pattern files number them.
+enum class TShapeKind : std::uint8_t {
+    skRectangle = 1,
+    skPolygon = 2,
+    skRegularPolygon = 3,
+    skClosedCurve = 4,
+    skEllipse = 5,
+};
+
+// One shape of a pattern: an outline with a fill colour that may hold a picture.
+//
+// Coordinates: design coordinates are those of the pattern's canvas (FCanvasWidth x
+// FCanvasHeight, as stored in the file); SetScale maps them to output coordinates, where the
+// outline FPoints, the bounds and the hit outline live. The coverage mask FMask has the size
+// of the bounds and its blue byte is the coverage (255 inside). Every change of design
+// geometry ends in SetScale with the current scale and Rebuild.
+class TPuzzleShape {
+public:
+    virtual ~TPuzzleShape() = default;
+
+    // Copies colour, the two drawing flags and the scale, and from a shape of the same kind
+    // its design geometry; then rescales and rebuilds. Picture, selection and canvas size
+    // stay.
+    void AssignShape(const TPuzzleShape& source);
+    // The editing handles in output coordinates.
+    virtual std::vector<TPoint> GetHandles() const = 0;
+    // Stores the scale (output size / design canvas size) and recomputes the scaled geometry.
+    void SetScale(float scaleX, float scaleY);
+    // FPoints from the scaled geometry, then the bounds, the mask and the hit outline.
+    void Rebuild();
+    virtual void Translate(int dx, int dy) = 0;
+    virtual void FlipHorizontal() = 0;
+    virtual void FlipVertical() = 0;
+    virtual void Rotate90CW() = 0;
+    virtual void Rotate90CCW() = 0;
+    // Moves handle `index` to `point` (design coordinates).
+    virtual void SetHandle(int index, TPoint point) = 0;
+    // Kind, colour, then the kind's data.
+    void SaveToStream(TPatternWriter& stream) const;
+    // The kind's data (kind and colour are read by the pattern). Throws TBadPatternData.
+    virtual void LoadFromStream(TPatternReader& stream) = 0;
+
+    // True for the picture files the collage takes (.bmp, .jpg, .jpeg, .png).
+    bool IsSupportedFile(const std::string& fileName) const;
+    // Reads the picture when the file exists and is supported; on success the file name is
+    // kept and the picture set (SetImage). A file that cannot be decoded changes nothing.
+    void LoadImage(const std::string& fileName);
+    // A copy of a non-empty picture becomes the shape's picture, shown by the centred cover
+    // crop; nothing or an empty picture drops the picture and its file name.
+    void SetImage(const TBitmap32* bitmap);
+    void ClearImage();
+    // FSourceRegion := the largest region of the picture with the mask's aspect ratio,
+    // centred. Nothing without a picture or mask.
+    void FitImage();
+    // Clamped to the picture; accepted only when it keeps some area. Ignored without a
+    // picture.
+    void SetSourceRegion(const TRect& rect);
+    // Even-odd test of an output point against the hit outline.
+    bool HitTest(TPoint point) const;
+    // Paints the shape with its picture into `target` at its bounds.
+    void RenderInto(TBitmap32& target);
+    // Fills the outline with the fill colour, anti-aliased.
+    void DrawFill(TBitmap32& target) const;
+
+    // RenderInto in two steps, so that shapes can be painted in parallel and then laid onto
+    // the target in order: PrepareRender paints FRender, DrawRender blends it onto the
+    // target. DrawRender does nothing when PrepareRender had nothing to paint.
+    bool PrepareRender();
+    void DrawRender(TBitmap32& target) const;
+
+    TShapeKind Kind() const { return FKind; }
+    int CanvasWidth() const { return FCanvasWidth; }
+    int CanvasHeight() const { return FCanvasHeight; }
+    float ScaleX() const { return FScaleX; }
+    float ScaleY() const { return FScaleY; }
+    const std::vector<TPoint>& Points() const { return FPoints; }
+    const std::vector<TFixedPoint>& Outline() const { return FOutline; }
+    // Bounds of FPoints; Right and Bottom inclusive.
+    const TRect& Bounds() const { return FBounds; }
+    const TBitmap32& Mask() const { return FMask; }
+    const TBitmap32& RenderBitmap() const { return FRender; }
+    TColor32 FillColor() const { return FFillColor; }
+    void SetFillColor(TColor32 color) { FFillColor = color; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool selected) { FSelected = selected; }
+    bool RoundedCorner() const { return FRoundedCorner; }
+    void SetRoundedCorner(bool rounded) { FRoundedCorner = rounded; }
+    bool Shadow() const { return FShadow; }
+    void SetShadow(bool shadow) { FShadow = shadow; }
+    const std::string& ImageFileName() const { return FImageFileName; }
+    // The picture, or null. Changing it in place keeps the source region.
+    const TBitmap32* Image() const { return FImage ? &*FImage : nullptr; }
+    TBitmap32* Image() { return FImage ? &*FImage : nullptr; }
+    // Takes the picture and file name of another shape and gives it this one's.
+    void SwapImage(TPuzzleShape& other);
+    // Right and Bottom exclusive, in picture pixels.
+    const TRect& SourceRegion() const { return FSourceRegion; }
+
+protected:
+    TPuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);
+    TPuzzleShape(const TPuzzleShape&) = default;
+
+    // The kind's part of SetScale: design geometry to output coordinates with the output
+    // canvas size.
+    virtual void ScaleGeometry(int scaledWidth, int scaledHeight) = 0;
+    // The outline in output coordinates from the scaled geometry; may be empty.
+    virtual std::vector<TPoint> MakePoints() const = 0;
+    virtual void SaveData(TPatternWriter& stream) const = 0;
+    // The kind's part of AssignShape, called only with a source of the same kind.
+    virtual void AssignGeometry(const TPuzzleShape& source) = 0;
+    // SetScale with the current scale, then Rebuild: the end of every geometry change.
+    void Refresh();
+
+    int ScaleX(int x, int scaledWidth) const;
+    int ScaleY(int y, int scaledHeight) const;
+
+private:
+    void BuildSquareMask();
+    void BuildRoundedMask();
+
+    std::string FImageFileName;
+    std::optional<TBitmap32> FImage;
+    TBitmap32 FMask;
+    TBitmap32 FRender;
+    TShapeKind FKind;
+    std::vector<TPoint> FPoints;
+    std::vector<TFixedPoint> FOutline;
+    TColor32 FFillColor = 0xFFFFFFFF;
+    TRect FBounds;
+    TRect FSourceRegion;
+    bool FSelected = false;
+    bool FRoundedCorner = false;
+    bool FShadow = false;
+    float FScaleX = 1.0f;
+    float FScaleY = 1.0f;
+    int FCanvasWidth;
+    int FCanvasHeight;
+};
+
+// A new shape of a kind for a design canvas, or null for a kind that does not exist.
+std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);
+
+} // namespace ornell

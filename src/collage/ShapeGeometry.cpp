@@ -1,0 +1,139 @@
+#include "collage/ShapeGeometry.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <tuple>
+#include <utility>
+
+namespace ornell {
+
+namespace {
+
+template <class T> T Saturate(double value) {
+    return static_cast<T>(std::clamp(value, static_cast<double>(std::numeric_limits<T>::min()),
+                                     static_cast<double>(std::numeric_limits<T>::max())));
+}
+
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+int RoundToInt(double value) {
+    return Saturate<int>(std::nearbyint(value));
+}
+
+TFixedPoint ToFixed(double x, double y) {
+    return {Saturate<std::int32_t>(std::nearbyint(x * 65536.0)),
+            Saturate<std::int32_t>(std::nearbyint(y * 65536.0))};
+}
+
+int ScaleCoordinate(int value, int scaledSize, int canvasSize) {
+    return ClampToInt(std::int64_t{scaledSize} * value / canvasSize);
+}
+
+TPoint OffsetPoint(TPoint p, int dx, int dy) {
+    return {ClampToInt(std::int64_t{p.X} + dx), ClampToInt(std::int64_t{p.Y} + dy)};
+}
+
+TRect InclusiveBounds(std::span<const TPoint> points) {
+    TRect r{points.front().X, points.front().Y, points.front().X, points.front().Y};
+    for (const TPoint& p : points) {
+        r.Left = std::min(r.Left, p.X);
+        r.Top = std::min(r.Top, p.Y);
+        r.Right = std::max(r.Right, p.X);
+        r.Bottom = std::max(r.Bottom, p.Y);
+    }
+    return r;
+}
+
+TPoint MovePoint(TPoint point, std::span<const TPoint> points, TPointMove move) {
+    const TRect box = InclusiveBounds(points);
+    // Sums in 64 bits: a box spanning the whole int range must not overflow.
+    const std::int64_t sumX = std::int64_t{box.Left} + box.Right;
+    const std::int64_t sumY = std::int64_t{box.Top} + box.Bottom;
+    const std::int64_t cx = sumX / 2, cy = sumY / 2;
+    std::int64_t x = point.X, y = point.Y;
+    switch (move) {
+    case TPointMove::FlipHorizontal:
+        x = sumX - x;
+        break;
+    case TPointMove::FlipVertical:
+        y = sumY - y;
+        break;
+    case TPointMove::TurnClockwise:
+        std::tie(x, y) = std::pair(cx - (y - cy), cy + (x - cx));
+        break;
+    case TPointMove::TurnAnticlockwise:
+        std::tie(x, y) = std::pair(cx + (y - cy), cy - (x - cx));
+        break;
+    }
+    return {ClampToInt(x), ClampToInt(y)};
+}
+
+void MovePoints(std::vector<TPoint>& points, TPointMove move) {
+    if (points.size() < 2) return;
+    const std::vector<TPoint> before = points;
+    for (TPoint& p : points) p = MovePoint(p, before, move);
+}
+
+std::vector<TPoint> RegularPolygonVertices(TPoint centre, TPoint vertex, int edgeCount) {
+    if (edgeCount < 3 || edgeCount > 100) return {};
+    const double dx = static_cast<double>(vertex.X) - centre.X;
+    const double dy = static_cast<double>(vertex.Y) - centre.Y;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    const double theta0 = std::atan2(dy, dx);
+    std::vector<TPoint> vertices;
+    vertices.reserve(static_cast<std::size_t>(edgeCount));
+    for (int i = 0; i < edgeCount; ++i) {
+        const double angle = theta0 + 2 * std::numbers::pi * i / edgeCount;
+        vertices.push_back({ClampToInt(std::int64_t{RoundToInt(r * std::cos(angle))} + centre.X),
+                            ClampToInt(std::int64_t{RoundToInt(r * std::sin(angle))} + centre.Y)});
+    }
+    return vertices;
+}
+
+std::vector<TPoint> ClosedCurveControlPoints(TPoint centre, TPoint vertex, int edgeCount) {
+    if (edgeCount == 2) {
+        const std::int64_t a = std::abs(std::int64_t{vertex.X} - centre.X);
+        const std::int64_t b = std::abs(std::int64_t{vertex.Y} - centre.Y);
+        const int x0 = ClampToInt(centre.X - a), x1 = ClampToInt(centre.X + a);
+        const int y0 = ClampToInt(centre.Y - b), y1 = ClampToInt(centre.Y + b);
+        const int m = ClampToInt((std::int64_t{x0} + x1) / 2);
+        return {{m, y0}, {x0, y0}, {x0, y1}, {m, y1}, {x1, y1}, {x1, y0}, {m, y0}};
+    }
+    const std::vector<TPoint> vertices = RegularPolygonVertices(centre, vertex, edgeCount);
+    if (vertices.empty()) return {};
+    std::vector<TPoint> controls{vertices[0], vertices[0]};
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        controls.insert(controls.end(), 3, vertices[i]);
+    controls.insert(controls.end(), 2, vertices[0]);
+    return controls;
+}
+
+std::vector<double> RowCrossings(std::span<const TFixedPoint> polygon, double y) {
+    std::vector<double> xs;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const TFixedPoint& a = polygon[i];
+        const TFixedPoint& b = polygon[(i + 1) % n];
+        if ((a.Y > y) == (b.Y > y)) continue;
+        xs.push_back(a.X + (y - a.Y) * (static_cast<double>(b.X) - a.X) /
+                               (static_cast<double>(b.Y) - a.Y));
+    }
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+bool InsideEvenOdd(std::span<const TFixedPoint> polygon, TPoint point) {
+    const double x = point.X * 65536.0;
+    const std::vector<double> xs = RowCrossings(polygon, point.Y * 65536.0);
+    const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), x);
+    return right % 2 == 1;
+}
+
+} // namespace ornell
