@@ -1,7 +1,8 @@
 // zip_pack OUT.zip FOLDER FILE...
 // Packs files into a zip archive the way the programs expect built-in archives: the folder
-// entry "FOLDER/" first, then "FOLDER/<file name>" for each file in the order given. Times
-// are fixed so that the same files always give the same bytes.
+// entry "FOLDER/" first, then "FOLDER/<file name>" for each file in the order given. A FILE
+// written as PATH=NAME is stored as "FOLDER/NAME" (NAME may hold subfolders). Times are fixed
+// so that the same files always give the same bytes.
 #include <cstdio>
 #include <string>
 #include <zip.h>
@@ -33,8 +34,12 @@ int main(int argc, char** argv) {
     if (dir < 0 || zip_file_set_mtime(archive, static_cast<zip_uint64_t>(dir), kFixedTime, 0) < 0)
         return Fail(folder, archive);
     for (int i = 3; i < argc; ++i) {
-        const std::string path = argv[i];
-        const std::string name = folder + path.substr(path.find_last_of('/') + 1);
+        std::string path = argv[i];
+        std::string name = folder + path.substr(path.find_last_of('/') + 1);
+        if (const auto equals = path.find('='); equals != std::string::npos) {
+            name = folder + path.substr(equals + 1);
+            path.resize(equals);
+        }
         zip_source_t* source = zip_source_file(archive, path.c_str(), 0, -1);
         if (!source) return Fail(path, archive);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);

@@ -13,6 +13,8 @@ using Arguments = std::vector<std::string>;
 // Errors are thrown as UsageError or Failure.
 int RunResource(Arguments args);
 int RunOp(Arguments args);
+int RunCollage(Arguments args);
+int RunPattern(Arguments args);
 
 // A picture for a command, or Failure with the reason.
 TBitmap32 ReadPicture(const std::string& path);

@@ -20,6 +20,14 @@ const Command kCommands[] = {
     {"op", "op OPERATION ARGS... IN OUT   one engine operation (ornell op --list shows them)",
      RunOp},
     {"resource", "resource list | extract NAME TYPE OUT   the built-in resources", RunResource},
+    {"collage",
+     "collage pattern PATTERN WxH OUT IMAGE... [--frame N] [--background RRGGBB] [--rounded]\n"
+     "                 [--shadow]   a pattern page, its shapes filled with the pictures in order\n"
+     "  ornell collage joint horizontal|vertical BORDER OUT IMAGE... [--colour RRGGBB]\n"
+     "                 the pictures joined edge to edge",
+     RunCollage},
+    {"pattern", "pattern dump PATTERN   a pattern file (.ppdf or a built-in name) as text",
+     RunPattern},
 };
 
 void PrintHelp() {

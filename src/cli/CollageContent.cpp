@@ -1,0 +1,75 @@
+#include "cli/CollageContent.h"
+
+#include "cli/CliError.h"
+#include "collage/PatternPuzzle.h"
+#include "collage/PictureFiles.h"
+#include "raster/ImageIO.h"
+#include "raster/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace ornell::cli {
+
+namespace {
+
+bool EndsWithPatternExtension(const std::string& name) {
+    if (name.size() < 5) return false;
+    std::string tail = name.substr(name.size() - 5);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ".ppdf";
+}
+
+TBitmap32 FramePiece(const std::string& member) {
+    Bytes png;
+    if (!ExtractResourceFile("ZEP_Frames", "bin", member, png))
+        throw Failure("the built-in frame piece " + member + " is missing");
+    auto piece = DecodePNG(png);
+    if (!piece) throw Failure("the built-in frame piece " + member + " is damaged");
+    return std::move(*piece);
+}
+
+} // namespace
+
+Bytes ReadPatternBytes(const std::string& pattern) {
+    if (EndsWithPatternExtension(pattern)) {
+        auto bytes = ReadFileBytes(pattern, kMaxPatternFileBytes);
+        if (!bytes) throw Failure("cannot read " + pattern);
+        return std::move(*bytes);
+    }
+    Bytes bytes;
+    if (pattern.find_first_of("/\\") != std::string::npos ||
+        !ExtractResourceFile("ZEP_Patterns", "bin", "Patterns/" + pattern + ".ppdf", bytes))
+        throw UsageError("no pattern '" + pattern +
+                         "': give a .ppdf file or a built-in pattern, Pattern0001 to Pattern0097");
+    return bytes;
+}
+
+FramePieces ReadBuiltinFrame(int n) {
+    const std::string name = "Frames/Frame" + std::to_string(n);
+    return {FramePiece(name + " TopLeft.png"), FramePiece(name + " Top.png")};
+}
+
+TBitmap32 FlattenForFile(const TBitmap32& picture, const std::string& path) {
+    const TPictureFormat format = FormatOfExtension(path);
+    if (format != TPictureFormat::JPEG && format != TPictureFormat::BMP) return picture;
+    TBitmap32 flat(picture.Width(), picture.Height(), 0xFFFFFFFF);
+    TBitmap32 over = picture;
+    over.DrawMode = TDrawMode::dmBlend;
+    over.MasterAlpha = 255;
+    flat.Draw(0, 0, over);
+    return flat;
+}
+
+void CheckCollagePicture(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw Failure("cannot read " + path + ": no such file");
+    if (!IsSupportedPictureFile(path))
+        throw Failure("cannot use " + path + ": pictures must end in .png, .jpg, .jpeg or .bmp");
+}
+
+} // namespace ornell::cli

@@ -1,0 +1,382 @@
+// The patterns: each description becomes a pattern file written with the collage's own
+// pattern writer. Fails on any mistake in the descriptions: an unknown word, a shape outside
+// its canvas or without area, a missing or repeated number.
+#include "Art.h"
+#include "Generators.h"
+
+#include "collage/BoxPuzzleShapes.h"
+#include "collage/PatternPuzzle.h"
+#include "collage/PointPuzzleShapes.h"
+#include "collage/ShapeGeometry.h"
+#include "common/Files.h"
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+using namespace ornell;
+using Mistake = std::runtime_error;
+
+// A pattern being described: its canvas, spacing, colour cycle and layout area.
+struct Draft {
+    int number = 0;
+    int width = 0, height = 0;
+    int margin = 3, gap = 4;
+    std::vector<TColor32> colours;
+    std::size_t nextColour = 0;
+    TRect area; // inclusive
+    TPatternPuzzle pattern;
+
+    TRect DefaultArea() const { return {margin, margin, width - 1 - margin, height - 1 - margin}; }
+    TColor32 NextColour() { return colours[nextColour++ % colours.size()]; }
+};
+
+double ToReal(const std::string& word) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(word, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size() || word.empty()) throw Mistake("not a number: " + word);
+    return value;
+}
+
+TPoint ToPoint(const std::string& word) {
+    const auto comma = word.find(',');
+    if (comma == std::string::npos) throw Mistake("not a point X,Y: " + word);
+    return {ToInt(word.substr(0, comma)), ToInt(word.substr(comma + 1))};
+}
+
+// Splits [first, last] (inclusive) into parts of the given weights with `gap` empty pixels
+// between them; the last part takes what rounding leaves.
+std::vector<std::pair<int, int>> Split(int first, int last, const std::vector<int>& weights,
+                                       int gap) {
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    const int count = static_cast<int>(weights.size());
+    const int space = last - first + 1 - gap * (count - 1);
+    std::vector<std::pair<int, int>> parts;
+    int start = first, used = 0;
+    for (int i = 0; i < count; ++i) {
+        used += weights[static_cast<std::size_t>(i)];
+        const int end = i + 1 == count ? last : first + space * used / total + gap * i - 1;
+        parts.push_back({start, end});
+        start = end + 1 + gap;
+    }
+    return parts;
+}
+
+class TreeParser {
+public:
+    TreeParser(const std::string& text, Draft& draft)
+        : FText(text)
+        , FDraft(draft) {}
+
+    void Parse() {
+        Node(FDraft.area);
+        if (FPos != FText.size()) throw Mistake("unexpected '" + FText.substr(FPos) + "'");
+    }
+
+private:
+    char Peek() const { return FPos < FText.size() ? FText[FPos] : '\0'; }
+    void Expect(char c) {
+        if (Peek() != c) throw Mistake(std::string("expected '") + c + "' in " + FText);
+        ++FPos;
+    }
+
+    // A node with its parts laid out in `box`; parsing and placing in one walk.
+    void Node(const TRect& box) {
+        const char c = Peek();
+        if (c == '*') {
+            ++FPos;
+            auto shape = std::make_unique<TRectPuzzleShape>(FDraft.width, FDraft.height);
+            shape->SetFillColor(FDraft.NextColour());
+            shape->SetDesignRect(box);
+            FDraft.pattern.AddShape(std::move(shape));
+            return;
+        }
+        if (c != 'H' && c != 'V') throw Mistake("expected *, H( or V( in " + FText);
+        ++FPos;
+        Expect('(');
+        // The parts are read once to learn the weights, then again to place them.
+        const std::size_t start = FPos;
+        std::vector<int> weights;
+        SkipParts(weights);
+        const auto parts = c == 'H' ? Split(box.Left, box.Right, weights, FDraft.gap)
+                                    : Split(box.Top, box.Bottom, weights, FDraft.gap);
+        FPos = start;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            Weight();
+            const auto [a, b] = parts[i];
+            Node(c == 'H' ? TRect{a, box.Top, b, box.Bottom} : TRect{box.Left, a, box.Right, b});
+            if (i + 1 < parts.size()) Expect(',');
+        }
+        Expect(')');
+    }
+
+    int Weight() {
+        std::size_t digits = FPos;
+        while (digits < FText.size() && std::isdigit(static_cast<unsigned char>(FText[digits])))
+            ++digits;
+        if (digits == FPos || digits >= FText.size() || FText[digits] != ':') return 1;
+        const int w = ToInt(FText.substr(FPos, digits - FPos));
+        FPos = digits + 1;
+        return w;
+    }
+
+    void SkipParts(std::vector<int>& weights) {
+        for (;;) {
+            weights.push_back(Weight());
+            int depth = 0;
+            while (FPos < FText.size()) {
+                const char c = FText[FPos];
+                if (depth == 0 && (c == ',' || c == ')')) break;
+                if (c == '(') ++depth;
+                if (c == ')') --depth;
+                ++FPos;
+            }
+            if (Peek() == ',') {
+                ++FPos;
+                continue;
+            }
+            if (Peek() != ')') throw Mistake("unclosed ( in " + FText);
+            return;
+        }
+    }
+
+    std::string FText;
+    Draft& FDraft;
+    std::size_t FPos = 0;
+};
+
+// N polygons across the area whose inner dividing edges lean by `slant` pixels from one side
+// to the other; `across` chooses side by side (true) or one above another.
+void AddStrips(Draft& draft, int count, int slant, bool across) {
+    const TRect& a = draft.area;
+    const auto parts = across ? Split(a.Left, a.Right, std::vector<int>(count, 1), draft.gap)
+                              : Split(a.Top, a.Bottom, std::vector<int>(count, 1), draft.gap);
+    for (int i = 0; i < count; ++i) {
+        // "Near" is the top (strips) or left (bands) end of a dividing edge.
+        int startNear = parts[static_cast<std::size_t>(i)].first, startFar = startNear;
+        int endNear = parts[static_cast<std::size_t>(i)].second, endFar = endNear;
+        if (i > 0) {
+            startNear += slant / 2;
+            startFar -= slant / 2;
+        }
+        if (i + 1 < count) {
+            endNear += slant / 2;
+            endFar -= slant / 2;
+        }
+        const std::vector<TPoint> points = across ? std::vector<TPoint>{{startNear, a.Top},
+                                                                        {endNear, a.Top},
+                                                                        {endFar, a.Bottom},
+                                                                        {startFar, a.Bottom}}
+                                                  : std::vector<TPoint>{{a.Left, startNear},
+                                                                        {a.Right, startFar},
+                                                                        {a.Right, endFar},
+                                                                        {a.Left, endNear}};
+        auto shape = std::make_unique<TPolygonPuzzleShape>(draft.width, draft.height);
+        shape->SetFillColor(draft.NextColour());
+        shape->SetPoints(points);
+        draft.pattern.AddShape(std::move(shape));
+    }
+}
+
+// A closed curve through n points on a circle, each edge bowed by bulge x its length.
+std::unique_ptr<TPuzzleShape> MakeBlob(const Draft& draft, TPoint centre, int radius, int n,
+                                       double bulge) {
+    auto at = [&](int i) {
+        const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / n;
+        return TPoint{RoundToInt(centre.X + radius * std::cos(angle)),
+                      RoundToInt(centre.Y + radius * std::sin(angle))};
+    };
+    auto shape = std::make_unique<TClosedCurvePuzzleShape>(draft.width, draft.height);
+    shape->SetGeometry(centre, at(0), n);
+    // Straight edges first; then each edge's two inner control points move outward.
+    for (int i = 0; i < n; ++i) {
+        const TPoint a = at(i), b = at(i + 1);
+        const double dx = b.X - a.X, dy = b.Y - a.Y, length = std::hypot(dx, dy);
+        const double mx = (a.X + b.X) / 2.0 - centre.X, my = (a.Y + b.Y) / 2.0 - centre.Y;
+        const double out = std::hypot(mx, my);
+        const double ox = bulge * length * mx / out, oy = bulge * length * my / out;
+        shape->SetHandle(3 * i + 1, {RoundToInt(a.X + dx / 3 + ox), RoundToInt(a.Y + dy / 3 + oy)});
+        shape->SetHandle(3 * i + 2,
+                         {RoundToInt(a.X + 2 * dx / 3 + ox), RoundToInt(a.Y + 2 * dy / 3 + oy)});
+    }
+    return shape;
+}
+
+class Generator {
+public:
+    explicit Generator(std::string outFolder)
+        : FOut(std::move(outFolder)) {}
+
+    void Line(std::vector<std::string> words) {
+        const std::string command = words[0];
+        if (command == "colour") {
+            Need(words, 3);
+            FNames[words[1]] = static_cast<TColor32>(std::stoul(words[2], nullptr, 16));
+            return;
+        }
+        if (command == "pattern") return StartPattern(words);
+        if (!FDraft) throw Mistake("'" + command + "' before the first pattern");
+        Draft& d = *FDraft;
+        // A trailing colour name colours the shape; otherwise the cycle does.
+        std::optional<TColor32> colour;
+        if (words.size() > 1 && FNames.count(words.back())) {
+            colour = FNames[words.back()];
+            words.pop_back();
+        }
+        auto add = [&](std::unique_ptr<TPuzzleShape> shape) {
+            shape->SetFillColor(colour ? *colour : d.NextColour());
+            d.pattern.AddShape(std::move(shape));
+        };
+        if (command == "rect" || command == "ellipse") {
+            Need(words, 5);
+            const TRect r{ToInt(words[1]), ToInt(words[2]), ToInt(words[3]), ToInt(words[4])};
+            std::unique_ptr<TBoxPuzzleShape> shape;
+            if (command == "rect")
+                shape = std::make_unique<TRectPuzzleShape>(d.width, d.height);
+            else
+                shape = std::make_unique<TEllipsePuzzleShape>(d.width, d.height);
+            shape->SetDesignRect(r);
+            add(std::move(shape));
+        } else if (command == "poly") {
+            std::vector<TPoint> points;
+            for (std::size_t i = 1; i < words.size(); ++i) points.push_back(ToPoint(words[i]));
+            if (points.size() < 3) throw Mistake("a polygon needs 3 points or more");
+            auto shape = std::make_unique<TPolygonPuzzleShape>(d.width, d.height);
+            shape->SetPoints(points);
+            add(std::move(shape));
+        } else if (command == "regular" || command == "curve") {
+            Need(words, 6);
+            const TPoint centre{ToInt(words[1]), ToInt(words[2])};
+            const TPoint vertex{ToInt(words[3]), ToInt(words[4])};
+            std::unique_ptr<TCentredPuzzleShape> shape;
+            if (command == "regular")
+                shape = std::make_unique<TRegularPolygonPuzzleShape>(d.width, d.height);
+            else
+                shape = std::make_unique<TClosedCurvePuzzleShape>(d.width, d.height);
+            shape->SetGeometry(centre, vertex, ToInt(words[5]));
+            add(std::move(shape));
+        } else if (command == "blob") {
+            Need(words, 6);
+            add(MakeBlob(d, {ToInt(words[1]), ToInt(words[2])}, ToInt(words[3]), ToInt(words[4]),
+                         ToReal(words[5])));
+        } else if (command == "box") {
+            d.area = words.size() == 1 ? d.DefaultArea()
+                                       : TRect{ToInt(words.at(1)), ToInt(words.at(2)),
+                                               ToInt(words.at(3)), ToInt(words.at(4))};
+        } else if (command == "tree") {
+            Need(words, 2);
+            TreeParser(words[1], d).Parse();
+        } else if (command == "strips" || command == "bands") {
+            Need(words, 3);
+            AddStrips(d, ToInt(words[1]), ToInt(words[2]), command == "strips");
+        } else {
+            throw Mistake("unknown word '" + command + "'");
+        }
+    }
+
+    void Finish() {
+        FinishPattern();
+        for (int n = 1; n <= 97; ++n)
+            if (n != 39 && !FNumbers.count(n))
+                throw Mistake("pattern " + std::to_string(n) + " is missing");
+    }
+
+private:
+    static void Need(const std::vector<std::string>& words, std::size_t count) {
+        if (words.size() != count)
+            throw Mistake("'" + words[0] + "' takes " + std::to_string(count - 1) + " values");
+    }
+
+    void StartPattern(const std::vector<std::string>& words) {
+        FinishPattern();
+        if (words.size() < 3) throw Mistake("pattern NUMBER WxH ...");
+        FDraft = std::make_unique<Draft>();
+        Draft& d = *FDraft;
+        d.number = ToInt(words[1]);
+        if (d.number < 1 || d.number > 9999 || d.number == 39 || !FNumbers.insert(d.number).second)
+            throw Mistake("pattern number " + words[1] + " is not free");
+        const auto x = words[2].find('x');
+        if (x == std::string::npos) throw Mistake("canvas size WxH expected: " + words[2]);
+        d.width = ToInt(words[2].substr(0, x));
+        d.height = ToInt(words[2].substr(x + 1));
+        d.colours = {FNames.at("pink"), FNames.at("yellow"), FNames.at("green"), FNames.at("teal"),
+                     FNames.at("blue")};
+        for (std::size_t i = 3; i < words.size(); ++i) {
+            if (words[i] == "margin" && i + 1 < words.size()) {
+                d.margin = ToInt(words[++i]);
+            } else if (words[i] == "gap" && i + 1 < words.size()) {
+                d.gap = ToInt(words[++i]);
+            } else if (words[i] == "colours") {
+                d.colours.clear();
+                while (++i < words.size()) {
+                    if (!FNames.count(words[i])) throw Mistake("unknown colour " + words[i]);
+                    d.colours.push_back(FNames[words[i]]);
+                }
+            } else {
+                throw Mistake("unknown pattern setting " + words[i]);
+            }
+        }
+        d.pattern.SetCanvasSize(d.width, d.height);
+        d.area = d.DefaultArea();
+    }
+
+    void FinishPattern() {
+        if (!FDraft) return;
+        const Draft& d = *FDraft;
+        const std::string name = "Pattern" + std::string(4 - std::to_string(d.number).size(), '0') +
+                                 std::to_string(d.number);
+        if (d.pattern.ShapeCount() < 2) throw Mistake(name + " has fewer than 2 shapes");
+        for (int i = 0; i < d.pattern.ShapeCount(); ++i) {
+            const TPuzzleShape& shape = d.pattern.Shape(i);
+            const TRect& b = shape.Bounds();
+            if (shape.Mask().Empty() || b.Left < 0 || b.Top < 0 || b.Right >= d.width ||
+                b.Bottom >= d.height)
+                throw Mistake(name + ": shape " + std::to_string(i + 1) +
+                              " has no area or leaves the canvas");
+        }
+        Bytes bytes;
+        d.pattern.SaveToStream(bytes);
+        WriteFileAtomically(FOut + "/" + name + ".ppdf", bytes);
+        FDraft.reset();
+    }
+
+    std::string FOut;
+    std::map<std::string, TColor32> FNames;
+    std::set<int> FNumbers;
+    std::unique_ptr<Draft> FDraft;
+};
+
+} // namespace
+
+void MakePatterns(const std::string& description, const std::string& folder) {
+    Generator generator(folder);
+    int lineNumber = 0;
+    try {
+        for (const Line& line : ReadDescription(description)) {
+            lineNumber = line.number;
+            generator.Line(line.words);
+        }
+        generator.Finish();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(description + ":" + std::to_string(lineNumber) + ": " + e.what());
+    }
+}
+
+} // namespace art
