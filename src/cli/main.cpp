@@ -21,10 +21,12 @@ const Command kCommands[] = {
      RunOp},
     {"resource", "resource list | extract NAME TYPE OUT   the built-in resources", RunResource},
     {"collage",
-     "collage pattern PATTERN WxH OUT IMAGE... [--frame N] [--background RRGGBB] [--rounded]\n"
-     "                 [--shadow]   a pattern page, its shapes filled with the pictures in order\n"
-     "  ornell collage joint horizontal|vertical BORDER OUT IMAGE... [--colour RRGGBB]\n"
-     "                 the pictures joined edge to edge",
+     "collage pattern PATTERN WxH OUT IMAGE... [--frame N] [--background RRGGBB] [--rounded] "
+     "[--shadow]   a pattern page, its shapes filled with the pictures in order",
+     RunCollage},
+    {"collage",
+     "collage joint horizontal|vertical BORDER OUT IMAGE... [--colour RRGGBB]   the pictures "
+     "joined edge to edge",
      RunCollage},
     {"pattern", "pattern dump PATTERN   a pattern file (.ppdf or a built-in name) as text",
      RunPattern},

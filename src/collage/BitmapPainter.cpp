@@ -44,6 +44,22 @@ QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qrea
     return area;
 }
 
+void FillWithEdge(QPainter& painter, const QPolygonF& polygon, TColor32 colour) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    QPainterPathStroker stroker;
+    stroker.setWidth(1);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    // Qt draws pens of one pixel with a fast line drawer that leaves corners partly open;
+    // the edge filled as an area is exact.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ToQColor(colour));
+    painter.drawPath(path);
+    painter.drawPath(stroker.createStroke(path));
+}
+
 QPolygonF ToPolygon(std::span<const TPoint> points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));

@@ -49,6 +49,10 @@ QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qrea
                                Qt::PenJoinStyle join, Qt::PenCapStyle cap, TColor32 fill,
                                TColor32 edge);
 
+// Fills the closed polygon (even-odd) and a one-pixel edge along it, so that a shape through
+// whole-pixel points covers the pixels of its outline fully, corners included.
+void FillWithEdge(QPainter& painter, const QPolygonF& polygon, TColor32 colour);
+
 // Points as Qt's painter takes them.
 QPolygonF ToPolygon(std::span<const TPoint> points);
 

@@ -6,7 +6,6 @@
 #include "collage/PointPuzzleShapes.h"
 #include "raster/Parallel.h"
 
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -119,10 +118,8 @@ void TPuzzleShape::Rebuild() {
 void TPuzzleShape::BuildSquareMask() {
     {
         TBitmapPainter painter(FMask);
-        painter.setPen(QPen(ToQColor(kOpaqueWhite), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        painter.setBrush(ToQColor(kOpaqueWhite));
-        painter.drawPolygon(ToPolygon(FPoints).translated(-FBounds.Left, -FBounds.Top),
-                            Qt::OddEvenFill);
+        FillWithEdge(painter, ToPolygon(FPoints).translated(-FBounds.Left, -FBounds.Top),
+                     kOpaqueWhite);
     }
     FOutline.reserve(FPoints.size());
     for (const TPoint& p : FPoints) FOutline.push_back(ToFixed(p.X, p.Y));
@@ -275,9 +272,7 @@ void TPuzzleShape::RenderInto(TBitmap32& target) {
 void TPuzzleShape::DrawFill(TBitmap32& target) const {
     if (FPoints.empty()) return;
     TBitmapPainter painter(target);
-    painter.setPen(QPen(ToQColor(FFillColor), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(ToQColor(FFillColor));
-    painter.drawPolygon(ToPolygon(FPoints), Qt::OddEvenFill);
+    FillWithEdge(painter, ToPolygon(FPoints), FFillColor);
 }
 
 std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth,

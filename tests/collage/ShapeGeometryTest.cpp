@@ -1,0 +1,162 @@
+#include "collage/ShapeGeometry.h"
+#include "collage/Bezier.h"
+
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace ornell {
+namespace {
+
+TEST(ScaleCoordinate, TruncatesTowardZeroAndNeverOverflows) {
+    struct Case {
+        int value, scaled, canvas, expected;
+    };
+    const Case cases[] = {
+        {3, 800, 400, 6},
+        {197, 800, 400, 394},
+        {7, 1, 2, 3},                  // 3.5 truncates
+        {-7, 1, 2, -3},                // toward zero, not down
+        {INT_MAX, 5000, 400, INT_MAX}, // the product needs 64 bits; the result is held
+        {INT_MIN, 5000, 1, INT_MIN},
+        {1000000, 5000, 400, 12500000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaleCoordinate(c.value, c.scaled, c.canvas), c.expected)
+            << c.value << " * " << c.scaled << " / " << c.canvas;
+}
+
+TEST(MovePoints, FlipsAndTurnsAboutTheBoxCentre) {
+    const std::vector<TPoint> corners{{10, 10}, {50, 30}};
+    struct Case {
+        TPointMove move;
+        std::vector<TPoint> expected;
+    };
+    const Case cases[] = {
+        {TPointMove::FlipHorizontal, {{50, 10}, {10, 30}}},
+        {TPointMove::FlipVertical, {{10, 30}, {50, 10}}},
+        // The rectangle (10, 10, 50, 30) turned clockwise covers (20, 0, 40, 40).
+        {TPointMove::TurnClockwise, {{40, 0}, {20, 40}}},
+        {TPointMove::TurnAnticlockwise, {{20, 40}, {40, 0}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TPoint> points = corners;
+        MovePoints(points, c.move);
+        EXPECT_EQ(points, c.expected) << static_cast<int>(c.move);
+    }
+    std::vector<TPoint> single{{5, 9}};
+    MovePoints(single, TPointMove::TurnClockwise);
+    EXPECT_EQ(single, (std::vector<TPoint>{{5, 9}})) << "fewer than 2 points are left alone";
+}
+
+TEST(MovePoints, FourQuarterTurnsOfASquareBoxComeBack) {
+    const std::vector<TPoint> start{{0, 0}, {40, 0}, {40, 40}, {13, 27}};
+    std::vector<TPoint> points = start;
+    for (int i = 0; i < 4; ++i) MovePoints(points, TPointMove::TurnClockwise);
+    EXPECT_EQ(points, start);
+    MovePoints(points, TPointMove::TurnClockwise);
+    MovePoints(points, TPointMove::TurnAnticlockwise);
+    EXPECT_EQ(points, start);
+}
+
+TEST(RegularPolygonVertices, StartAtTheVertexAndRunClockwise) {
+    const std::vector<TPoint> square = RegularPolygonVertices({100, 100}, {150, 100}, 4);
+    EXPECT_EQ(square, (std::vector<TPoint>{{150, 100}, {100, 150}, {50, 100}, {100, 50}}));
+    const std::vector<TPoint> pentagon = RegularPolygonVertices({0, 0}, {0, -100}, 5);
+    ASSERT_EQ(pentagon.size(), 5u);
+    EXPECT_EQ(pentagon[0], (TPoint{0, -100}));
+    EXPECT_EQ(pentagon[1], (TPoint{95, -31})) << "clockwise on screen: right of the top vertex";
+    for (int n : {2, 101, 0, -3})
+        EXPECT_TRUE(RegularPolygonVertices({0, 0}, {9, 9}, n).empty()) << n;
+}
+
+TEST(ClosedCurveControlPoints, HoldThreeTimesTheEdgesPlusOne) {
+    const std::vector<TPoint> oval = ClosedCurveControlPoints({100, 50}, {130, 70}, 2);
+    EXPECT_EQ(oval,
+              (std::vector<TPoint>{
+                  {100, 30}, {70, 30}, {70, 70}, {100, 70}, {130, 70}, {130, 30}, {100, 30}}));
+    const std::vector<TPoint> square = ClosedCurveControlPoints({100, 100}, {150, 100}, 4);
+    ASSERT_EQ(square.size(), 13u);
+    // Straight edges: each vertex repeated, so every segment starts as a line.
+    EXPECT_EQ(square, (std::vector<TPoint>{{150, 100},
+                                           {150, 100},
+                                           {100, 150},
+                                           {100, 150},
+                                           {100, 150},
+                                           {50, 100},
+                                           {50, 100},
+                                           {50, 100},
+                                           {100, 50},
+                                           {100, 50},
+                                           {100, 50},
+                                           {150, 100},
+                                           {150, 100}}));
+    EXPECT_TRUE(ClosedCurveControlPoints({0, 0}, {5, 5}, 1).empty());
+    EXPECT_TRUE(ClosedCurveControlPoints({0, 0}, {5, 5}, 101).empty());
+}
+
+TEST(InsideEvenOdd, CountsCrossingsToTheRight) {
+    // A square with a square hole, as one self-overlapping outline.
+    std::vector<TFixedPoint> ring;
+    for (TPoint p : std::vector<TPoint>{
+             {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}})
+        ring.push_back(ToFixed(p.X, p.Y));
+    EXPECT_TRUE(InsideEvenOdd(ring, {1, 5}));
+    EXPECT_FALSE(InsideEvenOdd(ring, {5, 5})) << "the hole";
+    EXPECT_FALSE(InsideEvenOdd(ring, {11, 5}));
+    EXPECT_TRUE(InsideEvenOdd(ring, {0, 5})) << "a left edge is inside";
+    EXPECT_FALSE(InsideEvenOdd(ring, {10, 5})) << "a right edge is outside";
+    EXPECT_FALSE(InsideEvenOdd({}, {0, 0}));
+}
+
+TEST(FlattenBezier, NeedsThreePointsASegmentPlusOne) {
+    for (std::size_t n : {0u, 1u, 2u, 3u, 5u, 6u, 8u}) {
+        const std::vector<TPoint> controls(n, TPoint{4, 4});
+        EXPECT_TRUE(FlattenBezier(controls).empty()) << n;
+    }
+    // A straight segment is flat at once: its start and its end.
+    const std::vector<TPoint> line{{0, 0}, {10, 0}, {20, 0}, {30, 0}};
+    EXPECT_EQ(FlattenBezier(line), (std::vector<TPoint>{{0, 0}, {30, 0}}));
+}
+
+TEST(FlattenBezier, SplitsUntilEachPieceIsFlat) {
+    // A quarter-circle-like arc of radius 100: every point lies close to the curve, and
+    // consecutive points are a few pixels apart.
+    const std::vector<TPoint> arc{{100, 0}, {100, 55}, {55, 100}, {0, 100}};
+    const std::vector<TPoint> points = FlattenBezier(arc);
+    ASSERT_GT(points.size(), 8u);
+    EXPECT_EQ(points.front(), (TPoint{100, 0}));
+    EXPECT_EQ(points.back(), (TPoint{0, 100}));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double r = std::hypot(points[i].X, points[i].Y);
+        EXPECT_NEAR(r, 100, 1.5) << i;
+        if (i > 0) {
+            EXPECT_LT(std::hypot(points[i].X - points[i - 1].X, points[i].Y - points[i - 1].Y), 20);
+        }
+    }
+}
+
+TEST(FlattenBezier, EndsOnAbsurdCoordinates) {
+    // Far beyond any canvas, floats can no longer halve the segment; the split still ends.
+    const std::vector<TPoint> wild{
+        {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
+    const std::vector<TPoint> points = FlattenBezier(wild);
+    EXPECT_LE(points.size(), (1u << kMaxBezierDepth) + 1);
+}
+
+TEST(EllipseControlPoints, RunThroughTheEdgeMiddles) {
+    const std::vector<TFloatPoint> c = EllipseControlPoints({0, 0, 200, 100});
+    ASSERT_EQ(c.size(), 13u);
+    const std::pair<float, float> middles[] = {{100, 0}, {200, 50}, {100, 100}, {0, 50}, {100, 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(c[3 * i].X, middles[i].first) << i;
+        EXPECT_FLOAT_EQ(c[3 * i].Y, middles[i].second) << i;
+    }
+    // Inner points: 0.2761424 x the full width along the top, x the full height down the side.
+    EXPECT_FLOAT_EQ(c[1].X, 100 + 0.2761424f * 200);
+    EXPECT_FLOAT_EQ(c[2].Y, 50 - 0.2761424f * 100);
+}
+
+} // namespace
+} // namespace ornell
