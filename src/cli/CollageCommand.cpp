@@ -54,14 +54,15 @@ int RunCollagePattern(Arguments args) {
     collage.SetShadow(shadow);
     if (!collage.LoadPattern(pattern))
         throw Failure("cannot read " + args[0] + ": not a pattern file, or damaged");
-    collage.AddImages(pictures);
-    // A shape that was given a picture which did not decode is still empty.
-    const TPatternPuzzle& shapes = collage.Pattern();
+    // The pictures go to the shapes in order, as "Add Images" fills an empty pattern.
+    TPatternPuzzle& shapes = collage.Pattern();
     const std::size_t given =
         std::min(pictures.size(), static_cast<std::size_t>(shapes.ShapeCount()));
-    for (std::size_t i = 0; i < given; ++i)
-        if (shapes.Shape(static_cast<int>(i)).ImageFileName().empty())
-            throw Failure("cannot read " + pictures[i]);
+    for (std::size_t i = 0; i < given; ++i) {
+        const TBitmap32 picture = ReadPicture(pictures[i]);
+        shapes.Shape(static_cast<int>(i)).SetImage(&picture);
+    }
+    collage.Render();
     WritePicture(out, FlattenForFile(collage.Collage(), out));
     return 0;
 }

@@ -26,9 +26,9 @@ bool IsSupportedPictureFile(const std::string& fileName) {
     return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
 }
 
-std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName) {
+std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName, std::string* error) {
     if (!IsSupportedPictureFile(fileName) || !Exists(fileName)) return std::nullopt;
-    std::optional<TBitmap32> picture = LoadPicture(fileName);
+    std::optional<TBitmap32> picture = LoadPicture(fileName, error);
     if (!picture || picture->Empty()) return std::nullopt;
     return picture;
 }
@@ -38,8 +38,10 @@ TBitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::stri
         throw std::runtime_error("[Error] " + owner + " -- Image file is not exists.");
     if (!IsSupportedPictureFile(fileName))
         throw std::runtime_error("[Error] " + owner + " -- Image file is not supported.");
-    std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
-    if (!picture) throw std::runtime_error("[Error] " + owner + " -- Image file cannot be read.");
+    std::string reason;
+    std::optional<TBitmap32> picture = ReadCollagePicture(fileName, &reason);
+    if (!picture)
+        throw std::runtime_error("[Error] " + owner + " -- Image file cannot be read: " + reason);
     return std::move(*picture);
 }
 
