@@ -1,9 +1,12 @@
 #include "collage/PatternPuzzle.h"
 
 #include "collage/PatternStream.h"
+#include "common/Log.h"
 #include "raster/Parallel.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace ornell {
 
@@ -37,7 +40,12 @@ void TPatternPuzzle::RenderAt(int width, int height) {
             for (int i = first; i < last; ++i) {
                 TPuzzleShape& shape = Shape(i);
                 shape.SetScale(scaleX, scaleY);
-                shape.Rebuild();
+                try {
+                    shape.Rebuild();
+                } catch (const std::length_error& e) {
+                    // A shape too large at this size is left out; the others are drawn.
+                    LogLine("pattern: shape " + std::to_string(i + 1) + " left out: " + e.what());
+                }
                 shape.PrepareRender();
             }
         },

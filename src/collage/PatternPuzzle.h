@@ -30,7 +30,8 @@ public:
     int CanvasHeight() const { return FCanvasHeight; }
 
     // Renders every shape with its picture, the pattern stretched to w x h, into Output();
-    // ignored unless both are at least 1.
+    // ignored unless both are at least 1. A shape too large to draw at this size is left out
+    // (and logged).
     void RenderAt(int width, int height);
     const TBitmap32& Output() const { return FOutput; }
 

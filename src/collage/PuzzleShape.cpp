@@ -4,6 +4,7 @@
 #include "collage/BoxPuzzleShapes.h"
 #include "collage/PictureFiles.h"
 #include "collage/PointPuzzleShapes.h"
+#include "common/Log.h"
 #include "raster/Parallel.h"
 
 #include <algorithm>
@@ -87,7 +88,12 @@ int TPuzzleShape::ScaleY(int y, int scaledHeight) const {
 
 void TPuzzleShape::Refresh() {
     SetScale(FScaleX, FScaleY);
-    Rebuild();
+    try {
+        Rebuild();
+    } catch (const std::length_error& e) {
+        // An edit that makes the shape too large leaves it undrawn until it is edited back.
+        LogLine(std::string("pattern shape: ") + e.what());
+    }
 }
 
 void TPuzzleShape::Rebuild() {
@@ -104,9 +110,11 @@ void TPuzzleShape::Rebuild() {
     }
     const std::int64_t w = std::int64_t{FBounds.Right} - FBounds.Left + 1;
     const std::int64_t h = std::int64_t{FBounds.Bottom} - FBounds.Top + 1;
-    if (w > kMaxBitmapPixels / h)
+    if (w > kMaxShapeSide || h > kMaxShapeSide || w * h > kMaxBitmapPixels) {
+        FMask.SetSize(0, 0);
         throw std::length_error("a pattern shape of " + std::to_string(w) + " x " +
-                                std::to_string(h) + " pixels is larger than the bitmap limit");
+                                std::to_string(h) + " pixels is too large to draw");
+    }
     FMask.SetSize(static_cast<int>(w), static_cast<int>(h));
     FMask.Clear(kOpaqueBlack);
     if (FRoundedCorner)

@@ -41,6 +41,8 @@ public:
     // Stores the scale (output size / design canvas size) and recomputes the scaled geometry.
     void SetScale(float scaleX, float scaleY);
     // FPoints from the scaled geometry, then the bounds, the mask and the hit outline.
+    // Throws std::length_error, leaving no mask, for a shape whose bounds exceed
+    // kMaxShapeSide on a side or kMaxBitmapPixels in all.
     void Rebuild();
     virtual void Translate(int dx, int dy) = 0;
     virtual void FlipHorizontal() = 0;
@@ -122,7 +124,8 @@ protected:
     virtual void SaveData(TPatternWriter& stream) const = 0;
     // The kind's part of AssignShape, called only with a source of the same kind.
     virtual void AssignGeometry(const TPuzzleShape& source) = 0;
-    // SetScale with the current scale, then Rebuild: the end of every geometry change.
+    // SetScale with the current scale, then Rebuild: the end of every geometry change. A shape
+    // made too large to draw is logged and left without mask and outline.
     void Refresh();
 
     int ScaleX(int x, int scaledWidth) const;
@@ -150,6 +153,10 @@ private:
     int FCanvasWidth;
     int FCanvasHeight;
 };
+
+// The largest side of a shape's bounds that can be drawn (the coordinate range of the
+// painter); only damaged files come near it.
+inline constexpr int kMaxShapeSide = 32767;
 
 // A new shape of a kind for a design canvas, or null for a kind that does not exist.
 std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);

@@ -70,6 +70,25 @@ TEST(PatternPuzzle, LaterShapesLieOnTopForDrawingAndHitting) {
     EXPECT_EQ(fills.Pixel(90, 10), 0xFFFFFFFFu);
 }
 
+TEST(PatternPuzzle, AShapeTooLargeAtTheRenderedSizeIsLeftOut) {
+    TPatternPuzzle pattern;
+    pattern.SetCanvasSize(100, 100);
+    auto huge = std::make_unique<TRectPuzzleShape>(100, 100);
+    huge->SetDesignRect({-1000, -1000, 1000, 1000});
+    huge->SetFillColor(0xFFFF0000);
+    pattern.AddShape(std::move(huge));
+    auto small = std::make_unique<TRectPuzzleShape>(100, 100);
+    small->SetDesignRect({10, 10, 20, 20});
+    small->SetFillColor(0xFF0000FF);
+    pattern.AddShape(std::move(small));
+    pattern.RenderAt(2000, 2000); // the first shape would be 40020 pixels wide
+    EXPECT_EQ(pattern.Output().Pixel(300, 300), 0xFF0000FFu);
+    EXPECT_EQ(pattern.Output().Pixel(100, 100), 0u);
+    EXPECT_TRUE(pattern.Shape(0).Mask().Empty());
+    pattern.RenderAt(100, 100);
+    EXPECT_EQ(pattern.Output().Pixel(50, 50), 0xFFFF0000u) << "drawn again where it fits";
+}
+
 TEST(PatternPuzzle, SelectionDuplicateAndDelete) {
     TPatternPuzzle pattern = Pattern0001();
     pattern.SelectShape(1);
