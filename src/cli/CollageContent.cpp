@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
 namespace ornell::cli {
 
@@ -65,9 +63,7 @@ TBitmap32 FlattenForFile(const TBitmap32& picture, const std::string& path) {
 }
 
 void CheckCollagePicture(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw Failure("cannot read " + path + ": no such file");
+    if (!IsExistingFile(path)) throw Failure("cannot read " + path + ": no such file");
     if (!IsSupportedPictureFile(path))
         throw Failure("cannot use " + path + ": pictures must end in .png, .jpg, .jpeg or .bmp");
 }

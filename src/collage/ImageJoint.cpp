@@ -1,22 +1,12 @@
 #include "collage/ImageJoint.h"
 
+#include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace ornell {
-
-namespace {
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(fileName, error);
-}
-
-} // namespace
 
 void TImageJoint::ScaleToCommon(TJointImage& image) {
     if (Horizontal())
@@ -60,7 +50,7 @@ void TImageJoint::AddImages(const std::vector<std::string>& fileNames) {
 }
 
 void TImageJoint::UseImage(const std::string& fileName) {
-    if (!FileExists(fileName)) return;
+    if (!IsExistingFile(fileName)) return;
     if (FImages.empty()) {
         AddImage(fileName);
         return;
@@ -82,7 +72,7 @@ void TImageJoint::UseImage(const std::string& fileName) {
 }
 
 void TImageJoint::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
-    if (oldName == newName || !FileExists(newName)) return;
+    if (oldName == newName || !IsExistingFile(newName)) return;
     for (TJointImage& image : FImages) {
         if (image.FileName() != oldName) continue;
         image.ReloadFile(newName);
@@ -178,42 +168,37 @@ void TImageJoint::SetBorderColor(TColor32 color) {
     if (!FImages.empty()) Draw();
 }
 
-void TImageJoint::SetCanvasWidth(int width) {
-    if (FImages.empty() || width == CanvasWidth()) return;
-    const float ratio = static_cast<float>(CanvasHeight()) / static_cast<float>(CanvasWidth());
-    const int bw2 = 2 * FBorderWidth;
+float TImageJoint::CanvasRatio() const {
+    return static_cast<float>(CanvasHeight()) / static_cast<float>(CanvasWidth());
+}
+
+void TImageJoint::ScaleAll(int height, int width) {
     for (TJointImage& image : FImages) {
         if (Horizontal())
-            image.ScaleToHeight(RoundToInt(static_cast<double>(width) * ratio) - bw2);
+            image.ScaleToHeight(height);
         else
-            image.ScaleToWidth(width - bw2);
+            image.ScaleToWidth(width);
     }
     PlaceAll();
     CommonFromFirst();
     Layout();
+}
+
+void TImageJoint::SetCanvasWidth(int width) {
+    if (FImages.empty() || width == CanvasWidth()) return;
+    const int bw2 = 2 * FBorderWidth;
+    ScaleAll(RoundToInt(static_cast<double>(width) * CanvasRatio()) - bw2, width - bw2);
 }
 
 void TImageJoint::SetCanvasHeight(int height) {
     if (FImages.empty() || height == CanvasHeight()) return;
-    const float ratio = static_cast<float>(CanvasHeight()) / static_cast<float>(CanvasWidth());
     const int bw2 = 2 * FBorderWidth;
-    for (TJointImage& image : FImages) {
-        if (Horizontal())
-            image.ScaleToHeight(height - bw2);
-        else
-            image.ScaleToWidth(RoundToInt(height / static_cast<double>(ratio)) - bw2);
-    }
-    PlaceAll();
-    CommonFromFirst();
-    Layout();
+    ScaleAll(height - bw2, RoundToInt(height / static_cast<double>(CanvasRatio())) - bw2);
 }
 
 int TImageJoint::ImageAt(TPoint point) const {
-    for (int i = 0; i < Count(); ++i) {
-        const TRect& r = FImages[static_cast<std::size_t>(i)].Rect();
-        if (point.X >= r.Left && point.X < r.Right && point.Y >= r.Top && point.Y < r.Bottom)
-            return i;
-    }
+    for (int i = 0; i < Count(); ++i)
+        if (InsideRect(FImages[static_cast<std::size_t>(i)].Rect(), point)) return i;
     return -1;
 }
 

@@ -72,6 +72,10 @@ private:
     // A picture to its own size along the arrangement.
     void ScaleToNatural(TJointImage& image);
     void CommonFromFirst();
+    // Canvas height / width as a 32-bit float.
+    float CanvasRatio() const;
+    // Every picture to the height (horizontal) or the width (vertical), then laid out.
+    void ScaleAll(int height, int width);
     // With exactly one picture left: its natural size, the common size, selected.
     void SingleRule();
     void PlaceAll();

@@ -2,12 +2,11 @@
 
 #include "collage/BitmapTurns.h"
 #include "collage/BoxPuzzleShapes.h"
+#include "collage/PictureFiles.h"
 #include "raster/BoxBlur.h"
 #include "raster/Parallel.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace ornell {
 
@@ -33,22 +32,21 @@ TPatternCollage::TPatternCollage() {
     }
 }
 
-bool TPatternCollage::SetCanvasWidth(int width) {
-    const int tiles = FFrameMask.TilesFor(width);
+bool TPatternCollage::SetCanvasSide(int size, void (TPatternFrameMask::*setTiles)(int)) {
+    const int tiles = FFrameMask.TilesFor(size);
     if (FFrameMask.SideFor(tiles) > kMaxCollageSide) return false;
-    FFrameMask.SetColumnCount(tiles);
+    (FFrameMask.*setTiles)(tiles);
     FFrameMask.MakeMask();
     Render();
     return true;
 }
 
+bool TPatternCollage::SetCanvasWidth(int width) {
+    return SetCanvasSide(width, &TPatternFrameMask::SetColumnCount);
+}
+
 bool TPatternCollage::SetCanvasHeight(int height) {
-    const int tiles = FFrameMask.TilesFor(height);
-    if (FFrameMask.SideFor(tiles) > kMaxCollageSide) return false;
-    FFrameMask.SetRowCount(tiles);
-    FFrameMask.MakeMask();
-    Render();
-    return true;
+    return SetCanvasSide(height, &TPatternFrameMask::SetRowCount);
 }
 
 void TPatternCollage::SetFrame(const TBitmap32* corner, const TBitmap32* edge) {
@@ -91,8 +89,7 @@ void TPatternCollage::SetShadow(bool shadow) {
 }
 
 bool TPatternCollage::LoadPattern(const std::string& fileName) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return false;
+    if (!IsExistingFile(fileName)) return false;
     const bool loaded = FPattern.LoadFromFile(fileName);
     Render();
     return loaded;

@@ -77,6 +77,7 @@ public:
     TPoint PatternOffset() const;
 
 private:
+    bool SetCanvasSide(int size, void (TPatternFrameMask::*setTiles)(int));
     void RenderBackground();
     void CutToFrame();
 

@@ -10,14 +10,10 @@
 
 namespace ornell {
 
-namespace {
-
-bool Exists(const std::string& fileName) {
+bool IsExistingFile(const std::string& fileName) {
     std::error_code error;
     return std::filesystem::is_regular_file(fileName, error);
 }
-
-} // namespace
 
 bool IsSupportedPictureFile(const std::string& fileName) {
     std::string ext = std::filesystem::path(fileName).extension().string();
@@ -27,14 +23,14 @@ bool IsSupportedPictureFile(const std::string& fileName) {
 }
 
 std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName, std::string* error) {
-    if (!IsSupportedPictureFile(fileName) || !Exists(fileName)) return std::nullopt;
+    if (!IsSupportedPictureFile(fileName) || !IsExistingFile(fileName)) return std::nullopt;
     std::optional<TBitmap32> picture = LoadPicture(fileName, error);
     if (!picture || picture->Empty()) return std::nullopt;
     return picture;
 }
 
 TBitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner) {
-    if (!Exists(fileName))
+    if (!IsExistingFile(fileName))
         throw std::runtime_error("[Error] " + owner + " -- Image file is not exists.");
     if (!IsSupportedPictureFile(fileName))
         throw std::runtime_error("[Error] " + owner + " -- Image file is not supported.");

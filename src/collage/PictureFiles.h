@@ -7,6 +7,9 @@
 
 namespace ornell {
 
+// True for an existing regular file (or a link to one).
+bool IsExistingFile(const std::string& fileName);
+
 // The pictures the collage takes: files ending in .bmp, .jpg, .jpeg or .png (letter case
 // ignored).
 bool IsSupportedPictureFile(const std::string& fileName);

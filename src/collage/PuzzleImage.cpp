@@ -322,10 +322,8 @@ bool TPuzzleImage::IntersectsRect(const TRect& rect) const {
                                   {rect.Left, rect.Bottom}};
     for (const TPoint& p : rectCorners)
         if (HitTest(p)) return true;
-    for (const TPoint& c : FCorners)
-        if (c.X >= rect.Left && c.X < rect.Right && c.Y >= rect.Top && c.Y < rect.Bottom)
-            return true;
-    return false;
+    return std::any_of(FCorners.begin(), FCorners.end(),
+                       [&](const TPoint& c) { return InsideRect(rect, c); });
 }
 
 void TPuzzleImage::DrawOnto(TBitmap32& canvas) {

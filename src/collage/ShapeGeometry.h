@@ -32,6 +32,11 @@ int ScaleCoordinate(int value, int scaledSize, int canvasSize);
 // p + (dx, dy), held inside the range of int.
 TPoint OffsetPoint(TPoint p, int dx, int dy);
 
+// Inside the rectangle, its right and bottom edges excluded.
+inline bool InsideRect(const TRect& r, TPoint p) {
+    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
 // The smallest and largest x and y of the points, as a rectangle whose Right and Bottom are
 // inclusive. The points must not be empty.
 TRect InclusiveBounds(std::span<const TPoint> points);

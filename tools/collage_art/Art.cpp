@@ -115,16 +115,34 @@ std::vector<Line> ReadDescription(const std::string& path) {
     return lines;
 }
 
-int ToInt(const std::string& word) {
+namespace {
+
+// The number the whole word spells, or std::runtime_error.
+template <class T, class Parse>
+T ParseWord(const std::string& word, Parse parse, const char* what) {
     std::size_t used = 0;
-    int value = 0;
+    T value{};
     try {
-        value = std::stoi(word, &used);
+        value = parse(word, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != word.size()) throw std::runtime_error("not a whole number: " + word);
+    if (used == 0 || used != word.size()) throw std::runtime_error(std::string(what) + word);
     return value;
+}
+
+} // namespace
+
+int ToInt(const std::string& word) {
+    return ParseWord<int>(
+        word, [](const std::string& w, std::size_t* used) { return std::stoi(w, used); },
+        "not a whole number: ");
+}
+
+double ToReal(const std::string& word) {
+    return ParseWord<double>(
+        word, [](const std::string& w, std::size_t* used) { return std::stod(w, used); },
+        "not a number: ");
 }
 
 } // namespace art

@@ -68,7 +68,8 @@ struct Line {
 };
 std::vector<Line> ReadDescription(const std::string& path);
 
-// Whole numbers of a description, or std::runtime_error naming the word.
+// Numbers of a description, or std::runtime_error naming the word.
 int ToInt(const std::string& word);
+double ToReal(const std::string& word);
 
 } // namespace art

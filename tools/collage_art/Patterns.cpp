@@ -43,18 +43,6 @@ struct Draft {
     TColor32 NextColour() { return colours[nextColour++ % colours.size()]; }
 };
 
-double ToReal(const std::string& word) {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(word, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != word.size() || word.empty()) throw Mistake("not a number: " + word);
-    return value;
-}
-
 TPoint ToPoint(const std::string& word) {
     const auto comma = word.find(',');
     if (comma == std::string::npos) throw Mistake("not a point X,Y: " + word);
