@@ -120,16 +120,7 @@ void TImageJoint::RotateSelected(bool clockwise) {
         turned.TurnClockwise();
     else
         turned.TurnAnticlockwise();
-    const int natural = Horizontal() ? turned.Source().Height() : turned.Source().Width();
-    for (TJointImage& image : FImages) {
-        if (Horizontal())
-            image.ScaleToHeight(natural);
-        else
-            image.ScaleToWidth(natural);
-    }
-    CommonFromFirst();
-    PlaceAll();
-    Layout();
+    ScaleAll(turned.Source().Height(), turned.Source().Width());
 }
 
 void TImageJoint::SwapImages(int from, int to) {
