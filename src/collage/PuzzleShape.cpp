@@ -40,10 +40,10 @@ QPolygonF OuterContour(const QPainterPath& stroke) {
     return outer;
 }
 
-std::vector<TFixedPoint> FixedPolygon(const QPolygonF& polygon, double dx, double dy) {
+std::vector<TFixedPoint> FixedPolygon(const QPolygonF& polygon) {
     std::vector<TFixedPoint> fixed;
     fixed.reserve(static_cast<std::size_t>(polygon.size()));
-    for (const QPointF& p : polygon) fixed.push_back(ToFixed(p.x() + dx, p.y() + dy));
+    for (const QPointF& p : polygon) fixed.push_back(ToFixed(p.x(), p.y()));
     return fixed;
 }
 
@@ -155,7 +155,7 @@ void TPuzzleShape::BuildRoundedMask() {
                                                       Qt::FlatCap, kOpaqueWhite, kOpaqueWhite);
         painter.setPen(Qt::NoPen);
         painter.drawPolygon(shrunk, Qt::WindingFill);
-        outer = FixedPolygon(OuterContour(stroke), 0, 0);
+        outer = FixedPolygon(OuterContour(stroke));
     }
     ParallelRows(FMask.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
@@ -168,7 +168,7 @@ void TPuzzleShape::BuildRoundedMask() {
             }
         }
     });
-    FOutline = FixedPolygon(FloatPolygon(outer, FBounds.Left, FBounds.Top), 0, 0);
+    FOutline = FixedPolygon(FloatPolygon(outer, FBounds.Left, FBounds.Top));
 }
 
 void TPuzzleShape::SaveToStream(TPatternWriter& stream) const {
