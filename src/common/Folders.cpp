@@ -37,7 +37,7 @@ bool IsPrivateFolder(const std::string& path) {
 std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
     if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/') return WithSlash(xdg);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return WithSlash(std::string(home) + fallbackUnderHome);
+        return WithSlash(WithSlash(home) + fallbackUnderHome);
     return {};
 }
 
@@ -80,12 +80,12 @@ std::string TemporaryFileName() {
 }
 
 std::string UserConfigFolder() {
-    const std::string base = XdgFolder("XDG_CONFIG_HOME", "/.config");
+    const std::string base = XdgFolder("XDG_CONFIG_HOME", ".config");
     return base.empty() ? base : base + "QuorvelOrnellPhoto/";
 }
 
 std::string UserDataFolder() {
-    const std::string base = XdgFolder("XDG_DATA_HOME", "/.local/share");
+    const std::string base = XdgFolder("XDG_DATA_HOME", ".local/share");
     if (base.empty()) return {};
     const std::string folder = base + "QuorvelOrnellPhoto/";
     std::error_code error;

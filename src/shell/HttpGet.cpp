@@ -68,7 +68,7 @@ bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answe
     QObject::connect(reply, &QNetworkReply::finished, &loop, [&] { loop.exit(0); });
     const bool stopped = RunUntilDoneOrStopped(loop, stop);
     if (stopped) reply->abort();
-    if (!tooLarge) answer += reply->readAll();
+    if (!tooLarge && reply->isOpen()) answer += reply->readAll();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = !stopped && !tooLarge && reply->error() == QNetworkReply::NoError;

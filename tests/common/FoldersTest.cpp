@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,34 @@ TEST(Folders, UserDataFolderIsCreatedUnderXdgDataHome) {
     saved ? setenv("XDG_DATA_HOME", previous.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(folder, home / "data/QuorvelOrnellPhoto/");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(Folders, UserConfigFolderIsFoundButNotMade) {
+    TempDir home;
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string previousConfig = savedConfig ? savedConfig : "";
+    const std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    const std::string fromXdg = UserConfigFolder();
+    setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    setenv("HOME", home.Path().c_str(), 1);
+    const std::string fromHome = UserConfigFolder();
+    setenv("HOME", previousHome.c_str(), 1);
+    savedConfig ? setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1)
+                : unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(fromXdg, home / "config/QuorvelOrnellPhoto/");
+    EXPECT_EQ(fromHome, home / ".config/QuorvelOrnellPhoto/");
+    EXPECT_FALSE(std::filesystem::exists(fromXdg));
+}
+
+TEST(Folders, TemporaryFileNamesLieInThePrivateFolder) {
+    const std::string name = TemporaryFileName();
+    EXPECT_EQ(name.rfind(TemporaryFolder(), 0), 0u) << name;
+    EXPECT_TRUE(
+        std::regex_match(name.substr(TemporaryFolder().size()),
+                         std::regex("[0-9]+-[0-9]+-[0-9]+-[0-9]+-[0-9]+-[0-9]+[0-9]+\\.qvltemp")))
+        << name;
+    EXPECT_FALSE(std::filesystem::exists(name));
 }
 
 } // namespace
