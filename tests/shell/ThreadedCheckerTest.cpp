@@ -2,6 +2,7 @@
 
 #include "common/Files.h"
 #include "common/Folders.h"
+#include "shell/NetworkSettings.h"
 #include "shell/Settings.h"
 #include "shell/UsageReport.h"
 
@@ -36,6 +37,23 @@ TEST(UsageReport, TextAndAddress) {
               "http://stat.example.org/phpnew/stat/index.php?info="
               "dWlkPT8/Pz8+JnVwdGltZT04NjQwMCZuYXRpb249MjA1MiZsYW5nPTIwNTImc3lzPTIwJnZlcnNpb249"
               "T3JuZWxsUGhvdG8xLjc=");
+}
+
+TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
+    const TNetworkSettings inTests = NetworkSettingsFromEnvironment();
+    EXPECT_EQ(inTests.ReportServer + inTests.UpdateAddress + inTests.ConnectivityHost, "")
+        << "tests run with every server switched off";
+    const char* variables[] = {"ORNELL_REPORT_SERVER", "ORNELL_UPDATE_URL",
+                               "ORNELL_CONNECTIVITY_HOST"};
+    for (const char* variable : variables) unsetenv(variable);
+    const TNetworkSettings defaults = NetworkSettingsFromEnvironment();
+    setenv("ORNELL_UPDATE_URL", "http://127.0.0.1:9/QuorvelCare.ini", 1);
+    const TNetworkSettings chosen = NetworkSettingsFromEnvironment();
+    for (const char* variable : variables) setenv(variable, "", 1);
+    EXPECT_EQ(defaults.ReportServer, kDefaultReportServer);
+    EXPECT_EQ(defaults.UpdateAddress, kDefaultUpdateAddress);
+    EXPECT_EQ(defaults.ConnectivityHost, kDefaultConnectivityHost);
+    EXPECT_EQ(chosen.UpdateAddress, "http://127.0.0.1:9/QuorvelCare.ini");
 }
 
 // A clock that lets a second pass at once.
