@@ -5,7 +5,10 @@ namespace ornell {
 namespace {
 
 std::u16string_view Trim(std::u16string_view s) {
-    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+    // A byte-order mark left at the start of the text counts as blank too.
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\uFEFF';
+    };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;

@@ -7,7 +7,6 @@
 
 #include <QCryptographicHash>
 #include <QUuid>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <mutex>

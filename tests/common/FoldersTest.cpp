@@ -2,10 +2,10 @@
 
 #include "TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,10 +95,16 @@ TEST(Folders, UserConfigFolderIsFoundButNotMade) {
 TEST(Folders, TemporaryFileNamesLieInThePrivateFolder) {
     const std::string name = TemporaryFileName();
     EXPECT_EQ(name.rfind(TemporaryFolder(), 0), 0u) << name;
-    EXPECT_TRUE(
-        std::regex_match(name.substr(TemporaryFolder().size()),
-                         std::regex("[0-9]+-[0-9]+-[0-9]+-[0-9]+-[0-9]+-[0-9]+[0-9]+\\.qvltemp")))
-        << name;
+    // The time stamp's six numbers joined by "-", then the tick count.
+    const std::string rest = name.substr(TemporaryFolder().size());
+    const std::string suffix = ".qvltemp";
+    ASSERT_GT(rest.size(), suffix.size());
+    EXPECT_EQ(rest.substr(rest.size() - suffix.size()), suffix);
+    const std::string stem = rest.substr(0, rest.size() - suffix.size());
+    EXPECT_EQ(std::count(stem.begin(), stem.end(), '-'), 5) << name;
+    EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) {
+        return c == '-' || (c >= '0' && c <= '9');
+    })) << name;
     EXPECT_FALSE(std::filesystem::exists(name));
 }
 

@@ -44,7 +44,7 @@ TEST(Utf16, RejectsWhatIsNotUtf8AndReplacesLoneSurrogates) {
 }
 
 TEST(IniText, FindsKeysOfTheSectionWhateverTheirCase) {
-    const TIniText ini(u"[Other]\r\nkey=other\r\n; key=comment\r\n[LANGUAGE]\r\n"
+    const TIniText ini(u"\uFEFF[Other]\r\nkey=other\r\n; key=comment\r\n[LANGUAGE]\r\n"
                        u"  Key  =  value with blanks  \r\nkey=second\r\nno equals sign\n"
                        u"empty=\n");
     EXPECT_EQ(ini.ReadString(u"language", u"KEY", u"*"), u"value with blanks");

@@ -5,9 +5,9 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 
+#include <QRegularExpression>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace ornell {
 namespace {
@@ -15,8 +15,14 @@ namespace {
 using test::LogCapture;
 using test::TempDir;
 
+bool Matches(const std::string& text, const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern))
+        .match(QString::fromStdString(text))
+        .hasMatch();
+}
+
 bool IsFreshId(const TSettingsBlock& block) {
-    if (!std::regex_match(UniqueIdOf(block), std::regex("[0-9a-f]{32}"))) return false;
+    if (!Matches(UniqueIdOf(block), "[0-9a-f]{32}")) return false;
     for (std::size_t i = 0; i < block.size(); ++i)
         if ((i < kUniqueIdOffset || i >= kUniqueIdOffset + kUniqueIdLength) && block[i] != 0)
             return false;
@@ -31,8 +37,8 @@ TEST(Settings, UniqueIdIsTheMd5OfLanguageVersionAndGuid) {
 
 TEST(Settings, GuidTextIsFreshAndInRegistryForm) {
     const std::string a = NewGuidText(), b = NewGuidText();
-    const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
-    EXPECT_TRUE(std::regex_match(a, form)) << a;
+    EXPECT_TRUE(Matches(a, "\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}"))
+        << a;
     EXPECT_NE(a, b);
 }
 

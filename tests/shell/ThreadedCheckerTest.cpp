@@ -13,11 +13,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace ornell {
 namespace {
@@ -25,6 +25,10 @@ namespace {
 using test::LogCapture;
 using test::TempDir;
 using test::TestHttpServer;
+
+bool Matches(const QString& text, const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
 
 constexpr std::int64_t kSecond = 1000, kHour = 3600 * kSecond;
 
@@ -184,12 +188,11 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
     const QByteArray prefix = "/phpnew/stat/index.php?info=";
     ASSERT_TRUE(report.Target.startsWith(prefix + "dWlkPT8/Pz8+JnVwdGlt")) << report.Target.data();
     const QByteArray encoded = report.Target.mid(prefix.size());
-    EXPECT_TRUE(std::regex_match(encoded.toStdString(), std::regex("[A-Za-z0-9+/]+={0,2}")));
-    const std::string text = QByteArray::fromBase64(encoded).toStdString();
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex("uid=\\?\\?\\?\\?>&uptime=[0-9]+&nation=[0-9]+&lang=[0-9]+&sys=20&"
-                         "version=OrnellPhoto1\\.7")))
-        << text;
+    EXPECT_TRUE(Matches(encoded, "[A-Za-z0-9+/]+={0,2}"));
+    const QString text = QString::fromLatin1(QByteArray::fromBase64(encoded));
+    EXPECT_TRUE(Matches(text, "uid=\\?\\?\\?\\?>&uptime=[0-9]+&nation=[0-9]+&lang=[0-9]+&sys=20&"
+                              "version=OrnellPhoto1\\.7"))
+        << text.toStdString();
     const auto& update = server.Requests()[1];
     EXPECT_EQ(update.Target, "/QuorvelCare.ini");
     for (const auto& request : server.Requests()) {
@@ -199,8 +202,7 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
 
     const QString file = TThreadedChecker::LastUpdateFile();
     EXPECT_TRUE(file.startsWith(QString::fromStdString(TemporaryFolder())));
-    EXPECT_TRUE(
-        std::regex_match(file.section('/', -1).toStdString(), std::regex("[0-9]+\\.update")));
+    EXPECT_TRUE(Matches(file.section('/', -1), "[0-9]+\\.update"));
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), "[Update]\r\nVersion=2.6\r\n");
