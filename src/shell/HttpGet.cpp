@@ -71,7 +71,7 @@ bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answe
     if (!tooLarge && reply->isOpen()) answer += reply->readAll();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool ok = !stopped && !tooLarge && reply->error() == QNetworkReply::NoError;
+    const bool ok = !stopped && !tooLarge && reply->error() == QNetworkReply::NoError;
     if (!stopped && !ok) {
         LogLine("OpenURL Error:" +
                 std::to_string(status ? status : static_cast<int>(reply->error())) + " " +
@@ -87,7 +87,8 @@ bool CanConnect(const QString& host, const TStopSignal& stop) {
     QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { loop.exit(0); });
     QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&] { loop.exit(2); });
     QTimer::singleShot(kConnectTimeoutMs, &loop, [&] { loop.exit(2); });
-    socket.connectToHost(host, 80);
+    const QUrl address(QStringLiteral("//") + host);
+    socket.connectToHost(address.host(), static_cast<quint16>(address.port(80)));
     const bool stopped = RunUntilDoneOrStopped(loop, stop);
     const bool connected = !stopped && socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();

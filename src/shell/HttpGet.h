@@ -15,7 +15,8 @@ namespace ornell {
 bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answer,
              const TStopSignal& stop);
 
-// True when a TCP connection to `host` on port 80 can be opened within a few seconds.
+// True when a TCP connection to `host` ("name" for port 80, or "name:port") can be opened
+// within a few seconds.
 bool CanConnect(const QString& host, const TStopSignal& stop);
 
 } // namespace ornell

@@ -12,7 +12,8 @@ struct TNetworkSettings {
     std::string ReportServer;
     // ORNELL_UPDATE_URL: the update notice "QuorvelCare.ini".
     std::string UpdateAddress;
-    // ORNELL_CONNECTIVITY_HOST: a web host whose reachability is logged before requests.
+    // ORNELL_CONNECTIVITY_HOST: a web host ("name" or "name:port") whose reachability is
+    // logged before each request.
     std::string ConnectivityHost;
 };
 

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -177,7 +178,9 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
     server.Answer("/QuorvelCare.ini", "[Update]\r\nVersion=2.6\r\n");
     Window window;
     LogCapture log;
-    TThreadedChecker checker(SetupFor(server, &window));
+    TCheckerSetup setup = SetupFor(server, &window);
+    setup.FConnectivityHost = server.Address().mid(7); // "127.0.0.1:port"
+    TThreadedChecker checker(setup);
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.Notifications == 1; }, 20000));
     checker.Stop();
@@ -210,6 +213,7 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
     const auto lines = log.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "OK  thanks"), lines.end())
         << "the report's answer goes to the log";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "failed to connect to internet"), 0);
 }
 
 TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
@@ -217,7 +221,16 @@ TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
     TestHttpServer server; // answers 404 to everything
     Window window;
     LogCapture log;
-    TThreadedChecker checker(SetupFor(server, &window));
+    TCheckerSetup setup = SetupFor(server, &window);
+    // A port nobody listens on any more: the check fails, the requests go out anyway.
+    quint16 closedPort = 0;
+    {
+        QTcpServer gone;
+        gone.listen(QHostAddress::LocalHost);
+        closedPort = gone.serverPort();
+    }
+    setup.FConnectivityHost = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+    TThreadedChecker checker(setup);
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, 20000));
     QTest::qWait(200);
