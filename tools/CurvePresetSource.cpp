@@ -1,7 +1,7 @@
 #include "CurvePresetSource.h"
 
 #include <algorithm>
-#include <regex>
+#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,30 +15,42 @@ std::string Trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+// Reads a number 0..255 at `at` and moves past it.
+bool ReadLevel(const std::string& text, std::size_t& at, int& value) {
+    const char* first = text.data() + at;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+    if (error != std::errc() || end == first || value < 0 || value > 255) return false;
+    at += static_cast<std::size_t>(end - first);
+    return true;
+}
+
+bool Expect(const std::string& text, std::size_t& at, std::string_view what) {
+    if (text.compare(at, what.size(), what) != 0) return false;
+    at += what.size();
+    return true;
+}
+
 // Points go into slot (x + 8) div 16, where the curves editor puts a point added at x; a
 // point never goes before the one listed ahead of it.
 void SetPoints(TgmCurves& curves, int channel, const std::string& text, int lineNumber) {
     auto fail = [&](const std::string& why) {
-        throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + why);
+        throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + why + " in '" +
+                                 text + "'");
     };
     if (text == "=") return;
-    static const std::regex point(R"(\((\d+), (\d+)\)\s*)");
     TCurveChannel& c = curves.Channel(channel);
     c.points.fill({-1, -1});
     int previousSlot = -1;
-    std::size_t at = 0;
-    std::smatch m;
-    while (at < text.size()) {
-        const std::string rest = text.substr(at);
-        if (!std::regex_search(rest, m, point, std::regex_constants::match_continuous))
-            fail("cannot read points '" + text + "'");
-        const int x = std::stoi(m[1]), y = std::stoi(m[2]);
-        if (x > 255 || y > 255) fail("a point outside 0..255 in '" + text + "'");
+    for (std::size_t at = 0; at < text.size();) {
+        int x = 0, y = 0;
+        if (!(Expect(text, at, "(") && ReadLevel(text, at, x) && Expect(text, at, ", ") &&
+              ReadLevel(text, at, y) && Expect(text, at, ")")))
+            fail("points are written (x, y) with x and y in 0..255");
+        if (at < text.size() && !Expect(text, at, " ")) fail("points are separated by a space");
         const int slot = std::max((x + 8) / 16, previousSlot + 1);
-        if (slot >= kCurvePoints) fail("too many points in '" + text + "'");
+        if (slot >= kCurvePoints) fail("too many points");
         c.points[slot] = {x, y};
         previousSlot = slot;
-        at += static_cast<std::size_t>(m.length(0));
     }
     if (previousSlot < 0) fail("no points");
 }

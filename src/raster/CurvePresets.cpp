@@ -8,6 +8,8 @@
 #include "raster/ToneTable.h"
 #include "raster/ZipArchive.h"
 
+#include <filesystem>
+
 namespace ornell {
 
 namespace {
@@ -51,7 +53,8 @@ bool ApplyCurvePreset(TBitmap32& picture, std::string_view fileName,
         loaded = tool.LoadFromStream(stream);
     } else {
         const std::string path = fallbackFolder + name;
-        if (fallbackFolder.empty() || FileSize(path) < 0)
+        std::error_code missing;
+        if (fallbackFolder.empty() || !std::filesystem::is_regular_file(path, missing))
             return Fail(error, "no curve preset '" + name + "'");
         loaded = tool.LoadFromFile(path);
     }

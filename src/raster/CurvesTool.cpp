@@ -6,6 +6,7 @@
 #include "raster/ToneTable.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace ornell {
 
@@ -60,6 +61,8 @@ bool TgmCurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
 }
 
 bool TgmCurvesTool::LoadFromFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     const std::int64_t size = FileSize(path);
     if (size < 0) return false;
     const std::string prefix = "Cannot open the file \"" + FileName(path) + "\",\n\r";
