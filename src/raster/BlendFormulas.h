@@ -6,6 +6,7 @@
 // Every formula yields 0..255 for 8-bit inputs.
 
 #include "raster/Color32.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -64,17 +65,26 @@ inline constexpr std::array<int, 256> kCosineTable = detail::MakeCosineTable();
 
 // --- Channel modes: T per channel --------------------------------------------------------
 
+// x div 255 for 0 <= x <= 65279, which holds every product of two bytes: exact, and written
+// in 16-bit steps that do not overflow there, so the vectoriser can use 16-bit lanes.
+constexpr std::uint16_t Div255(std::uint16_t x) {
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint16_t>(x + 1 + static_cast<std::uint16_t>(x >> 8)) >> 8);
+}
+
 // f
 struct Normal {
     static int Channel(int f, int) { return f; }
 };
 // (f × b) div 255
 struct Multiply {
-    static int Channel(int f, int b) { return f * b / 255; }
+    static int Channel(int f, int b) { return Div255(static_cast<std::uint16_t>(f * b)); }
 };
 // 255 − ((255 − f) × (255 − b)) div 255
 struct Screen {
-    static int Channel(int f, int b) { return 255 - (255 - f) * (255 - b) / 255; }
+    static int Channel(int f, int b) {
+        return 255 - Div255(static_cast<std::uint16_t>((255 - f) * (255 - b)));
+    }
 };
 // b ≥ 128: 255 − ((255 − b) × (255 − f)) div 128; else (f × b) >> 7
 struct Overlay {
@@ -87,7 +97,7 @@ struct SoftLight {
     static int Channel(int f, int b) {
         const int p = Multiply::Channel(f, b);
         const int s = Screen::Channel(f, b);
-        return p + b * (s - p) / 255;
+        return p + Div255(static_cast<std::uint16_t>(b * (s - p))); // S ≥ P
     }
 };
 // f ≥ 128: 255 − ((255 − b) × (255 − f)) div 128; else (f × b) >> 7
@@ -249,12 +259,12 @@ inline int HSLFloatChannel(float m1, float m2, float h) {
         v = m1 + (m2 - m1) * (2.0f / 3.0f - h) * 6.0f;
     else
         v = m1;
-    return static_cast<int>(std::nearbyint(v * 255.0f));
+    return static_cast<int>(RoundEven(v * 255.0f));
 }
 
 inline TChannels HSLFloatToRGB(THSLFloat c) {
     if (c.s == 0.0f) {
-        const int v = static_cast<int>(std::nearbyint(c.l * 255.0f));
+        const int v = static_cast<int>(RoundEven(c.l * 255.0f));
         return {v, v, v};
     }
     const float m2 = c.l <= 0.5f ? c.l * (1.0f + c.s) : c.l + c.s - c.l * c.s;

@@ -4,6 +4,7 @@
 #include "raster/Parallel.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -49,18 +50,20 @@ template <class Mode> void CompositePixel(TColor32 F, TColor32& B, int opacity) 
                 CompositeChannel(BlueComponent(F), BlueComponent(B), t.b, ba, c, ra), ra);
 }
 
-// x div 255 for 0 <= x <= 65534, which holds every product of two bytes, without a division.
-unsigned Div255(unsigned x) {
-    return (x + 1 + (x >> 8)) >> 8;
+// a × b for two bytes, which fits in 16 bits.
+std::uint16_t Product(unsigned a, unsigned b) {
+    return static_cast<std::uint16_t>(a * b);
 }
 
 // The composite blend over an opaque background, where Ra = 255 and m = T, so each channel
 // is b − (c × b) div 255 + (c × T) div 255: only divisions by a constant, which vectorise.
 // With c = 0 this leaves B as it is, like the general form.
 template <class Mode> TColor32 OpaqueCompositePixel(TColor32 F, TColor32 B, unsigned opacity) {
-    const unsigned c = Div255(opacity * static_cast<unsigned>(AlphaComponent(F)));
+    const unsigned c = Div255(Product(opacity, static_cast<unsigned>(AlphaComponent(F))));
     const TChannels t = Result<Mode>(F, B);
-    auto channel = [c](unsigned b, unsigned t) { return b - Div255(c * b) + Div255(c * t); };
+    auto channel = [c](unsigned b, unsigned t) {
+        return b - Div255(Product(c, b)) + Div255(Product(c, t));
+    };
     return 0xFF000000u | channel(static_cast<unsigned>(RedComponent(B)), t.r) << 16 |
            channel(static_cast<unsigned>(GreenComponent(B)), t.g) << 8 |
            channel(static_cast<unsigned>(BlueComponent(B)), t.b);

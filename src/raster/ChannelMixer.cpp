@@ -1,4 +1,5 @@
 #include "raster/ChannelMixer.h"
+#include "raster/Rounding.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
         v = v + g * m.green;
         v = v + b * m.blue;
         v = v + m.constant * 255.0f;
-        const float rounded = std::nearbyint(v);
+        const float rounded = RoundEven(v);
         return rounded >= 255.0f ? 255 : rounded >= 0.0f ? static_cast<int>(rounded) : 0;
     };
     return Color32(channel(FOutputs[0]), channel(FOutputs[1]), channel(FOutputs[2]),

@@ -4,6 +4,7 @@
 #include "raster/LookupTable.h"
 #include "raster/PixelLoop.h"
 #include "raster/PixelOperations.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,7 @@ TColor32 WithAlpha(TColor32 rgb, TColor32 from) {
 // rounded 255 × (i / 255)^power for every level, clamped.
 TLevelTable PowerTable(double power) {
     return MakeLevelTable([power](int i) {
-        const double v = std::nearbyint(255.0 * std::pow(i / 255.0, power));
+        const double v = RoundEven(255.0 * std::pow(i / 255.0, power));
         return v >= 255.0 ? 255 : v >= 0.0 ? static_cast<int>(v) : 0;
     });
 }

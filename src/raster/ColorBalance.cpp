@@ -2,6 +2,7 @@
 
 #include "raster/HueSaturation.h"
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ void TgmColorBalance::BuildTables() {
             for (int range = Shadows; range <= Highlights; ++range) {
                 const int w = FValues[range][axis];
                 const Transfer& table = w > 0 ? transfer.add[range] : transfer.subtract[range];
-                r = std::clamp(r + static_cast<int>(std::nearbyint(w * table[r])), 0, 255);
+                r = static_cast<int>(std::clamp(r + RoundEven(w * table[r]), 0.0, 255.0));
             }
             FTables[axis][i] = static_cast<std::uint8_t>(r);
         }

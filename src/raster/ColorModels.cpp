@@ -1,4 +1,5 @@
 #include "raster/ColorModels.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 constexpr double kScale = 1.0 / 255.0;
 
 int ToByte(double v) {
-    const double x = std::nearbyint(255.0 * v);
+    const double x = RoundEven(255.0 * v);
     return x >= 255.0 ? 255 : x >= 0.0 ? static_cast<int>(x) : 0;
 }
 

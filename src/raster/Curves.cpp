@@ -1,4 +1,5 @@
 #include "raster/Curves.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ bool ValidChannel(int channel) {
 }
 
 int Level(double v) {
-    return static_cast<int>(std::clamp(std::nearbyint(v), 0.0, 255.0));
+    return static_cast<int>(std::clamp(RoundEven(v), 0.0, 255.0));
 }
 
 int Level(int v) {

@@ -1,8 +1,10 @@
 #include "raster/HueSaturation.h"
 
 #include "raster/PixelLoop.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -11,7 +13,19 @@ namespace ornell {
 namespace {
 
 int RoundFloat(float v) {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(RoundEven(v));
+}
+
+// level / 255 in single precision for every byte, computed once: the same quotients without
+// a division per pixel.
+constexpr std::array<float, 256> kLevelFractions = [] {
+    std::array<float, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<float>(i) / 255.0f;
+    return table;
+}();
+
+float Fraction(int level) {
+    return level >= 0 && level <= 255 ? kLevelFractions[level] : static_cast<float>(level) / 255.0f;
 }
 
 // The hue of a grey is undefined; it is reported as a negative hue.
@@ -58,22 +72,23 @@ int MulDiv(int a, int b, int c) {
 } // namespace
 
 THLSInt RGBToHLSInt(TColor32 c) {
-    const THLSFloat hls = RGBToHLS(static_cast<float>(RedComponent(c)) / 255.0f,
-                                   static_cast<float>(GreenComponent(c)) / 255.0f,
-                                   static_cast<float>(BlueComponent(c)) / 255.0f);
+    const THLSFloat hls =
+        RGBToHLS(kLevelFractions[RedComponent(c)], kLevelFractions[GreenComponent(c)],
+                 kLevelFractions[BlueComponent(c)]);
     return {hls.H < 0.0f ? 0 : RoundFloat(hls.H), RoundFloat(hls.L * 255.0f),
             RoundFloat(hls.S * 255.0f)};
 }
 
 TColor32 HLSIntToColor32(int alpha, int H, int L, int S) {
     const float h = static_cast<float>(H);
-    const float l = static_cast<float>(L) / 255.0f;
-    const float s = static_cast<float>(S) / 255.0f;
+    const float l = Fraction(L);
+    const float s = Fraction(S);
     // With S = 0, m1 = m2 = L and all three channels are L, as for a grey.
     const float m2 = l > 0.5f ? l + s - l * s : l * (1.0f + s);
     const float m1 = 2.0f * l - m2;
     auto channel = [&](float hue) {
-        return std::clamp(RoundFloat(HueToChannel(m1, m2, hue) * 255.0f), 0, 255);
+        return static_cast<int>(
+            std::clamp(RoundEven(HueToChannel(m1, m2, hue) * 255.0f), 0.0f, 255.0f));
     };
     return Color32(channel(h + 120.0f), channel(h), channel(h - 120.0f), alpha);
 }

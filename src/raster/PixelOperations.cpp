@@ -3,6 +3,7 @@
 #include "raster/LookupTable.h"
 #include "raster/Parallel.h"
 #include "raster/PixelLoop.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void Desaturate(TBitmap32& bitmap) {
     MapPixels(bitmap, [](TColor32 c) {
         const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
         if (AlphaComponent(c) == 0 || (r == g && g == b)) return c;
-        const double grey = std::nearbyint(0.299 * r + 0.587 * g + 0.114 * b);
+        const double grey = RoundEven(0.299 * r + 0.587 * g + 0.114 * b);
         return Gray32(static_cast<int>(std::clamp(grey, 0.0, 255.0)), AlphaComponent(c));
     });
 }

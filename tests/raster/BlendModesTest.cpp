@@ -95,6 +95,11 @@ TEST(BlendModes, EveryResultIsAByteForAllInputs) {
             }
 }
 
+TEST(BlendModes, DivisionBy255WithoutADivision) {
+    for (int x = 0; x <= 65279; ++x)
+        ASSERT_EQ(blend::Div255(static_cast<std::uint16_t>(x)), x / 255) << x;
+}
+
 TEST(BlendModes, Tables) {
     const std::pair<int, int> roots[] = {{0, 0},       {2, 1},      {3, 2},  {6, 2},
                                          {7, 3},       {12, 3},     {13, 4}, {65025, 255},
