@@ -6,6 +6,9 @@ const OperationTable& Operations() {
     static const OperationTable table = [] {
         OperationTable t;
         AddBasicOperations(t);
+        AddToneOperations(t);
+        AddColourOperations(t);
+        AddBlendOperations(t);
         return t;
     }();
     return table;
