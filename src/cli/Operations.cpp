@@ -6,6 +6,9 @@ const OperationTable& Operations() {
     static const OperationTable table = [] {
         OperationTable t;
         AddBasicOperations(t);
+        AddBlurOperations(t);
+        AddArtisticOperations(t);
+        AddOverlayOperations(t);
         return t;
     }();
     return table;

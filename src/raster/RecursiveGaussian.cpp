@@ -83,38 +83,66 @@ void RecursiveGaussianLine(const TRecursiveGaussianConstants& c, std::span<const
     for (int i = 0; i < n; ++i) out[i] = ClampRound(p[i] + m[i]);
 }
 
+namespace {
+
+constexpr int L = kRecursiveLanes;
+
+// One step of four taps over all lanes: out := first + (n1 x1 - d1 s1) + ... + (n4 x4 - d4 s4),
+// summed in that order; x are the line's values and s the sums at the four earlier
+// positions. Parameters, not locals, carry the no-overlap promise the vectoriser needs.
+[[gnu::always_inline]] inline void
+FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
+         const std::uint8_t* __restrict x1, const std::uint8_t* __restrict x2,
+         const std::uint8_t* __restrict x3, const std::uint8_t* __restrict x4,
+         const double* __restrict s1, const double* __restrict s2, const double* __restrict s3,
+         const double* __restrict s4, double* __restrict out) {
+    const double n1 = nk[1], n2 = nk[2], n3 = nk[3], n4 = nk[4];
+    const double d1 = dk[1], d2 = dk[2], d3 = dk[3], d4 = dk[4];
+    for (int l = 0; l < L; ++l) {
+        double a = first[l];
+        a = a + (n1 * x1[l] - d1 * s1[l]);
+        a = a + (n2 * x2[l] - d2 * s2[l]);
+        a = a + (n3 * x3[l] - d3 * s3[l]);
+        a = a + (n4 * x4[l] - d4 * s4[l]);
+        out[l] = a;
+    }
+}
+
+[[gnu::always_inline]] inline void Scale(double factor, const std::uint8_t* __restrict x,
+                                         double* __restrict out) {
+    for (int l = 0; l < L; ++l) out[l] = factor * x[l];
+}
+
+[[gnu::always_inline]] inline void Combine(const double* __restrict p, const double* __restrict m,
+                                           std::uint8_t* __restrict y) {
+    for (int l = 0; l < L; ++l) {
+        const double v = std::nearbyint(p[l] + m[l]);
+        y[l] = static_cast<std::uint8_t>(static_cast<int>(std::min(std::max(v, 0.0), 255.0)));
+    }
+}
+
 // The same sums as RecursiveGaussianLine in the same order, so every lane gives the same
 // bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0] and the starting 0) are
-// folded. Compiled for several instruction sets; the best one the processor has is used.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void
-RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const float* x, double* p,
-                       std::uint8_t* y) {
-    constexpr int L = kRecursiveLanes;
+// folded.
+[[gnu::always_inline]] inline void Lanes(const TRecursiveGaussianConstants& c, int n,
+                                         const std::uint8_t* x, double* p, std::uint8_t* y) {
     if (n <= 0) return;
-    const double np0 = c.n_p[0], np1 = c.n_p[1], np2 = c.n_p[2], np3 = c.n_p[3], np4 = c.n_p[4];
-    const double dp1 = c.d_p[1], dp2 = c.d_p[2], dp3 = c.d_p[3], dp4 = c.d_p[4];
-    const double nm1 = c.n_m[1], nm2 = c.n_m[2], nm3 = c.n_m[3], nm4 = c.n_m[4];
-    const double dm1 = c.d_m[1], dm2 = c.d_m[2], dm3 = c.d_m[3], dm4 = c.d_m[4];
+    auto row = [](auto* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
+    alignas(64) double first[L];
 
     // Forwards: the causal sums, kept for the whole line.
     for (int i = 0; i < n; ++i) {
-        const float* xi = x + static_cast<std::ptrdiff_t>(i) * L;
-        double* pi = p + static_cast<std::ptrdiff_t>(i) * L;
+        double* pi = row(p, i);
         if (i >= 4) {
-            for (int l = 0; l < L; ++l) {
-                double a = np0 * xi[l];
-                a = a + (np1 * xi[l - L] - dp1 * pi[l - L]);
-                a = a + (np2 * xi[l - 2 * L] - dp2 * pi[l - 2 * L]);
-                a = a + (np3 * xi[l - 3 * L] - dp3 * pi[l - 3 * L]);
-                a = a + (np4 * xi[l - 4 * L] - dp4 * pi[l - 4 * L]);
-                pi[l] = a;
-            }
+            Scale(c.n_p[0], row(x, i), first);
+            FourTaps(first, c.n_p, c.d_p, row(x, i - 1), row(x, i - 2), row(x, i - 3),
+                     row(x, i - 4), row(p, i - 1), row(p, i - 2), row(p, i - 3), row(p, i - 4), pi);
             continue;
         }
         for (int l = 0; l < L; ++l) {
-            double a = np0 * xi[l];
+            double a = c.n_p[0] * row(x, i)[l];
             for (int k = 1; k <= i; ++k)
-                a = a + (c.n_p[k] * xi[l - k * L] - c.d_p[k] * pi[l - k * L]);
+                a = a + (c.n_p[k] * row(x, i - k)[l] - c.d_p[k] * row(p, i - k)[l]);
             for (int k = i + 1; k <= 4; ++k) a = a + (c.n_p[k] - c.bd_p[k]) * x[l];
             pi[l] = a;
         }
@@ -122,37 +150,64 @@ RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const float*
 
     // Backwards: the anti-causal sums, of which only the last four are needed, each added to
     // the causal sum of its position as soon as it is known.
-    const float* xLast = x + static_cast<std::ptrdiff_t>(n - 1) * L;
+    const std::uint8_t* xLast = row(x, n - 1);
     alignas(64) double ring[5][L];
+    alignas(64) static constexpr double zeros[L] = {};
     for (int i = 0; i < n; ++i) {
         const int q = n - 1 - i;
-        const float* xq = x + static_cast<std::ptrdiff_t>(q) * L;
-        const double* pq = p + static_cast<std::ptrdiff_t>(q) * L;
-        std::uint8_t* yq = y + static_cast<std::ptrdiff_t>(q) * L;
         double* mq = ring[q % 5];
         if (i >= 4) {
-            const double *m1 = ring[(q + 1) % 5], *m2 = ring[(q + 2) % 5], *m3 = ring[(q + 3) % 5],
-                         *m4 = ring[(q + 4) % 5];
+            FourTaps(zeros, c.n_m, c.d_m, row(x, q + 1), row(x, q + 2), row(x, q + 3),
+                     row(x, q + 4), ring[(q + 1) % 5], ring[(q + 2) % 5], ring[(q + 3) % 5],
+                     ring[(q + 4) % 5], mq);
+        } else {
             for (int l = 0; l < L; ++l) {
                 double a = 0.0;
-                a = a + (nm1 * xq[l + L] - dm1 * m1[l]);
-                a = a + (nm2 * xq[l + 2 * L] - dm2 * m2[l]);
-                a = a + (nm3 * xq[l + 3 * L] - dm3 * m3[l]);
-                a = a + (nm4 * xq[l + 4 * L] - dm4 * m4[l]);
+                for (int k = 1; k <= i; ++k)
+                    a = a + (c.n_m[k] * row(x, q + k)[l] - c.d_m[k] * ring[(q + k) % 5][l]);
+                for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
                 mq[l] = a;
-                yq[l] = ClampRound(pq[l] + a);
             }
-            continue;
         }
-        for (int l = 0; l < L; ++l) {
-            double a = 0.0;
-            for (int k = 1; k <= i; ++k)
-                a = a + (c.n_m[k] * xq[l + k * L] - c.d_m[k] * ring[(q + k) % 5][l]);
-            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
-            mq[l] = a;
-            yq[l] = ClampRound(pq[l] + a);
-        }
+        Combine(row(p, q), mq, row(y, q));
     }
+}
+
+// The same code compiled for several instruction sets. No fused multiply-add is allowed in
+// any of them, so all give the same bits.
+__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) void
+LanesAvx512(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
+            std::uint8_t* y) {
+    Lanes(c, n, x, p, y);
+}
+
+__attribute__((target("avx2"))) void LanesAvx2(const TRecursiveGaussianConstants& c, int n,
+                                               const std::uint8_t* x, double* p, std::uint8_t* y) {
+    Lanes(c, n, x, p, y);
+}
+
+void LanesPlain(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
+                std::uint8_t* y) {
+    Lanes(c, n, x, p, y);
+}
+
+using LanesKernel = void (*)(const TRecursiveGaussianConstants&, int, const std::uint8_t*, double*,
+                             std::uint8_t*);
+
+LanesKernel BestLanesKernel() {
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
+        return LanesAvx512;
+    if (__builtin_cpu_supports("avx2")) return LanesAvx2;
+    return LanesPlain;
+}
+
+} // namespace
+
+void RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x,
+                            double* p, std::uint8_t* y) {
+    static const LanesKernel kernel = BestLanesKernel();
+    kernel(c, n, x, p, y);
 }
 
 } // namespace ornell

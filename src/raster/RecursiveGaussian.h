@@ -25,9 +25,9 @@ void RecursiveGaussianLine(const TRecursiveGaussianConstants& c, std::span<const
 
 // The same filter over many lines at once, in "lanes": position i of lane l is
 // x[i * kRecursiveLanes + l]. Every lane gives exactly what RecursiveGaussianLine gives for
-// it; the lanes run side by side in vector registers. `p` is scratch of the same size as x.
+// it; the lanes run side by side in vector registers. `p` is scratch of n * kRecursiveLanes.
 inline constexpr int kRecursiveLanes = 64;
-void RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const float* x, double* p,
-                            std::uint8_t* y);
+void RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x,
+                            double* p, std::uint8_t* y);
 
 } // namespace ornell
