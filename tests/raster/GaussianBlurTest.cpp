@@ -134,7 +134,9 @@ TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
         std::int64_t sum = 0;
         for (int i = -c.Reach; i <= c.Reach; ++i) {
             EXPECT_EQ(c.At(i), c.At(-i));
-            if (i > 0) EXPECT_LE(c.At(i), c.At(i - 1));
+            if (i > 0) {
+                EXPECT_LE(c.At(i), c.At(i - 1));
+            }
             EXPECT_EQ(c.CSum(i), sum) << i;
             sum += c.At(i);
         }
