@@ -5,6 +5,7 @@
 #include "raster/Emboss.h"
 #include "raster/Mosaic.h"
 #include "raster/Noise.h"
+#include "raster/PencilSketch.h"
 
 namespace ornell::cli {
 
@@ -32,6 +33,12 @@ void AddArtisticOperations(OperationTable& table) {
                          CanvasTexture(picture, ParseInt(args[0], "the direction", 1, 4),
                                        ParseInt(args[1], "the depth", 1, 50));
                          return picture;
+                     }});
+    table.push_back({"pencil-sketch", "RADIUS", "a grey pencil drawing, strokes RADIUS 1..20 wide",
+                     1, 1, [](TBitmap32 picture, const auto& args, auto&) {
+                         TBitmap32 sketch;
+                         PencilSketch(picture, sketch, ParseInt(args[0], "the radius", 1, 20));
+                         return sketch;
                      }});
     table.push_back({"emboss", "AZIMUTH ELEVATION DEPTH",
                      "a grey relief of the red channel lit from AZIMUTH (0..360) at ELEVATION "

@@ -1,5 +1,6 @@
 #include "raster/ColourRamps.h"
 
+#include "raster/BlendModes.h"
 #include "raster/NestedShapes.h"
 #include "raster/Shapes.h"
 
@@ -81,6 +82,29 @@ void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32
         [&](int k, int y) { return DiscRowSpan(p, f - k, y); },
         [&](int y, int first, int last, int k) {
             FillRun(bitmap, y, first, last, k < 0 ? SetAlpha(outer, 255) : ramp[f - k]);
+        });
+}
+
+void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
+    if (bitmap.Empty()) return;
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const TPoint p{w / 2, h / 2};
+    const TPoint q{RoundToInt(s * w), RoundToInt(s * h)};
+    const int f = RadialRampRadius(p, q);
+    // The colour layer and the alpha layer are ramps over the same discs: one walk gives
+    // both, so neither layer is painted.
+    const auto colours = ColourRamp(SetAlpha(a, 255), SetAlpha(e, 255), f + 1);
+    const auto alphas = ColourRamp(Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)), f + 1);
+    // Outside every disc both layers hold the edge colour: E's colour with E's alpha.
+    const TColor32 outside = e;
+    ForEachNestedRun(
+        w, h, f + 1, [&](int shape, int y) { return DiscRowSpan(p, f - shape, y); },
+        [&](int y, int first, int last, int shape) {
+            const TColor32 layer =
+                shape < 0 ? outside
+                          : SetAlpha(colours[f - shape], BlueComponent(alphas[f - shape]));
+            TColor32* row = bitmap.ScanLine(y);
+            for (int x = first; x < last; ++x) CompositeBlendByNumber(k, layer, row[x], 255);
         });
 }
 

@@ -20,6 +20,12 @@ int RadialRampRadius(TPoint p, TPoint q);
 // with the colour of the smallest disc that covers it; every pixel ends opaque.
 void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32 outer);
 
+// Lays a radial ramp over the picture, centred on it and reaching s times its size (s = 1
+// reaches the corners): the ramp's colours run from A to E (made opaque) and its alpha from
+// A's alpha to E's; each pixel gets the ramp composite-blended onto it in composite mode k
+// at full opacity.
+void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s);
+
 // A soft mask from the box of corners p1 and p2: the bitmap is cleared to the outer colour,
 // n ellipses shrinking from the box towards its centre are painted in the colours of
 // ColourRamp(outer, inner, n) (alpha 0 where painted, as every filled ellipse), then the

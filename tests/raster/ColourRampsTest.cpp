@@ -1,4 +1,5 @@
 #include "raster/ColourRamps.h"
+#include "raster/BlendModes.h"
 #include "raster/Shapes.h"
 
 #include "PhotoLike.h"
@@ -115,6 +116,57 @@ TEST(RadialRamp, EqualsPaintingEveryDiscInFull) {
         ASSERT_EQ(fast, PlainRadialRamp(start, c.p, c.q, Color32(250, 10, 60), Color32(5, 90, 200)))
             << c.w << "x" << c.h << " " << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
     }
+}
+
+// The overlay as described: a colour layer and an alpha layer painted as radial ramps, then
+// each pixel composite-blended.
+TBitmap32 PlainRadialOverlay(TBitmap32 b, TColor32 a, TColor32 e, int k, double s) {
+    const TPoint p{b.Width() / 2, b.Height() / 2};
+    const TPoint q{static_cast<int>(std::nearbyint(s * b.Width())),
+                   static_cast<int>(std::nearbyint(s * b.Height()))};
+    TBitmap32 colours(b.Width(), b.Height()), alphas(b.Width(), b.Height());
+    RadialRamp(colours, p, q, SetAlpha(a, 255), SetAlpha(e, 255));
+    RadialRamp(alphas, p, q, Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)));
+    for (std::size_t i = 0; i < b.PixelCount(); ++i)
+        CompositeBlendByNumber(k, SetAlpha(colours.Bits()[i], BlueComponent(alphas.Bits()[i])),
+                               b.Bits()[i], 255);
+    return b;
+}
+
+TEST(RadialOverlay, EqualsBlendingTwoPaintedRampLayers) {
+    struct Case {
+        int w, h;
+        TColor32 a, e;
+        int mode;
+        double reach;
+    };
+    const Case cases[] = {
+        {40, 30, 0x00000000, 0xFF000000, 1, 1.0},  {41, 29, 0xFFFFFFFF, 0xFF000000, 1, 1.0},
+        {40, 30, 0x00FFFFFF, 0xFFB8B8B8, 0, 1.2},  {40, 30, 0x80FF0000, 0x200000FF, 4, 0.4},
+        {25, 60, 0xFF204080, 0x00FFFFFF, 11, 0.0}, {1, 1, 0xFF00FF00, 0xFF0000FF, 2, 1.0},
+    };
+    for (const Case& c : cases) {
+        const TBitmap32 start = test::MakePhotoLike(c.w, c.h, 5);
+        TBitmap32 fast = start;
+        RadialOverlay(fast, c.a, c.e, c.mode, c.reach);
+        ASSERT_EQ(fast, PlainRadialOverlay(start, c.a, c.e, c.mode, c.reach))
+            << c.w << "x" << c.h << " mode " << c.mode << " reach " << c.reach;
+    }
+}
+
+TEST(RadialOverlay, TransparentColoursChangeNothingAndAnOpaqueEdgeDarkensOutwards) {
+    const TBitmap32 photo = test::MakePhotoLike(30, 20);
+    TBitmap32 b = photo;
+    RadialOverlay(b, 0x00FFFFFF, 0x00000000, 1, 1.0);
+    EXPECT_EQ(b, photo);
+
+    TBitmap32 white(41, 41, 0xFFFFFFFF);
+    RadialOverlay(white, 0x00000000, 0xFF000000, 0, 1.0);
+    // The middle shows ramp entry 1 of 29, alpha 9: 255 - 9.
+    EXPECT_EQ(RedComponent(white.Pixel(20, 20)), 246) << "the middle stays nearly white";
+    EXPECT_LE(RedComponent(white.Pixel(0, 0)), 20) << "the corners nearly black";
+    for (int i = 20; i > 0; --i)
+        EXPECT_LE(RedComponent(white.Pixel(i - 1, i - 1)), RedComponent(white.Pixel(i, i))) << i;
 }
 
 TEST(EllipseVignette, NothingWithoutStepsOrBox) {
