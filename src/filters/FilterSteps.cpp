@@ -88,28 +88,36 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
     for (const TPixelBlend& step : steps)
         if (step.layer && (step.layer->Width() != P.Width() || step.layer->Height() != P.Height()))
             return;
+    // Each blend reads and writes only its own pixel position, so doing the list row by row,
+    // one blend over the whole row after the other, gives every pixel the same blends in the
+    // same order as doing it pixel by pixel.
+    const int w = P.Width();
     ParallelRows(P.Height(), [&](int first, int last) {
+        std::vector<TColor32> before(static_cast<std::size_t>(w));
+        std::vector<std::vector<TColor32>> colours;
+        for (const TPixelBlend& step : steps)
+            colours.emplace_back(step.source == TPixelBlend::TSource::Colour ? w : 0, step.colour);
         for (int y = first; y < last; ++y) {
             TColor32* row = P.ScanLine(y);
-            for (int x = 0; x < P.Width(); ++x) {
-                const TColor32 before = row[x];
-                for (const TPixelBlend& step : steps) {
-                    TColor32 f = step.colour;
-                    switch (step.source) {
-                    case TPixelBlend::TSource::Colour:
-                        break;
-                    case TPixelBlend::TSource::Layer:
-                        f = step.layer->Pixel(x, y);
-                        break;
-                    case TPixelBlend::TSource::Current:
-                        f = row[x];
-                        break;
-                    case TPixelBlend::TSource::Before:
-                        f = before;
-                        break;
-                    }
-                    CompositeBlend(step.mode, f, row[x], step.opacity);
+            std::copy_n(row, w, before.begin());
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const TPixelBlend& step = steps[i];
+                const TColor32* f = nullptr;
+                switch (step.source) {
+                case TPixelBlend::TSource::Colour:
+                    f = colours[i].data();
+                    break;
+                case TPixelBlend::TSource::Layer:
+                    f = step.layer->ScanLine(y);
+                    break;
+                case TPixelBlend::TSource::Current:
+                    f = row;
+                    break;
+                case TPixelBlend::TSource::Before:
+                    f = before.data();
+                    break;
                 }
+                CompositeBlendRow(step.mode, f, row, w, step.opacity);
             }
         }
     });
