@@ -2,6 +2,7 @@
 
 #include "raster/ColourRamps.h"
 #include "raster/NestedShapes.h"
+#include "raster/Parallel.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
@@ -91,20 +92,26 @@ void RadialGradientFill(TBitmap32& bitmap, TPoint p, TPoint q, bool reversed,
     const int f = RadialRampRadius(p, q);
     if (bitmap.Empty() || f == 0) return;
     const std::vector<TColor32> table = BandTable(item, f, reversed);
-    // Shape k is the disc of radius f - k, painted with entry f - k - 1. Every pixel starts
-    // with the rim's colour and is painted by each disc that covers it, so what it shows
-    // depends only on the smallest of them: fold the paints once per disc.
+    // Disc r is painted with entry r - 1. Every pixel starts with the rim's colour and is
+    // painted by each disc that covers it, so what it shows depends only on the smallest of
+    // them: fold the paints once per disc (shown[k + 1] after the disc of radius f - k).
     std::vector<TColor32> shown(static_cast<std::size_t>(f) + 1);
     shown[0] = table[f - 1];
     for (int k = 0; k < f; ++k) {
         const TColor32 entry = table[f - k - 1];
         shown[k + 1] = AlphaComponent(entry) == 255 ? entry : BlendOnto(entry, shown[k]);
     }
-    ForEachNestedRun(
-        bitmap.Width(), bitmap.Height(), f, [&](int k, int y) { return DiscRowSpan(p, f - k, y); },
-        [&](int y, int first, int last, int k) {
-            std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, shown[k + 1]);
-        });
+    // Disc r shows shown[f - r + 1]; pixels outside every disc keep shown[0].
+    ParallelRows(bitmap.Height(), [&](int first, int last) {
+        std::vector<std::int64_t> radii(static_cast<std::size_t>(bitmap.Width()));
+        for (int y = first; y < last; ++y) {
+            SmallestCoveringRadii(p, y, bitmap.Width(), radii.data());
+            TColor32* row = bitmap.ScanLine(y);
+            for (int x = 0; x < bitmap.Width(); ++x)
+                row[x] =
+                    radii[x] <= f ? shown[static_cast<std::size_t>(f - radii[x] + 1)] : shown[0];
+        }
+    });
 }
 
 } // namespace ornell
