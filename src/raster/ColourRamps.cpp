@@ -2,7 +2,6 @@
 
 #include "raster/BlendModes.h"
 #include "raster/NestedShapes.h"
-#include "raster/Parallel.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
@@ -79,14 +78,8 @@ void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32
     const std::vector<TColor32> ramp = ColourRamp(centre, outer, f + 1);
     const TColor32 outside = SetAlpha(outer, 255);
     // Each pixel ends with the ramp colour of the smallest disc (radius 0 .. f) covering it.
-    ParallelRows(bitmap.Height(), [&](int first, int last) {
-        std::vector<std::int64_t> radii(static_cast<std::size_t>(bitmap.Width()));
-        for (int y = first; y < last; ++y) {
-            SmallestCoveringRadii(p, y, bitmap.Width(), radii.data());
-            TColor32* row = bitmap.ScanLine(y);
-            for (int x = 0; x < bitmap.Width(); ++x)
-                row[x] = radii[x] <= f ? ramp[static_cast<std::size_t>(radii[x])] : outside;
-        }
+    FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
+        return r <= f ? ramp[static_cast<std::size_t>(r)] : outside;
     });
 }
 
@@ -103,15 +96,12 @@ void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
     std::vector<TColor32> layers(colours.size());
     for (std::size_t i = 0; i < layers.size(); ++i)
         layers[i] = SetAlpha(colours[i], BlueComponent(alphas[i]));
-    ParallelRows(h, [&](int first, int last) {
-        std::vector<std::int64_t> radii(static_cast<std::size_t>(w));
-        std::vector<TColor32> layer(static_cast<std::size_t>(w));
-        for (int y = first; y < last; ++y) {
-            SmallestCoveringRadii(p, y, w, radii.data());
-            for (int x = 0; x < w; ++x)
-                layer[x] = radii[x] <= f ? layers[static_cast<std::size_t>(radii[x])] : e;
-            CompositeBlendRow(static_cast<TBlendMode>(k), layer.data(), bitmap.ScanLine(y), w, 255);
-        }
+    ForEachCoveringDiscRow(w, h, p, [&](int y, const std::int64_t* radii) {
+        thread_local std::vector<TColor32> layer;
+        layer.resize(static_cast<std::size_t>(w));
+        for (int x = 0; x < w; ++x)
+            layer[x] = radii[x] <= f ? layers[static_cast<std::size_t>(radii[x])] : e;
+        CompositeBlendRow(static_cast<TBlendMode>(k), layer.data(), bitmap.ScanLine(y), w, 255);
     });
 }
 

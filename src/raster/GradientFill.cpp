@@ -2,7 +2,6 @@
 
 #include "raster/ColourRamps.h"
 #include "raster/NestedShapes.h"
-#include "raster/Parallel.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
@@ -102,15 +101,8 @@ void RadialGradientFill(TBitmap32& bitmap, TPoint p, TPoint q, bool reversed,
         shown[k + 1] = AlphaComponent(entry) == 255 ? entry : BlendOnto(entry, shown[k]);
     }
     // Disc r shows shown[f - r + 1]; pixels outside every disc keep shown[0].
-    ParallelRows(bitmap.Height(), [&](int first, int last) {
-        std::vector<std::int64_t> radii(static_cast<std::size_t>(bitmap.Width()));
-        for (int y = first; y < last; ++y) {
-            SmallestCoveringRadii(p, y, bitmap.Width(), radii.data());
-            TColor32* row = bitmap.ScanLine(y);
-            for (int x = 0; x < bitmap.Width(); ++x)
-                row[x] =
-                    radii[x] <= f ? shown[static_cast<std::size_t>(f - radii[x] + 1)] : shown[0];
-        }
+    FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
+        return r <= f ? shown[static_cast<std::size_t>(f - r + 1)] : shown[0];
     });
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace ornell {
 
@@ -99,6 +100,27 @@ inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radi
         while (root * root < d) ++root; // the root rounded up
         radii[x] = (root + 1) / 2;
     }
+}
+
+// Calls body(y, radii) for every row, in parallel, with SmallestCoveringRadii of that row.
+template <class Body> void ForEachCoveringDiscRow(int width, int height, TPoint c, Body&& body) {
+    ParallelRows(height, [&](int first, int last) {
+        std::vector<std::int64_t> radii(static_cast<std::size_t>(width));
+        for (int y = first; y < last; ++y) {
+            SmallestCoveringRadii(c, y, width, radii.data());
+            body(y, radii.data());
+        }
+    });
+}
+
+// Every pixel := colourOf(r), r the radius of the smallest disc around c that covers it.
+template <class ColourOf>
+void FillByCoveringDisc(TBitmap32& bitmap, TPoint c, ColourOf&& colourOf) {
+    ForEachCoveringDiscRow(bitmap.Width(), bitmap.Height(), c,
+                           [&](int y, const std::int64_t* radii) {
+                               TColor32* row = bitmap.ScanLine(y);
+                               for (int x = 0; x < bitmap.Width(); ++x) row[x] = colourOf(radii[x]);
+                           });
 }
 
 } // namespace ornell
