@@ -6,7 +6,7 @@ ornell_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
     libpng-dev libjpeg62-turbo-dev libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth imagemagick libvips-tools
+    xvfb xauth x11-utils imagemagick libvips-tools
 )
 
 ornell_install_deps() {

@@ -18,6 +18,14 @@ constexpr const char* kPatternUsage =
 constexpr const char* kJointUsage =
     "usage: ornell collage joint horizontal|vertical BORDER OUT IMAGE... [--colour RRGGBB]";
 
+// Removes a switch such as "--shadow" from args and tells whether it was there.
+bool TakeSwitch(Arguments& args, const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
+
 std::pair<int, int> ParseSize(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos)
@@ -30,10 +38,10 @@ std::pair<int, int> ParseSize(const std::string& text) {
 // order. The canvas is the requested size rounded up to whole frame tiles.
 int RunCollagePattern(Arguments args) {
     const int frame =
-        ParseInt(TakeOption(args, "frame").value_or("1"), "--frame", 1, kBuiltinFrames);
-    const auto background = TakeOption(args, "background");
-    const bool rounded = TakeFlag(args, "rounded");
-    const bool shadow = TakeFlag(args, "shadow");
+        ParseInt(TakeOption(args, "--frame").value_or("1"), "--frame", 1, kBuiltinFrames);
+    const auto background = TakeOption(args, "--background");
+    const bool rounded = TakeSwitch(args, "--rounded");
+    const bool shadow = TakeSwitch(args, "--shadow");
     if (args.size() < 3) throw UsageError(kPatternUsage);
     const auto [width, height] = ParseSize(args[1]);
     const std::string& out = args[2];
@@ -68,7 +76,7 @@ int RunCollagePattern(Arguments args) {
 }
 
 int RunCollageJoint(Arguments args) {
-    const auto colour = TakeOption(args, "colour");
+    const auto colour = TakeOption(args, "--colour");
     if (args.size() < 4 || (args[0] != "horizontal" && args[0] != "vertical"))
         throw UsageError(kJointUsage);
     const int border = ParseInt(args[1], "the border", 0, 100);

@@ -15,6 +15,9 @@ int RunResource(Arguments args);
 int RunOp(Arguments args);
 int RunCollage(Arguments args);
 int RunPattern(Arguments args);
+int RunFilters(Arguments args);
+int RunFilter(Arguments args);
+int RunPreviews(Arguments args);
 
 // A picture for a command, or Failure with the reason.
 TBitmap32 ReadPicture(const std::string& path);

@@ -6,6 +6,12 @@ const OperationTable& Operations() {
     static const OperationTable table = [] {
         OperationTable t;
         AddBasicOperations(t);
+        AddToneOperations(t);
+        AddColourOperations(t);
+        AddBlendOperations(t);
+        AddBlurOperations(t);
+        AddArtisticOperations(t);
+        AddOverlayOperations(t);
         return t;
     }();
     return table;

@@ -30,6 +30,12 @@ using OperationTable = std::vector<Operation>;
 
 // Each family of operations adds its entries.
 void AddBasicOperations(OperationTable& table);
+void AddToneOperations(OperationTable& table);
+void AddColourOperations(OperationTable& table);
+void AddBlendOperations(OperationTable& table);
+void AddBlurOperations(OperationTable& table);
+void AddArtisticOperations(OperationTable& table);
+void AddOverlayOperations(OperationTable& table);
 
 // All operations, in the order the families add them.
 const OperationTable& Operations();

@@ -2,8 +2,6 @@
 
 #include "raster/Parallel.h"
 
-#include <algorithm>
-
 namespace ornell {
 
 namespace {
@@ -32,17 +30,6 @@ TBitmap32 TurnedClockwise(const TBitmap32& bitmap) {
 
 TBitmap32 TurnedAnticlockwise(const TBitmap32& bitmap) {
     return Turned(bitmap, false);
-}
-
-void MirrorHorizontally(TBitmap32& bitmap) {
-    for (int y = 0; y < bitmap.Height(); ++y)
-        std::reverse(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width());
-}
-
-void MirrorVertically(TBitmap32& bitmap) {
-    for (int y = 0, other = bitmap.Height() - 1; y < other; ++y, --other)
-        std::swap_ranges(bitmap.ScanLine(y), bitmap.ScanLine(y) + bitmap.Width(),
-                         bitmap.ScanLine(other));
 }
 
 } // namespace ornell

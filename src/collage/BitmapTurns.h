@@ -4,14 +4,10 @@
 
 namespace ornell {
 
-// Quarter turns and mirrors of whole pictures. A turned W x H picture is H x W: clockwise
+// Quarter turns of whole pictures. A turned W x H picture is H x W: clockwise
 // the pixel at (x, y) goes to (H - 1 - y, x), anticlockwise to (y, W - 1 - x). Draw mode and
 // master alpha are kept.
 TBitmap32 TurnedClockwise(const TBitmap32& bitmap);
 TBitmap32 TurnedAnticlockwise(const TBitmap32& bitmap);
-
-// Mirrors in place: left to right, or top to bottom.
-void MirrorHorizontally(TBitmap32& bitmap);
-void MirrorVertically(TBitmap32& bitmap);
 
 } // namespace ornell

@@ -5,6 +5,7 @@
 #include "collage/PictureFiles.h"
 #include "raster/BoxBlur.h"
 #include "raster/Parallel.h"
+#include "raster/PixelOperations.h"
 
 #include <stdexcept>
 
@@ -133,10 +134,7 @@ void TPatternCollage::RemoveImageFile(const std::string& name) {
 void TPatternCollage::FlipSelectedImage(bool horizontal) {
     TPuzzleShape* shape = FPattern.SelectedShape();
     if (!shape || !shape->Image()) return;
-    if (horizontal)
-        MirrorHorizontally(*shape->Image());
-    else
-        MirrorVertically(*shape->Image());
+    FlipBitmap(*shape->Image(), horizontal ? kFlipHorizontal : kFlipVertical);
     Render();
 }
 

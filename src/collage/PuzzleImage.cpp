@@ -1,9 +1,9 @@
 #include "collage/PuzzleImage.h"
 
 #include "collage/BitmapPainter.h"
-#include "collage/BitmapTurns.h"
 #include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
+#include "raster/PixelOperations.h"
 #include "raster/Shapes.h"
 
 #include <QTransform>
@@ -290,14 +290,14 @@ void TPuzzleImage::SetBorderColor(TColor32 color) {
 }
 
 void TPuzzleImage::FlipHorizontal() {
-    MirrorHorizontally(FSource);
+    FlipBitmap(FSource, kFlipHorizontal);
     BuildFramed();
     Transform();
     Notify();
 }
 
 void TPuzzleImage::FlipVertical() {
-    MirrorVertically(FSource);
+    FlipBitmap(FSource, kFlipVertical);
     BuildFramed();
     Transform();
     Notify();

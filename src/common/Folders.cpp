@@ -1,6 +1,8 @@
 #include "common/Folders.h"
 
 #include "common/Log.h"
+#include "common/TickCount.h"
+#include "common/TimeStamp.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -29,6 +31,14 @@ bool IsPrivateFolder(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
            (st.st_mode & 077) == 0;
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else $HOME + fallback.
+std::string XdgFolder(const char* variable, const char* fallbackUnderHome) {
+    if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/') return WithSlash(xdg);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return WithSlash(WithSlash(home) + fallbackUnderHome);
+    return {};
 }
 
 } // namespace
@@ -65,16 +75,19 @@ std::string TemporaryFolder() {
     return folder;
 }
 
+std::string TemporaryFileName() {
+    return TemporaryFolder() + TimeStamp() + std::to_string(TickCount()) + ".qvltemp";
+}
+
+std::string UserConfigFolder() {
+    const std::string base = XdgFolder("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? base : base + "QuorvelOrnellPhoto/";
+}
+
 std::string UserDataFolder() {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.local/share";
-    } else {
-        return {};
-    }
-    const std::string folder = WithSlash(base) + "QuorvelOrnellPhoto/";
+    const std::string base = XdgFolder("XDG_DATA_HOME", ".local/share");
+    if (base.empty()) return {};
+    const std::string folder = base + "QuorvelOrnellPhoto/";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {

@@ -18,6 +18,14 @@ std::string TemporaryFolder();
 // The private folder TemporaryFolder() would choose under `base`, made on each call.
 std::string MakePrivateFolderUnder(const std::string& base);
 
+// A fresh name for a scratch file: TemporaryFolder() + time stamp + tick count + ".qvltemp".
+// The file is not created.
+std::string TemporaryFileName();
+
+// The per-user configuration folder, "$XDG_CONFIG_HOME/QuorvelOrnellPhoto/" (by default
+// under ~/.config). It is only read, so it is never created.
+std::string UserConfigFolder();
+
 // The per-user data folder, "$XDG_DATA_HOME/QuorvelOrnellPhoto/" (by default under
 // ~/.local/share), created with its parents when missing.
 std::string UserDataFolder();

@@ -19,22 +19,12 @@ TEST(BitmapTurns, PixelsGoWhereTheQuarterTurnsSay) {
         }
 }
 
-TEST(BitmapTurns, TurnsAndMirrorsUndoThemselves) {
+TEST(BitmapTurns, TurnsUndoThemselvesAndKeepTheDrawSettings) {
     TBitmap32 picture = test::MakePhotoLike(9, 5, 3);
     picture.DrawMode = TDrawMode::dmBlend;
     picture.MasterAlpha = 90;
     EXPECT_EQ(TurnedAnticlockwise(TurnedClockwise(picture)), picture);
     EXPECT_EQ(TurnedClockwise(TurnedClockwise(TurnedClockwise(TurnedClockwise(picture)))), picture);
-    TBitmap32 mirrored = picture;
-    MirrorHorizontally(mirrored);
-    EXPECT_EQ(mirrored.Pixel(0, 2), picture.Pixel(8, 2));
-    MirrorHorizontally(mirrored);
-    EXPECT_EQ(mirrored, picture);
-    MirrorVertically(mirrored);
-    EXPECT_EQ(mirrored.Pixel(3, 0), picture.Pixel(3, 4));
-    EXPECT_EQ(mirrored.Pixel(3, 2), picture.Pixel(3, 2)) << "the middle row stays";
-    MirrorVertically(mirrored);
-    EXPECT_EQ(mirrored, picture);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -71,6 +72,40 @@ TEST(Folders, UserDataFolderIsCreatedUnderXdgDataHome) {
     saved ? setenv("XDG_DATA_HOME", previous.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(folder, home / "data/QuorvelOrnellPhoto/");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(Folders, UserConfigFolderIsFoundButNotMade) {
+    TempDir home;
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string previousConfig = savedConfig ? savedConfig : "";
+    const std::string previousHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    const std::string fromXdg = UserConfigFolder();
+    setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    setenv("HOME", home.Path().c_str(), 1);
+    const std::string fromHome = UserConfigFolder();
+    setenv("HOME", previousHome.c_str(), 1);
+    savedConfig ? setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1)
+                : unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(fromXdg, home / "config/QuorvelOrnellPhoto/");
+    EXPECT_EQ(fromHome, home / ".config/QuorvelOrnellPhoto/");
+    EXPECT_FALSE(std::filesystem::exists(fromXdg));
+}
+
+TEST(Folders, TemporaryFileNamesLieInThePrivateFolder) {
+    const std::string name = TemporaryFileName();
+    EXPECT_EQ(name.rfind(TemporaryFolder(), 0), 0u) << name;
+    // The time stamp's six numbers joined by "-", then the tick count.
+    const std::string rest = name.substr(TemporaryFolder().size());
+    const std::string suffix = ".qvltemp";
+    ASSERT_GT(rest.size(), suffix.size());
+    EXPECT_EQ(rest.substr(rest.size() - suffix.size()), suffix);
+    const std::string stem = rest.substr(0, rest.size() - suffix.size());
+    EXPECT_EQ(std::count(stem.begin(), stem.end(), '-'), 5) << name;
+    EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) {
+        return c == '-' || (c >= '0' && c <= '9');
+    })) << name;
+    EXPECT_FALSE(std::filesystem::exists(name));
 }
 
 } // namespace

@@ -1,0 +1,139 @@
+#include "cli/Arguments.h"
+#include "cli/Choices.h"
+#include "cli/CliError.h"
+#include "cli/Operations.h"
+#include "raster/ColorAdjustments.h"
+#include "raster/CurvePresets.h"
+#include "raster/Levels.h"
+#include "raster/PixelOperations.h"
+
+#include <algorithm>
+
+namespace ornell::cli {
+
+namespace {
+
+std::string PresetFileName(const std::string& preset) {
+    std::string lower = preset;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.ends_with(".gcv") ? preset : preset + ".gcv";
+}
+
+TBitmap32 Curve(TBitmap32 picture, const std::string& preset) {
+    std::string error;
+    if (!ApplyCurvePreset(picture, PresetFileName(preset), &error)) throw Failure(error);
+    return picture;
+}
+
+// "CHANNEL:key=value,..." settings onto the levels tool.
+void SetLevels(TgmLevelsTool& tool, const std::string& text) {
+    const auto [channel, settings] = SplitNamed(text, "a levels channel");
+    tool.SetChannel(ParseChoice(channel, "the levels channel", {"value", "red", "green", "blue"}));
+    for (const std::string& setting : SplitCommas(settings)) {
+        const auto equals = setting.find('=');
+        if (equals == std::string::npos)
+            throw UsageError("levels settings are written key=value, not '" + setting + "'");
+        const std::string key = setting.substr(0, equals), value = setting.substr(equals + 1);
+        switch (ParseChoice(key, "the levels key",
+                            {"gamma", "low-in", "high-in", "low-out", "high-out"})) {
+        case 0:
+            tool.SetGamma(ParseDouble(value, "gamma", 0, 100));
+            break;
+        case 1:
+            tool.SetLowInput(ParseInt(value, key, 0, 255));
+            break;
+        case 2:
+            tool.SetHighInput(ParseInt(value, key, 0, 255));
+            break;
+        case 3:
+            tool.SetLowOutput(ParseInt(value, key, 0, 255));
+            break;
+        default:
+            tool.SetHighOutput(ParseInt(value, key, 0, 255));
+            break;
+        }
+    }
+}
+
+TChannelSet ParseChannelLetters(const std::string& text) {
+    TChannelSet channels = 0;
+    for (char c : text) {
+        const auto at = std::string_view("rgb").find(c);
+        if (at == std::string_view::npos) {
+            channels = 0;
+            break;
+        }
+        channels |= 1u << at;
+    }
+    if (channels == 0)
+        throw UsageError("CHANNELS must be letters from \"rgb\", not '" + text + "'");
+    return channels;
+}
+
+} // namespace
+
+void AddToneOperations(OperationTable& table) {
+    table.push_back({"curve", "PRESET", "a built-in curve preset (\"Argenta1\", ...)", 1, 1,
+                     [](TBitmap32 picture, const auto& args, auto&) {
+                         return Curve(std::move(picture), args[0]);
+                     }});
+    table.push_back(
+        {"levels", "CHANNEL:key=value,... ...",
+         "levels; channels value, red, green, blue; keys gamma, low-in, high-in, low-out, "
+         "high-out",
+         1, 4, [](TBitmap32 picture, const auto& args, auto&) {
+             TgmLevelsTool tool(picture);
+             for (const std::string& arg : args) SetLevels(tool, arg);
+             tool.Apply(picture, kRGBChannels);
+             return picture;
+         }});
+    table.push_back({"auto-levels", "", "levels set from the picture's histogram", 0, 0,
+                     [](TBitmap32 picture, const auto&, auto&) {
+                         TgmLevelsTool tool(picture);
+                         tool.AutoLevels(TgmHistogram(picture));
+                         tool.Apply(picture, kRGBChannels);
+                         return picture;
+                     }});
+    table.push_back({"gamma", "G", "each level through the power G (above 1 darkens)", 1, 1,
+                     [](TBitmap32 picture, const auto& args, auto&) {
+                         ApplyGamma(picture, static_cast<float>(ParseDouble(args[0], "G", 0, 100)));
+                         return picture;
+                     }});
+    table.push_back({"auto-gamma", "", "the gamma that maps the picture's mean to mid-grey", 0, 0,
+                     [](TBitmap32 picture, const auto&, auto&) {
+                         AutoGamma(picture);
+                         return picture;
+                     }});
+    table.push_back(
+        {"brightness-contrast", "B C",
+         "brightness B, then contrast 3 x C, each -100..100, as the brightness/contrast dialog", 2,
+         2, [](TBitmap32 picture, const auto& args, auto&) {
+             const int brightness = ParseInt(args[0], "B", -100, 100);
+             const int contrast = ParseInt(args[1], "C", -100, 100);
+             TBitmap32 result = picture;
+             AdjustBrightness(picture, result, brightness, kRGBChannels);
+             const TBitmap32 scratch = result;
+             AdjustContrast(scratch, result, 3 * contrast, kRGBChannels);
+             return result;
+         }});
+    table.push_back({"channel-contrast", "CHANNELS AMOUNT",
+                     "contrast of the channels named by letters of \"rgb\"; negative reduces", 2, 2,
+                     [](TBitmap32 picture, const auto& args, auto&) {
+                         ChannelContrast(picture, ParseChannelLetters(args[0]),
+                                         ParseInt(args[1], "AMOUNT", -1000, 1000));
+                         return picture;
+                     }});
+    table.push_back({"brightness-offset", "N", "N (-255..255) added to every channel", 1, 1,
+                     [](TBitmap32 picture, const auto& args, auto&) {
+                         BrightnessOffset(picture, ParseInt(args[0], "N", -255, 255));
+                         return picture;
+                     }});
+    table.push_back({"s-curve", "MODE", "S-shaped value contrast: 1 more, 0 less", 1, 1,
+                     [](TBitmap32 picture, const auto& args, auto&) {
+                         SCurveContrast(picture, ParseInt(args[0], "MODE", 0, 1));
+                         return picture;
+                     }});
+}
+
+} // namespace ornell::cli

@@ -1,0 +1,61 @@
+#include "filters/FilterPreviews.h"
+
+#include "common/Files.h"
+#include "common/Folders.h"
+#include "common/Log.h"
+#include "filters/FilterCatalogue.h"
+#include "raster/ImageIO.h"
+#include "raster/Resources.h"
+
+#include <filesystem>
+
+namespace ornell {
+
+std::string FilterPreviewFolder() {
+    const std::string data = UserDataFolder();
+    if (data.empty()) return {};
+    const std::string folder = data + "NewImageFilter2.0.4100/";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        LogLine("FilterPreviewFolder: cannot create " + folder + ": " + error.message());
+        return {};
+    }
+    return folder;
+}
+
+std::vector<std::string> ListFilterPreviews(const std::string& folder) {
+    std::vector<std::string> found;
+    FindFiles(folder, "*.png", found);
+    return found;
+}
+
+int GenerateFilterPreviews(const std::string& folder, TRandom& random) {
+    const auto bytes = FindResource("ZEP_FILTER", "bmp");
+    const auto sample = bytes ? DecodeBMP(*bytes) : std::nullopt;
+    if (!sample) {
+        LogLine("GenerateFilterPreviews: the sample picture ZEP_FILTER cannot be loaded");
+        return 0;
+    }
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    int written = 0;
+    for (const std::string_view name : PreviewFilterNames()) {
+        try {
+            const TBitmap32 preview = ApplyFilterByName(*sample, name, {random});
+            WriteFileAtomically(prefix + std::string(name) + ".png", EncodeBMP(preview, 24));
+        } catch (const std::exception& e) {
+            LogLine("GenerateFilterPreviews: " + std::string(name) + ": " + e.what());
+            break;
+        }
+        ++written;
+    }
+    return written;
+}
+
+std::vector<std::string> PrepareFilterPreviews(const std::string& folder, TRandom& random) {
+    if (ListFilterPreviews(folder).empty()) GenerateFilterPreviews(folder, random);
+    return ListFilterPreviews(folder);
+}
+
+} // namespace ornell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+#include "raster/Channels.h"
+
+namespace ornell {
+
+// Blends one picture (or one of its channels) onto another in one of the 37 modes, addressed
+// by the apply order (see BlendModes.h).
+class TgmApplyImage {
+public:
+    // 0 composite, 1 red, 2 green, 3 blue, 4 alpha: a single channel is taken as grey (the
+    // alpha channel also as its own alpha, then blended as opaque).
+    int SourceChannel = 0;
+    bool Invert = false;
+    bool PreserveTransparency = false;
+    int Opacity = 255;
+    int BlendMode = 1; // Multiply
+
+    // `source` onto `target` pixel by pixel: nothing happens unless both have the same
+    // non-empty size. Channels (red 1, green 2, blue 4, grey 8) choose what the target takes
+    // from the blend. With all three colours and no transparency to preserve the composite
+    // blend is used (and sets the alpha); otherwise the simple blend. The two may be the same
+    // bitmap.
+    void Apply(const TBitmap32& source, TBitmap32& target, TChannelSet channels) const;
+};
+
+} // namespace ornell

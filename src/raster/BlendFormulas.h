@@ -1,0 +1,324 @@
+#pragma once
+
+// The 37 blend-mode formulas. Each mode gives T, the mode's result for a foreground colour F
+// and a background pixel B, before opacity and alpha are applied (see BlendModes.h). f and b
+// are one 8-bit channel of F and B; "div" is integer division truncating toward zero.
+// Every formula yields 0..255 for 8-bit inputs.
+
+#include "raster/Color32.h"
+#include "raster/Rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace ornell::blend {
+
+// The three colour channels of a mode result.
+struct TChannels {
+    int r, g, b;
+};
+
+namespace detail {
+
+// Entry i = min(255, sqrt(i) rounded to nearest). sqrt(i) is never halfway between two whole
+// numbers, so it rounds to k exactly when k(k - 1) < i <= k(k + 1).
+constexpr std::array<std::uint8_t, 65536> MakeSquareRootTable() {
+    std::array<std::uint8_t, 65536> table{};
+    int k = 0;
+    for (int i = 0; i < 65536; ++i) {
+        while (i > k * (k + 1)) ++k;
+        table[i] = static_cast<std::uint8_t>(std::min(k, 255));
+    }
+    return table;
+}
+
+// cos(x) by its series, in long double; x is in 0..pi where 40 terms are far more than enough.
+constexpr long double SeriesCos(long double x) {
+    long double term = 1, sum = 1;
+    for (int n = 1; n < 40; ++n) {
+        term *= -x * x / ((2 * n - 1) * (2 * n));
+        sum += term;
+    }
+    return sum;
+}
+
+// Entry i = 64 - 64 cos(i pi / 255), rounded to nearest.
+constexpr std::array<int, 256> MakeCosineTable() {
+    constexpr long double pi = 3.141592653589793238462643383279502884L;
+    std::array<int, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const long double v = 64 - 64 * SeriesCos(i * pi / 255);
+        const long double whole = static_cast<long double>(static_cast<int>(v));
+        const long double fraction = v - whole;
+        table[i] = static_cast<int>(whole) + (fraction > 0.5L ? 1 : 0);
+    }
+    return table;
+}
+
+} // namespace detail
+
+inline constexpr std::array<std::uint8_t, 65536> kSquareRootTable = detail::MakeSquareRootTable();
+inline constexpr std::array<int, 256> kCosineTable = detail::MakeCosineTable();
+
+// --- Channel modes: T per channel --------------------------------------------------------
+
+// x div 255 for 0 <= x <= 65279, which holds every product of two bytes: exact, and written
+// in 16-bit steps that do not overflow there, so the vectoriser can use 16-bit lanes.
+constexpr std::uint16_t Div255(std::uint16_t x) {
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint16_t>(x + 1 + static_cast<std::uint16_t>(x >> 8)) >> 8);
+}
+
+// f
+struct Normal {
+    static int Channel(int f, int) { return f; }
+};
+// (f × b) div 255
+struct Multiply {
+    static int Channel(int f, int b) { return Div255(static_cast<std::uint16_t>(f * b)); }
+};
+// 255 − ((255 − f) × (255 − b)) div 255
+struct Screen {
+    static int Channel(int f, int b) {
+        return 255 - Div255(static_cast<std::uint16_t>((255 - f) * (255 - b)));
+    }
+};
+// b ≥ 128: 255 − ((255 − b) × (255 − f)) div 128; else (f × b) >> 7
+struct Overlay {
+    static int Channel(int f, int b) {
+        return b >= 128 ? 255 - (255 - b) * (255 - f) / 128 : (f * b) >> 7;
+    }
+};
+// P + (b × (S − P)) div 255, with P = (f × b) div 255 and S the Screen value
+struct SoftLight {
+    static int Channel(int f, int b) {
+        const int p = Multiply::Channel(f, b);
+        const int s = Screen::Channel(f, b);
+        return p + Div255(static_cast<std::uint16_t>(b * (s - p))); // S ≥ P
+    }
+};
+// f ≥ 128: 255 − ((255 − b) × (255 − f)) div 128; else (f × b) >> 7
+struct HardLight {
+    static int Channel(int f, int b) {
+        return f >= 128 ? 255 - (255 - b) * (255 - f) / 128 : (f * b) >> 7;
+    }
+};
+// square-root table [f × b]
+struct GeometricMean {
+    static int Channel(int f, int b) { return kSquareRootTable[f * b]; }
+};
+// f = 255: 255; else min(255, (b × 255) div (255 − f))
+struct ColorDodge {
+    static int Channel(int f, int b) { return f == 255 ? 255 : std::min(255, b * 255 / (255 - f)); }
+};
+// f = 0: 0; else max(0, 255 − ((255 − b) × 255) div f)
+struct ColorBurn {
+    static int Channel(int f, int b) { return f == 0 ? 0 : std::max(0, 255 - (255 - b) * 255 / f); }
+};
+// min(f, b)
+struct Darken {
+    static int Channel(int f, int b) { return std::min(f, b); }
+};
+// max(f, b)
+struct Lighten {
+    static int Channel(int f, int b) { return std::max(f, b); }
+};
+// abs(b − f)
+struct Difference {
+    static int Channel(int f, int b) { return std::abs(b - f); }
+};
+// 255 − abs(255 − f − b)
+struct Negation {
+    static int Channel(int f, int b) { return 255 - std::abs(255 - f - b); }
+};
+// f + b − (f × b) div 128
+struct Exclusion {
+    static int Channel(int f, int b) { return f + b - f * b / 128; }
+};
+// (f + b) >> 1
+struct Average {
+    static int Channel(int f, int b) { return (f + b) >> 1; }
+};
+// b = 255: 255; else min(255, (f × 255) div (255 − b))
+struct InverseColorDodge {
+    static int Channel(int f, int b) { return ColorDodge::Channel(b, f); }
+};
+// b = 0: 0; else max(0, 255 − ((255 − f) × 255) div b)
+struct InverseColorBurn {
+    static int Channel(int f, int b) { return ColorBurn::Channel(b, f); }
+};
+// f + b < 256: (f = 255: 255; else min(255, (b × 128) div (255 − f)));
+// else max(0, 255 − ((255 − f) × 128) div b)
+struct SoftDodge {
+    static int Channel(int f, int b) {
+        if (f + b < 256) return f == 255 ? 255 : std::min(255, b * 128 / (255 - f));
+        return std::max(0, 255 - (255 - f) * 128 / b);
+    }
+};
+// f + b > 255: max(0, 255 − ((255 − b) × 128) div f);
+// else (b = 255: 255; else min(255, (f × 128) div (255 − b)))
+struct SoftBurn {
+    static int Channel(int f, int b) {
+        if (f + b > 255) return std::max(0, 255 - (255 - b) * 128 / f);
+        return b == 255 ? 255 : std::min(255, f * 128 / (255 - b));
+    }
+};
+// f = 255: 255; else min(255, (b × b) div (255 − f))
+struct Reflect {
+    static int Channel(int f, int b) { return f == 255 ? 255 : std::min(255, b * b / (255 - f)); }
+};
+// b = 255: 255; else min(255, (f × f) div (255 − b))
+struct Glow {
+    static int Channel(int f, int b) { return Reflect::Channel(b, f); }
+};
+// f = 0: 0; else max(0, 255 − ((255 − b) × (255 − b)) div f)
+struct Freeze {
+    static int Channel(int f, int b) {
+        return f == 0 ? 0 : std::max(0, 255 - (255 - b) * (255 - b) / f);
+    }
+};
+// b = 0: 0; else max(0, 255 − ((255 − f) × (255 − f)) div b)
+struct Heat {
+    static int Channel(int f, int b) { return Freeze::Channel(b, f); }
+};
+// min(255, f + b)
+struct Additive {
+    static int Channel(int f, int b) { return std::min(255, f + b); }
+};
+// f + b > 255: f + b − 256; else 0
+struct Subtractive {
+    static int Channel(int f, int b) { return f + b > 255 ? f + b - 256 : 0; }
+};
+// min(255, cosine table [f] + cosine table [b])
+struct Interpolation {
+    static int Channel(int f, int b) { return std::min(255, kCosineTable[f] + kCosineTable[b]); }
+};
+// v = b + 2 × f; v ≤ 254: 0; v < 511: v − 255; else 255
+struct Stamp {
+    static int Channel(int f, int b) {
+        const int v = b + 2 * f;
+        return v <= 254 ? 0 : v < 511 ? v - 255 : 255;
+    }
+};
+// f xor b
+struct Xor {
+    static int Channel(int f, int b) { return f ^ b; }
+};
+// f and b
+struct And {
+    static int Channel(int f, int b) { return f & b; }
+};
+// f or b
+struct Or {
+    static int Channel(int f, int b) { return f | b; }
+};
+
+// --- Whole-colour modes: T for all three channels at once ---------------------------------
+
+// A colour in hue, saturation, lightness, each 0..1, in single precision.
+struct THSLFloat {
+    float h, s, l;
+};
+
+// Channels scaled by 1/255; max and min; L = (max + min) × 0.5; S and H by the usual rules,
+// ties of the maximum going to red, then green.
+inline THSLFloat RGBToHSLFloat(TColor32 c) {
+    constexpr float scale = 1.0f / 255.0f;
+    const float r = static_cast<float>(RedComponent(c)) * scale;
+    const float g = static_cast<float>(GreenComponent(c)) * scale;
+    const float b = static_cast<float>(BlueComponent(c)) * scale;
+    const float mx = std::max(r, std::max(g, b));
+    const float mn = std::min(r, std::min(g, b));
+    const float l = (mx + mn) * 0.5f;
+    if (mx == mn) return {0.0f, 0.0f, l};
+    const float d = mx - mn;
+    const float s = l < 0.5f ? d / (mx + mn) : d / (2.0f - mx - mn);
+    float h;
+    if (r == mx)
+        h = (g - b) / d;
+    else if (g == mx)
+        h = (b - r) / d + 2.0f;
+    else
+        h = (r - g) / d + 4.0f;
+    h = h / 6.0f;
+    if (h < 0.0f) h = h + 1.0f;
+    return {h, s, l};
+}
+
+inline int HSLFloatChannel(float m1, float m2, float h) {
+    h = h - std::floor(h);
+    float v;
+    if (6.0f * h < 1.0f)
+        v = m1 + (m2 - m1) * h * 6.0f;
+    else if (2.0f * h < 1.0f)
+        v = m2;
+    else if (3.0f * h < 2.0f)
+        v = m1 + (m2 - m1) * (2.0f / 3.0f - h) * 6.0f;
+    else
+        v = m1;
+    return static_cast<int>(RoundEven(v * 255.0f));
+}
+
+inline TChannels HSLFloatToRGB(THSLFloat c) {
+    if (c.s == 0.0f) {
+        const int v = static_cast<int>(RoundEven(c.l * 255.0f));
+        return {v, v, v};
+    }
+    const float m2 = c.l <= 0.5f ? c.l * (1.0f + c.s) : c.l + c.s - c.l * c.s;
+    const float m1 = 2.0f * c.l - m2;
+    return {HSLFloatChannel(m1, m2, c.h + 1.0f / 3.0f), HSLFloatChannel(m1, m2, c.h),
+            HSLFloatChannel(m1, m2, c.h - 1.0f / 3.0f)};
+}
+
+// Which colour a whole-colour mode takes a component from.
+enum class TFrom { F, B };
+
+template <TFrom HueFrom, TFrom SaturationFrom, TFrom LightnessFrom> struct HSLMix {
+    static TChannels Colour(TColor32 f, TColor32 b) {
+        const THSLFloat fc = RGBToHSLFloat(f), bc = RGBToHSLFloat(b);
+        auto from = [&](TFrom which) { return which == TFrom::F ? fc : bc; };
+        return HSLFloatToRGB({from(HueFrom).h, from(SaturationFrom).s, from(LightnessFrom).l});
+    }
+};
+
+// HSL→RGB(hue of F, saturation of B, lightness of B)
+using Hue = HSLMix<TFrom::F, TFrom::B, TFrom::B>;
+// HSL→RGB(hue of B, saturation of F, lightness of B)
+using Saturation = HSLMix<TFrom::B, TFrom::F, TFrom::B>;
+// HSL→RGB(hue of F, saturation of F, lightness of B)
+using Color = HSLMix<TFrom::F, TFrom::F, TFrom::B>;
+// HSL→RGB(hue of B, saturation of B, lightness of F)
+using Luminosity = HSLMix<TFrom::B, TFrom::B, TFrom::F>;
+// red: f; green and blue: b
+struct RedChannel {
+    static TChannels Colour(TColor32 f, TColor32 b) {
+        return {RedComponent(f), GreenComponent(b), BlueComponent(b)};
+    }
+};
+// green: f; red and blue: b
+struct GreenChannel {
+    static TChannels Colour(TColor32 f, TColor32 b) {
+        return {RedComponent(b), GreenComponent(f), BlueComponent(b)};
+    }
+};
+// blue: f; red and green: b
+struct BlueChannel {
+    static TChannels Colour(TColor32 f, TColor32 b) {
+        return {RedComponent(b), GreenComponent(b), BlueComponent(f)};
+    }
+};
+
+// T of any mode for the whole colour.
+template <class Mode> inline TChannels Result(TColor32 f, TColor32 b) {
+    if constexpr (requires { Mode::Colour(f, b); })
+        return Mode::Colour(f, b);
+    else
+        return {Mode::Channel(RedComponent(f), RedComponent(b)),
+                Mode::Channel(GreenComponent(f), GreenComponent(b)),
+                Mode::Channel(BlueComponent(f), BlueComponent(b))};
+}
+
+} // namespace ornell::blend

@@ -1,0 +1,150 @@
+#include "raster/ColorAdjustments.h"
+
+#include "raster/ColorModels.h"
+#include "raster/LookupTable.h"
+#include "raster/PixelLoop.h"
+#include "raster/PixelOperations.h"
+#include "raster/Rounding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace ornell {
+
+namespace {
+
+int Clamp255(int v) {
+    return std::clamp(v, 0, 255);
+}
+
+// h brought into 0..1 by adding or subtracting 1 as often as needed.
+double WrapHue(double h) {
+    if (std::abs(h) > 4.0) h -= std::floor(h);
+    while (h < 0.0) h += 1.0;
+    while (h > 1.0) h -= 1.0;
+    return h;
+}
+
+TColor32 WithAlpha(TColor32 rgb, TColor32 from) {
+    return (rgb & 0x00FFFFFFu) | (from & 0xFF000000u);
+}
+
+// rounded 255 × (i / 255)^power for every level, clamped.
+TLevelTable PowerTable(double power) {
+    return MakeLevelTable([power](int i) {
+        const double v = RoundEven(255.0 * std::pow(i / 255.0, power));
+        return v >= 255.0 ? 255 : v >= 0.0 ? static_cast<int>(v) : 0;
+    });
+}
+
+void ApplyToEachChannel(TBitmap32& bitmap, const TLevelTable& table) {
+    ApplyLookupTable(bitmap, bitmap, SameTableForEachChannel(table), kRGBChannels);
+}
+
+} // namespace
+
+void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double saturation,
+                      double hue) {
+    const double turn = (hue / 100.0 - 1.0) / 2.0;
+    // Turns the hue and scales saturation and the lightness component of one model.
+    auto scale = [&](auto toModel, auto fromModel, auto lightnessComponent) {
+        MapPixels(bitmap, [=](TColor32 c) {
+            auto m = toModel(c);
+            m.H = WrapHue(m.H + turn);
+            m.S = m.S * saturation / 100.0;
+            m.*lightnessComponent = m.*lightnessComponent * lightness / 100.0;
+            return WithAlpha(fromModel(m), c);
+        });
+    };
+    if (model == kModelHSL)
+        scale(RGBToHSLDouble, HSLDoubleToRGB, &THSLDouble::L);
+    else if (model == kModelHSV)
+        scale(RGBToHSVDouble, HSVDoubleToRGB, &THSVDouble::V);
+}
+
+void SCurveContrast(TBitmap32& bitmap, int mode) {
+    const double k = mode == 1 ? 1.0 : mode == 0 ? -1.0 : 0.0;
+    MapPixels(bitmap, [k](TColor32 c) {
+        THSVDouble hsv = RGBToHSVDouble(c);
+        const double v = hsv.V;
+        hsv.V = std::clamp(v + ((std::sin((v - 0.5) * std::numbers::pi) + 1.0) / 2.0 - v) * k / 2.0,
+                           0.0, 1.0);
+        return WithAlpha(HSVDoubleToRGB(hsv), c);
+    });
+}
+
+void ChannelContrast(TBitmap32& bitmap, TChannelSet channels, int amount) {
+    // The contrast adjustment's formula: (abs(127 − v) × amount) / 255 away from the middle.
+    AdjustContrast(bitmap, bitmap, amount, channels & kRGBChannels);
+}
+
+void BrightnessOffset(TBitmap32& bitmap, int amount) {
+    AdjustBrightness(bitmap, bitmap, amount, kRGBChannels);
+}
+
+void ApplyGamma(TBitmap32& bitmap, float g) {
+    ApplyToEachChannel(bitmap, PowerTable(static_cast<double>(g)));
+}
+
+void DesaturateFast(TBitmap32& bitmap) {
+    MapPixels(bitmap, [](TColor32 c) { return Gray32(Intensity(c), AlphaComponent(c)); });
+}
+
+void TintToward(TBitmap32& bitmap, TColor32 colour, int k) {
+    auto toward = [k](int target) {
+        return MakeLevelTable([=](int v) { return (k * target + (255 - k) * v) / 255; });
+    };
+    ApplyLookupTable(bitmap, bitmap,
+                     {toward(RedComponent(colour)), toward(GreenComponent(colour)),
+                      toward(BlueComponent(colour))},
+                     kRGBChannels);
+}
+
+void TintByLuminance(TBitmap32& bitmap, TColor32 colour, bool inverted) {
+    const int r = RedComponent(colour), g = GreenComponent(colour), b = BlueComponent(colour);
+    MapPixels(bitmap, [=](TColor32 c) {
+        const int k = inverted ? 255 - Intensity(c) : Intensity(c);
+        auto mix = [k](int target, int v) { return (k * target + (255 - k) * v) / 255; };
+        return Color32(mix(r, RedComponent(c)), mix(g, GreenComponent(c)), mix(b, BlueComponent(c)),
+                       AlphaComponent(c));
+    });
+}
+
+void AutoGamma(TBitmap32& bitmap) {
+    if (bitmap.Empty()) return;
+    using Sums = std::array<std::int64_t, 3>;
+    std::vector<Sums> rows(static_cast<std::size_t>(bitmap.Height()));
+    ParallelRows(bitmap.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            Sums sums{};
+            const TColor32* row = bitmap.ScanLine(y);
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                sums[0] += RedComponent(row[x]);
+                sums[1] += GreenComponent(row[x]);
+                sums[2] += BlueComponent(row[x]);
+            }
+            rows[y] = sums;
+        }
+    });
+    Sums total{};
+    for (const Sums& sums : rows)
+        for (int c = 0; c < 3; ++c) total[c] += sums[c];
+    const double n = static_cast<double>(bitmap.PixelCount());
+    const double m = (total[0] / n + total[1] / n + total[2] / n) / 3.0;
+    if (m <= 0.0 || m >= 255.0) return;
+    const double gamma = std::log(m / 255.0) / std::log(0.5);
+    ApplyToEachChannel(bitmap, PowerTable(1.0 / gamma));
+}
+
+void OldPhotoTone(TBitmap32& bitmap, int amount) {
+    MapPixels(bitmap, [amount](TColor32 c) {
+        const int g = (RedComponent(c) + GreenComponent(c) + BlueComponent(c)) / 3;
+        return Color32(Clamp255(g + 2 * amount), Clamp255(g + amount), g, AlphaComponent(c));
+    });
+}
+
+} // namespace ornell

@@ -1,0 +1,91 @@
+#include "raster/ColorBalance.h"
+
+#include "raster/HueSaturation.h"
+#include "raster/Parallel.h"
+#include "raster/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ornell {
+
+namespace {
+
+using Transfer = std::array<double, 256>;
+
+// How strongly a value moves each level, per range: the add table for values above 0, the
+// subtract table otherwise.
+struct TTransfer {
+    std::array<Transfer, 3> add, subtract;
+};
+
+const TTransfer& TransferTables() {
+    static const TTransfer tables = [] {
+        Transfer curve{}, bell{}, shadowsSubtract{};
+        for (int i = 0; i < 256; ++i) {
+            curve[i] = 1.075 - 1.0 / (i / 16.0 + 1.0);
+            const double t = (i - 127) / 127.0;
+            bell[i] = 0.667 * (1.0 - t * t);
+        }
+        for (int i = 0; i < 256; ++i) shadowsSubtract[255 - i] = curve[i];
+        return TTransfer{{bell, bell, curve}, {shadowsSubtract, bell, bell}};
+    }();
+    return tables;
+}
+
+} // namespace
+
+TgmColorBalance::TgmColorBalance(const TBitmap32& picture)
+    : FPicture(picture) {
+    BuildTables();
+}
+
+void TgmColorBalance::SetRange(int range) {
+    if (range >= Shadows && range <= Highlights) FRange = range;
+}
+
+void TgmColorBalance::SetValue(int axis, int value) {
+    FValues[FRange][axis] = value;
+    BuildTables();
+}
+
+void TgmColorBalance::BuildTables() {
+    const TTransfer& transfer = TransferTables();
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 256; ++i) {
+            int r = i;
+            for (int range = Shadows; range <= Highlights; ++range) {
+                const int w = FValues[range][axis];
+                const Transfer& table = w > 0 ? transfer.add[range] : transfer.subtract[range];
+                r = static_cast<int>(std::clamp(r + RoundEven(w * table[r]), 0.0, 255.0));
+            }
+            FTables[axis][i] = static_cast<std::uint8_t>(r);
+        }
+}
+
+void TgmColorBalance::Apply(TBitmap32& target) const {
+    const bool resized = target.Width() != FPicture.Width() || target.Height() != FPicture.Height();
+    target.SetSizeFrom(FPicture);
+    const TLevelTable &red = FTables[0], &green = FTables[1], &blue = FTables[2];
+    ParallelRows(FPicture.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const TColor32* in = FPicture.ScanLine(y);
+            TColor32* out = target.ScanLine(y);
+            for (int x = 0; x < FPicture.Width(); ++x) {
+                const TColor32 c = in[x];
+                const int alpha = AlphaComponent(resized ? c : out[x]);
+                const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
+                const TColor32 balanced = Color32(red[r], green[g], blue[b], alpha);
+                if (!FPreserveLuminosity) {
+                    out[x] = balanced;
+                    continue;
+                }
+                const THLSInt hls = RGBToHLSInt(balanced);
+                const int lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
+                out[x] = HLSIntToColor32(alpha, hls.H, lightness, std::clamp(hls.S, 1, 255));
+            }
+        }
+    });
+}
+
+} // namespace ornell

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+#include "raster/LookupTable.h"
+
+#include <array>
+
+namespace ornell {
+
+// Colour balance: shifts the shadows, midtones and highlights of a picture along the
+// cyan–red, magenta–green and yellow–blue axes, optionally keeping each pixel's lightness.
+// Works from its own copy of the picture.
+class TgmColorBalance {
+public:
+    enum TRange { Shadows = 0, Midtones = 1, Highlights = 2 };
+
+    explicit TgmColorBalance(const TBitmap32& picture);
+
+    // 0 shadows, 1 midtones, 2 highlights; other numbers are ignored.
+    void SetRange(int range);
+    int Range() const { return FRange; }
+
+    // The values of the selected range; each setter rebuilds the tables.
+    void SetCyanRed(int value) { SetValue(0, value); }
+    void SetMagentaGreen(int value) { SetValue(1, value); }
+    void SetYellowBlue(int value) { SetValue(2, value); }
+    int CyanRed() const { return FValues[FRange][0]; }
+    int MagentaGreen() const { return FValues[FRange][1]; }
+    int YellowBlue() const { return FValues[FRange][2]; }
+
+    void SetPreserveLuminosity(bool preserve) { FPreserveLuminosity = preserve; }
+    bool PreserveLuminosity() const { return FPreserveLuminosity; }
+
+    // The copy through the tables into `target`, sized like the copy. Each pixel keeps the
+    // alpha the target holds; a target that had to be resized takes the copy's alpha. With
+    // preserve luminosity the balanced hue and saturation (at least 1) are recombined with
+    // the lightness (max + min) div 2 of the unbalanced pixel.
+    void Apply(TBitmap32& target) const;
+
+    // The red, green and blue tables of the current values.
+    const TRGBTable& Tables() const { return FTables; }
+
+private:
+    void SetValue(int axis, int value);
+    void BuildTables();
+
+    TBitmap32 FPicture;
+    int FRange = Midtones;
+    std::array<std::array<int, 3>, 3> FValues{}; // [range][axis]
+    bool FPreserveLuminosity = true;
+    TRGBTable FTables{};
+};
+
+} // namespace ornell

@@ -1,0 +1,148 @@
+#include "raster/Curves.h"
+#include "raster/Rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ornell {
+
+namespace {
+
+bool ValidChannel(int channel) {
+    return channel >= 0 && channel < kToneChannels;
+}
+
+int Level(double v) {
+    return static_cast<int>(std::clamp(RoundEven(v), 0.0, 255.0));
+}
+
+int Level(int v) {
+    return std::clamp(v, 0, 255);
+}
+
+using Matrix = std::array<std::array<double, 4>, 4>;
+
+// a × b, each entry summed left to right.
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+    Matrix ab{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            ab[i][j] =
+                a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j] + a[i][3] * b[3][j];
+    return ab;
+}
+
+// Plots the Catmull-Rom segment from p2 to p3 (p1 and p4 steer it) into the curve by forward
+// differences over 1,000 steps.
+void PlotSegment(TLevelTable& curve, TCurvePoint p1, TCurvePoint p2, TCurvePoint p3,
+                 TCurvePoint p4) {
+    static constexpr Matrix basis = {{{-0.5, 1.5, -1.5, 0.5},
+                                      {1.0, -2.5, 2.0, -0.5},
+                                      {-0.5, 0.0, 0.5, 0.0},
+                                      {0.0, 1.0, 0.0, 0.0}}};
+    constexpr double d = 0.001;
+    const double d2 = d * d, d3 = d * d * d;
+    const Matrix forward = {{{0.0, 0.0, 0.0, 1.0},
+                             {d3, d2, d, 0.0},
+                             {6 * d3, 2 * d2, 0.0, 0.0},
+                             {6 * d3, 0.0, 0.0, 0.0}}};
+    auto row = [](TCurvePoint p) {
+        return std::array<double, 4>{static_cast<double>(p.x), static_cast<double>(p.y), 0.0, 0.0};
+    };
+    const Matrix geometry = {row(p1), row(p2), row(p3), row(p4)};
+    const Matrix deltas = Multiply(forward, Multiply(basis, geometry));
+
+    double x = deltas[0][0], dx = deltas[1][0], dx2 = deltas[2][0];
+    const double dx3 = deltas[3][0];
+    double y = deltas[0][1], dy = deltas[1][1], dy2 = deltas[2][1];
+    const double dy3 = deltas[3][1];
+    int lastx = Level(x), lasty = Level(y);
+    curve[lastx] = static_cast<std::uint8_t>(lasty);
+    for (int step = 0; step < 1000; ++step) {
+        x += dx;
+        dx += dx2;
+        dx2 += dx3;
+        y += dy;
+        dy += dy2;
+        dy2 += dy3;
+        const int newx = Level(x), newy = Level(y);
+        if (newx != lastx || newy != lasty) {
+            curve[newx] = static_cast<std::uint8_t>(newy);
+            lastx = newx;
+            lasty = newy;
+        }
+    }
+}
+
+} // namespace
+
+TgmCurves::TgmCurves() {
+    ResetAll();
+}
+
+void TgmCurves::ResetChannel(int channel) {
+    if (!ValidChannel(channel)) return;
+    TCurveChannel& c = FChannels[channel];
+    for (int i = 0; i < 256; ++i) c.curve[i] = static_cast<std::uint8_t>(i);
+    c.points.fill({-1, -1});
+    c.points[0] = {0, 0};
+    c.points[kCurvePoints - 1] = {255, 255};
+}
+
+void TgmCurves::ResetAll() {
+    for (int c = 0; c < kToneChannels; ++c) {
+        ResetChannel(c);
+        FChannels[c].type = kSmoothCurve;
+    }
+}
+
+void TgmCurves::SetPoint(int channel, int index, int value, int which) {
+    if (!ValidChannel(channel) || index < 0 || index >= kCurvePoints || which < 0 || which > 1)
+        return;
+    TCurvePoint& p = FChannels[channel].points[index];
+    (which == 0 ? p.x : p.y) = value;
+}
+
+int TgmCurves::GetCurveType(int channel) const {
+    return FChannels[ValidChannel(channel) ? channel : 0].type;
+}
+
+void TgmCurves::SetCurveType(int channel, int type) {
+    if (ValidChannel(channel)) FChannels[channel].type = type;
+}
+
+void TgmCurves::CalculateCurve(int channel) {
+    if (!ValidChannel(channel)) return;
+    TCurveChannel& c = FChannels[channel];
+    if (c.type != kSmoothCurve) return;
+    std::vector<TCurvePoint> used;
+    for (const TCurvePoint& p : c.points)
+        if (p.x != -1) used.push_back(p);
+    if (used.empty()) return;
+
+    const TCurvePoint first = used.front(), last = used.back();
+    for (int i = 0; i < Level(first.x); ++i) c.curve[i] = static_cast<std::uint8_t>(Level(first.y));
+    for (int i = Level(last.x); i < 256; ++i) c.curve[i] = static_cast<std::uint8_t>(Level(last.y));
+
+    const int n = static_cast<int>(used.size());
+    for (int i = 0; i + 1 < n; ++i)
+        PlotSegment(c.curve, used[std::max(i - 1, 0)], used[i], used[i + 1],
+                    used[std::min(i + 2, n - 1)]);
+
+    for (const TCurvePoint& p : used) c.curve[Level(p.x)] = static_cast<std::uint8_t>(Level(p.y));
+}
+
+double TgmCurves::Evaluate(int channelCount, int channel, double v) const {
+    return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
+        const TLevelTable& curve = FChannels.at(j).curve;
+        if (v < 0.0) return curve[0] / 255.0;
+        if (v >= 1.0) return curve[255] / 255.0;
+        const double scaled = 255.0 * v;
+        const int i = static_cast<int>(std::floor(scaled));
+        const double t = scaled - i;
+        return ((1.0 - t) * curve[i] + t * curve[std::min(i + 1, 255)]) / 255.0;
+    });
+}
+
+} // namespace ornell

@@ -1,0 +1,127 @@
+#include "raster/CurvesFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace ornell {
+
+namespace {
+
+constexpr std::string_view kIdentifier = "RavizezoZozar Curves";
+constexpr std::size_t kHeaderBytes = 260;
+
+// Reads fields in order from a span; a field that is not wholly there is skipped and leaves
+// its destination alone, and so do all after it.
+class TFieldReader {
+public:
+    explicit TFieldReader(std::span<const std::uint8_t> bytes)
+        : FBytes(bytes) {}
+
+    template <class Int> bool Read(Int& value) {
+        if (FBytes.size() - FAt < sizeof(Int)) return false;
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < sizeof(Int); ++i)
+            v |= static_cast<std::uint32_t>(FBytes[FAt + i]) << (8 * i);
+        value = static_cast<Int>(v);
+        FAt += sizeof(Int);
+        return true;
+    }
+
+    // As many bytes as there are, up to the table's size.
+    void Read(TLevelTable& table) {
+        const std::size_t n = std::min(table.size(), FBytes.size() - FAt);
+        std::memcpy(table.data(), FBytes.data() + FAt, n);
+        FAt += n;
+    }
+
+private:
+    std::span<const std::uint8_t> FBytes;
+    std::size_t FAt = 0;
+};
+
+class TFieldWriter {
+public:
+    explicit TFieldWriter(std::size_t size) { FBytes.reserve(size); }
+
+    template <class Int> void Write(Int value) {
+        const auto v = static_cast<std::uint32_t>(value);
+        for (std::size_t i = 0; i < sizeof(Int); ++i)
+            FBytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void Write(const TLevelTable& table) {
+        FBytes.insert(FBytes.end(), table.begin(), table.end());
+    }
+    void Pad(std::size_t size) { FBytes.resize(size, 0); }
+    Bytes Take() { return std::move(FBytes); }
+
+private:
+    Bytes FBytes;
+};
+
+bool ValidLevel(std::int32_t v) {
+    return v >= 0 && v <= 255;
+}
+
+bool Valid(const TCurvesDocument& document) {
+    if (document.channel < 0 || document.channel >= kToneChannels) return false;
+    for (int c = 0; c < kToneChannels; ++c)
+        for (const TCurvePoint& p : document.curves.Channel(c).points)
+            if (p.x != -1 && !(ValidLevel(p.x) && ValidLevel(p.y))) return false;
+    return true;
+}
+
+} // namespace
+
+std::size_t CurvesFileSize(int tableChannels) {
+    return kHeaderBytes + 256 * static_cast<std::size_t>(tableChannels) +
+           kToneChannels * (4 + kCurvePoints * 8 + 256) + 12;
+}
+
+TCurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, TCurvesDocument& document) {
+    if (bytes.size() < kHeaderBytes || bytes[0] != kIdentifier.size() ||
+        std::memcmp(bytes.data() + 1, kIdentifier.data(), kIdentifier.size()) != 0)
+        return {TCurvesFileStatus::WrongHeader};
+    TFieldReader reader(bytes.subspan(256));
+    std::uint32_t version = 0;
+    reader.Read(version);
+    if (version >= 2) return {TCurvesFileStatus::NewerVersion};
+
+    TCurvesDocument read = document;
+    for (TLevelTable& table : read.table) reader.Read(table);
+    for (int c = 0; c < kToneChannels; ++c) reader.Read(read.curves.Channel(c).type);
+    for (int c = 0; c < kToneChannels; ++c)
+        for (TCurvePoint& p : read.curves.Channel(c).points) {
+            reader.Read(p.x);
+            reader.Read(p.y);
+        }
+    for (int c = 0; c < kToneChannels; ++c) reader.Read(read.curves.Channel(c).curve);
+    reader.Read(read.channel);
+    reader.Read(read.histogramScale);
+    const bool curveTypeRead = reader.Read(read.curveType);
+    if (!Valid(read)) return {TCurvesFileStatus::Damaged};
+    document = std::move(read);
+    return {TCurvesFileStatus::Loaded, curveTypeRead};
+}
+
+Bytes WriteCurvesFile(const TCurvesDocument& document) {
+    TFieldWriter writer(CurvesFileSize(static_cast<int>(document.table.size())));
+    writer.Write(static_cast<std::uint8_t>(kIdentifier.size()));
+    for (char ch : kIdentifier) writer.Write(static_cast<std::uint8_t>(ch));
+    writer.Pad(256);
+    writer.Write(static_cast<std::uint32_t>(kCurvesFileVersion));
+    for (const TLevelTable& table : document.table) writer.Write(table);
+    for (int c = 0; c < kToneChannels; ++c) writer.Write(document.curves.Channel(c).type);
+    for (int c = 0; c < kToneChannels; ++c)
+        for (const TCurvePoint& p : document.curves.Channel(c).points) {
+            writer.Write(p.x);
+            writer.Write(p.y);
+        }
+    for (int c = 0; c < kToneChannels; ++c) writer.Write(document.curves.Channel(c).curve);
+    writer.Write(document.channel);
+    writer.Write(document.histogramScale);
+    writer.Write(document.curveType);
+    return writer.Take();
+}
+
+} // namespace ornell

@@ -1,0 +1,28 @@
+#include "raster/GradientMap.h"
+
+#include "raster/Parallel.h"
+
+namespace ornell {
+
+TgmGradientMap::TgmGradientMap(const TBitmap32& picture)
+    : FPicture(picture) {}
+
+void TgmGradientMap::Map(TBitmap32& target, std::span<const TColor32> table, bool reversed) const {
+    if (table.size() != 256 || target.Empty() || target.Width() != FPicture.Width() ||
+        target.Height() != FPicture.Height())
+        return;
+    ParallelRows(target.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const TColor32* in = FPicture.ScanLine(y);
+            TColor32* out = target.ScanLine(y);
+            for (int x = 0; x < target.Width(); ++x) {
+                const int g =
+                    (RedComponent(in[x]) + GreenComponent(in[x]) + BlueComponent(in[x])) / 3;
+                const TColor32 colour = table[reversed ? 255 - g : g];
+                out[x] = (out[x] & 0xFF000000u) | (colour & 0x00FFFFFFu);
+            }
+        }
+    });
+}
+
+} // namespace ornell

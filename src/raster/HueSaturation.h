@@ -1,0 +1,34 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+namespace ornell {
+
+// Integer colour models of the hue/saturation adjustment. HLS: hue 0..360 in whole degrees,
+// lightness and saturation 0..255, computed in single precision. HSV: all integer.
+
+struct THLSInt {
+    int H, L, S;
+};
+struct THSVInt {
+    int H, S, V;
+};
+
+// Hue 0 for a grey (whose hue is undefined).
+THLSInt RGBToHLSInt(TColor32 c);
+// Each channel clamp(round(x × 255), 0, 255) of the single-precision HLS→RGB conversion.
+TColor32 HLSIntToColor32(int alpha, int H, int L, int S);
+
+THSVInt RGBToHSVInt(TColor32 c);
+TColor32 HSVIntToColor32(int alpha, int H, int S, int V);
+
+// Shifts every pixel of `source` in HLS into `dest`: H clamped to 0..360 (not wrapped, so a
+// hue pushed past 360 is red), L to 0..255, S to 1..255. Nothing happens unless the two have
+// the same size; they may be the same bitmap.
+void AdjustHSL(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+               int lightnessShift);
+// The same in HSV: H clamped to 0..360, S and V to 0..255.
+void AdjustHSV(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+               int valueShift);
+
+} // namespace ornell

@@ -1,0 +1,107 @@
+#include "raster/Levels.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ornell {
+
+namespace {
+
+// The first level from the dark end (or, with step −1, from the light end) where taking in
+// the next level would bring the clipped share further from 0.6 %; `current` when none does.
+int ClipLevel(const std::array<std::int64_t, 256>& counts, double total, int start, int step,
+              int current) {
+    double sum = 0;
+    for (int i = start; i != start + 255 * step; i += step) {
+        sum += static_cast<double>(counts[i]);
+        if (std::abs(sum / total - 0.006) <
+            std::abs((sum + static_cast<double>(counts[i + step])) / total - 0.006))
+            return i + step;
+    }
+    return current;
+}
+
+} // namespace
+
+TLevelsChannel* TgmLevels::Find(int channel) {
+    return channel >= 0 && channel < kToneChannels ? &FChannels[channel] : nullptr;
+}
+
+void TgmLevels::ResetChannel(int channel) {
+    if (TLevelsChannel* c = Find(channel)) *c = {};
+}
+
+void TgmLevels::ResetAll() {
+    FChannels.fill({});
+}
+
+void TgmLevels::SetGamma(int channel, double gamma) {
+    if (TLevelsChannel* c = Find(channel)) c->gamma = gamma;
+}
+void TgmLevels::SetLowInput(int channel, int level) {
+    if (TLevelsChannel* c = Find(channel)) c->lowInput = level;
+}
+void TgmLevels::SetHighInput(int channel, int level) {
+    if (TLevelsChannel* c = Find(channel)) c->highInput = level;
+}
+void TgmLevels::SetLowOutput(int channel, int level) {
+    if (TLevelsChannel* c = Find(channel)) c->lowOutput = level;
+}
+void TgmLevels::SetHighOutput(int channel, int level) {
+    if (TLevelsChannel* c = Find(channel)) c->highOutput = level;
+}
+
+void TgmLevels::AutoLevels(const TgmHistogram& histogram) {
+    ResetChannel(0);
+    for (int channel = 1; channel <= 3; ++channel) {
+        TLevelsChannel& c = FChannels[channel];
+        c.gamma = 1.0;
+        c.lowOutput = 0;
+        c.highOutput = 255;
+        const auto& counts = histogram.Counts[channel];
+        std::int64_t total = 0;
+        for (std::int64_t n : counts) total += n;
+        if (total == 0) {
+            c.lowInput = c.highInput = 0;
+            continue;
+        }
+        const double n = static_cast<double>(total);
+        c.lowInput = ClipLevel(counts, n, 0, 1, c.lowInput);
+        c.highInput = ClipLevel(counts, n, 255, -1, c.highInput);
+    }
+}
+
+double TgmLevels::Evaluate(int channelCount, int channel, double v) const {
+    return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
+        const TLevelsChannel& c = FChannels.at(j);
+        double u = 255.0 * v - c.lowInput;
+        if (c.highInput != c.lowInput) u = u / (c.highInput - c.lowInput);
+        if (c.gamma != 0.0) {
+            if (u > 0.0)
+                u = std::pow(u, 1.0 / c.gamma);
+            else if (u < 0.0)
+                u = -std::pow(-u, 1.0 / c.gamma);
+        }
+        if (c.highOutput >= c.lowOutput)
+            u = u * (c.highOutput - c.lowOutput) + c.lowOutput;
+        else
+            u = c.lowOutput - u * (c.lowOutput - c.highOutput);
+        return u / 255.0;
+    });
+}
+
+TgmLevelsTool::TgmLevelsTool(const TBitmap32& picture)
+    : FPicture(picture)
+    , FTable(BuildToneTable(FLevels, 3)) {}
+
+void TgmLevelsTool::SetChannel(int channel) {
+    if (channel >= 0 && channel < kToneChannels) FChannel = channel;
+}
+
+void TgmLevelsTool::Apply(TBitmap32& target, TChannelSet channels) {
+    FTable = BuildToneTable(FLevels, 3);
+    target.SetSizeFrom(FPicture);
+    ApplyLookupTable(FPicture, target, RGBTableOf(FTable), channels);
+}
+
+} // namespace ornell

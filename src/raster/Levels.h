@@ -1,0 +1,88 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+#include "raster/Channels.h"
+#include "raster/Histogram.h"
+#include "raster/LookupTable.h"
+#include "raster/ToneTable.h"
+
+#include <array>
+#include <vector>
+
+namespace ornell {
+
+struct TLevelsChannel {
+    double gamma = 1.0;
+    int lowInput = 0;
+    int highInput = 255;
+    int lowOutput = 0;
+    int highOutput = 255;
+    friend bool operator==(const TLevelsChannel&, const TLevelsChannel&) = default;
+};
+
+// The levels model: input range, gamma and output range for each of five channels
+// (0 value, 1 red, 2 green, 3 blue, 4 alpha). Setters ignore channels outside 0..4.
+class TgmLevels {
+public:
+    void ResetChannel(int channel);
+    void ResetAll();
+
+    void SetGamma(int channel, double gamma);
+    void SetLowInput(int channel, int level);
+    void SetHighInput(int channel, int level);
+    void SetLowOutput(int channel, int level);
+    void SetHighOutput(int channel, int level);
+
+    // Channel 0 reset; red, green and blue each get gamma 1, output 0..255 and the input
+    // range that clips about 0.6 % of the channel's pixels at each end. A channel without
+    // pixels gets input 0..0.
+    void AutoLevels(const TgmHistogram& histogram);
+
+    // The level v (0..1) through the channels a table channel uses (see
+    // EvaluateToneChannels): u = (255 v − low in) / (high in − low in) (no division when the
+    // two are equal), then u^(1/gamma) keeping the sign (no power for gamma 0), then mapped
+    // onto the output range (reversed when low out > high out), divided by 255.
+    double Evaluate(int channelCount, int channel, double v) const;
+
+    const TLevelsChannel& Channel(int channel) const { return FChannels.at(channel); }
+
+private:
+    TLevelsChannel* Find(int channel);
+
+    std::array<TLevelsChannel, kToneChannels> FChannels;
+};
+
+// Levels applied to a picture: keeps its own copy of the picture taken at creation and
+// always reads from it.
+class TgmLevelsTool {
+public:
+    explicit TgmLevelsTool(const TBitmap32& picture);
+
+    // 0..4; other numbers are ignored.
+    void SetChannel(int channel);
+    int Channel() const { return FChannel; }
+
+    // Setters of the selected channel.
+    void SetGamma(double gamma) { FLevels.SetGamma(FChannel, gamma); }
+    void SetLowInput(int level) { FLevels.SetLowInput(FChannel, level); }
+    void SetHighInput(int level) { FLevels.SetHighInput(FChannel, level); }
+    void SetLowOutput(int level) { FLevels.SetLowOutput(FChannel, level); }
+    void SetHighOutput(int level) { FLevels.SetHighOutput(FChannel, level); }
+
+    void AutoLevels(const TgmHistogram& histogram) { FLevels.AutoLevels(histogram); }
+
+    // Builds the three-channel table, sizes the target like the copy and writes the copy
+    // through the table into it.
+    void Apply(TBitmap32& target, TChannelSet channels);
+
+    TgmLevels& Levels() { return FLevels; }
+    const std::vector<TLevelTable>& Table() const { return FTable; }
+
+private:
+    TBitmap32 FPicture;
+    TgmLevels FLevels;
+    int FChannel = 0;
+    std::vector<TLevelTable> FTable;
+};
+
+} // namespace ornell

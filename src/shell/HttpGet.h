@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/StopSignal.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace ornell {
+
+// Fetches `address` with an HTTP GET, sending `userAgent` and asking for a fresh copy
+// (no cache), through the system's proxy settings. Answers true when the answer has at
+// least one byte; failures are logged ("OpenURL Error:" and the status or the network
+// error code). Gives up when `stop` is raised or after a minute without progress. Runs in
+// any thread; it spins its own event loop.
+bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answer,
+             const TStopSignal& stop);
+
+// True when a TCP connection to `host` ("name" for port 80, or "name:port") can be opened
+// within a few seconds.
+bool CanConnect(const QString& host, const TStopSignal& stop);
+
+} // namespace ornell

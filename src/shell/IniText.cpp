@@ -1,0 +1,52 @@
+#include "shell/IniText.h"
+
+namespace ornell {
+
+namespace {
+
+std::u16string_view Trim(std::u16string_view s) {
+    // A byte-order mark left at the start of the text counts as blank too.
+    const auto blank = [](char16_t c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\uFEFF';
+    };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::u16string Lower(std::u16string_view s) {
+    std::u16string out(s);
+    for (char16_t& c : out)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return out;
+}
+
+} // namespace
+
+TIniText::TIniText(std::u16string_view text) {
+    std::u16string section;
+    while (!text.empty()) {
+        const std::size_t end = text.find(u'\n');
+        const std::u16string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::u16string_view::npos ? text.size() : end + 1);
+
+        if (line.empty() || line.front() == u';') continue;
+        if (line.front() == u'[') {
+            section = Lower(Trim(line.substr(1, line.find(u']') - 1)));
+            continue;
+        }
+        const std::size_t equals = line.find(u'=');
+        if (equals == std::u16string_view::npos) continue;
+        FValues.emplace(std::pair(section, Lower(Trim(line.substr(0, equals)))),
+                        Trim(line.substr(equals + 1)));
+    }
+}
+
+std::u16string TIniText::ReadString(std::u16string_view section, std::u16string_view key,
+                                    std::u16string_view fallback) const {
+    const auto found = FValues.find(std::pair(Lower(section), Lower(key)));
+    if (found == FValues.end()) return std::u16string(fallback);
+    return found->second.substr(0, kMaxValueLength);
+}
+
+} // namespace ornell

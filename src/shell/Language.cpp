@@ -1,0 +1,150 @@
+#include "shell/Language.h"
+
+#include "common/Folders.h"
+#include "common/Log.h"
+#include "raster/Resources.h"
+#include "shell/LanguageFile.h"
+#include "shell/LocaleIds.h"
+#include "shell/Utf16.h"
+
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+namespace ornell {
+
+namespace {
+
+// The largest language file read; the built-in table is far smaller.
+constexpr std::uint64_t kMaxLanguageFileBytes = 16u << 20;
+
+constexpr const char* kBuiltinChinese = "ZEP_CHINESE";
+
+std::mutex gPathMutex;
+std::string gLanguageFilePath;
+
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
+std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced) {
+    const int primary = userInterfaceLangId & 0x3FF;
+    const int sub = (userInterfaceLangId >> 10) & 0x3F;
+    std::string choice = "english";
+    switch (primary) {
+    case 1:
+        choice = "arabic";
+        break;
+    case 4:
+        if (sub == 2)
+            choice = "chinese";
+        else if (sub == 1 || sub == 3 || sub == 4)
+            choice.clear();
+        break;
+    case 7:
+    case 9:
+    case 17:
+        choice.clear();
+        break;
+    case 10:
+        choice = "spanish";
+        break;
+    case 12:
+        choice = "french";
+        break;
+    case 14:
+        choice = "hungarian";
+        break;
+    case 16:
+        choice = "italian";
+        break;
+    case 18:
+        choice = "korean";
+        break;
+    case 21:
+        choice = "polish";
+        break;
+    case 22:
+        choice = "portuguese";
+        break;
+    case 25:
+        choice = "russian";
+        break;
+    default:
+        break;
+    }
+    if (choice.empty() || englishForced) choice = "english";
+    return choice;
+}
+
+TLanguagePlaces DefaultLanguagePlaces() {
+    return {ExecutableFolder(), UserConfigFolder(), UserInterfaceLangId()};
+}
+
+bool ReadOneKey(const TIniText& ini, const TTextKeyInfo& key, TTextTable& texts) {
+    const std::u16string name(key.Name, key.Name + std::char_traits<char>::length(key.Name));
+    std::u16string value = ini.ReadString(u"language", name, u"*");
+    if (value == u"*") {
+        LogLine(texts[key.Key]);
+        return false;
+    }
+    if (value.size() <= 1) return true;
+    if (value.front() == u'\'') value.erase(0, 1);
+    if (!value.empty() && value.back() == u';') value.pop_back();
+    if (!value.empty() && value.back() == u'\'') value.pop_back();
+    texts[key.Key] = Utf16ToUtf8(value);
+    return true;
+}
+
+bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string path) {
+    try {
+        std::optional<std::span<const std::uint8_t>> builtin;
+        if (path.empty()) {
+            path = places.ExecutableFolder + "language.qvllang";
+            const bool englishForced =
+                !places.ConfigFolder.empty() && IsFile(places.ConfigFolder + "english.txt");
+            if (ChooseLanguage(places.UserInterfaceLangId, englishForced) == "chinese") {
+                builtin = FindResource(kBuiltinChinese, "bin");
+                if (!builtin) throw std::runtime_error("the built-in Chinese table is missing");
+                path = kBuiltinChinese;
+            }
+        }
+
+        Bytes file;
+        if (!builtin) {
+            if (!IsFile(path)) {
+                std::vector<std::string> found;
+                if (!FindFiles(places.ExecutableFolder, "*.qvllang", found)) return true;
+                path = found.front();
+            }
+            auto bytes = ReadFileBytes(path, kMaxLanguageFileBytes);
+            if (!bytes) throw std::runtime_error("cannot read " + path);
+            file = std::move(*bytes);
+        }
+
+        const TIniText ini(DecodeLanguageFile(builtin ? *builtin : file));
+        {
+            std::lock_guard lock(gPathMutex);
+            gLanguageFilePath = path;
+        }
+        for (const TTextKeyInfo& key : TextKeys()) ReadOneKey(ini, key, texts);
+        return true;
+    } catch (const std::exception& e) {
+        LogLine(std::string("LoadLanguage:") + e.what());
+        return false;
+    }
+}
+
+bool LoadLanguage() {
+    return LoadLanguage(LanguageTexts(), DefaultLanguagePlaces());
+}
+
+std::string LanguageFilePath() {
+    std::lock_guard lock(gPathMutex);
+    return gLanguageFilePath;
+}
+
+} // namespace ornell

@@ -1,0 +1,23 @@
+#include "shell/ProgramMode.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ornell {
+
+bool IsPhotoJoinSwitch(std::string_view parameter) {
+    constexpr std::string_view kSwitch = "photojoin";
+    if (parameter.size() != kSwitch.size() + 1) return false;
+    if (parameter[0] != '-' && parameter[0] != '/' && parameter[0] != '\\') return false;
+    return std::equal(kSwitch.begin(), kSwitch.end(), parameter.begin() + 1, [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool HasPhotoJoinSwitch(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (IsPhotoJoinSwitch(argv[i])) return true;
+    return false;
+}
+
+} // namespace ornell

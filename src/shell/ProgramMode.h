@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace ornell {
+
+// The collage mode is chosen by the switch PhotoJoin: "-", "/" or "\" followed by
+// "PhotoJoin" in any letter case.
+bool IsPhotoJoinSwitch(std::string_view parameter);
+
+// True when one of the parameters after the program's own path is the switch.
+bool HasPhotoJoinSwitch(int argc, const char* const* argv);
+
+} // namespace ornell

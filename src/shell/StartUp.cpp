@@ -1,0 +1,43 @@
+#include "shell/StartUp.h"
+
+#include "collage/windows/PhotoJoin.h"
+#include "common/Log.h"
+#include "editor/PicDesigner.h"
+#include "shell/Application.h"
+#include "shell/Language.h"
+#include "shell/ProgramMode.h"
+#include "shell/Settings.h"
+
+#include <QApplication>
+
+namespace ornell {
+
+void PrepareProcess(int argc, const char* const* argv) {
+    LogLine(std::string(kApplicationName) + " starting");
+    LogLine("Qt " + std::string(qVersion()));
+    LoadSettings();
+    LoadLanguage();
+    LogLine("Param Count:" + std::to_string(argc - 1));
+    for (int i = 0; i < argc; ++i) LogLine(argv[i]);
+}
+
+std::unique_ptr<QMainWindow> CreateMainWindow(bool photoJoin) {
+    if (photoJoin) {
+        SetApplicationTitle(QString::fromUtf8(kCollageTitle));
+        return std::make_unique<TfrmPhotoJoin>();
+    }
+    SetApplicationTitle(QString::fromUtf8(kEditorTitle));
+    return std::make_unique<TfrmPicDesigner>();
+}
+
+int RunOrnellPhoto(int argc, char** argv) {
+    PrepareProcess(argc, argv);
+    // The switch is read before Qt takes its own options out of the list.
+    const bool photoJoin = HasPhotoJoinSwitch(argc, argv);
+    QApplication application(argc, argv);
+    const std::unique_ptr<QMainWindow> window = CreateMainWindow(photoJoin);
+    window->show();
+    return application.exec();
+}
+
+} // namespace ornell

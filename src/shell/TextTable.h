@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/TextKeys.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+namespace ornell {
+
+// One value per shown text, named as in the language files.
+enum class TTextKey : int {
+#define ORNELL_TEXT_KEY_NAME(key, english) key,
+    ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_NAME)
+#undef ORNELL_TEXT_KEY_NAME
+};
+
+#define ORNELL_TEXT_KEY_ONE(key, english) +1
+inline constexpr std::size_t kTextKeyCount = 0 ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_ONE);
+#undef ORNELL_TEXT_KEY_ONE
+
+struct TTextKeyInfo {
+    TTextKey Key;
+    const char* Name;
+    const char* English;
+};
+
+// Every key with its English text, in loader order.
+std::span<const TTextKeyInfo, kTextKeyCount> TextKeys();
+
+// The texts of the interface, stored as UTF-8; each starts as its English text.
+class TTextTable {
+public:
+    TTextTable();
+
+    const std::string& operator[](TTextKey key) const { return FTexts[Index(key)]; }
+    std::string& operator[](TTextKey key) { return FTexts[Index(key)]; }
+
+private:
+    static std::size_t Index(TTextKey key) { return static_cast<std::size_t>(key); }
+    std::array<std::string, kTextKeyCount> FTexts;
+};
+
+// The table the windows read. Start-up fills it from the language file before the first
+// window exists; afterwards it is only read.
+TTextTable& LanguageTexts();
+
+} // namespace ornell

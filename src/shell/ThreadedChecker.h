@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/StopSignal.h"
+
+#include <QByteArray>
+#include <QEvent>
+#include <QString>
+#include <QThread>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace ornell {
+
+// Time as the checker sees it: the system's clock in the program; tests give their own.
+class TCheckerClock {
+public:
+    virtual ~TCheckerClock() = default;
+    // Milliseconds since the system started.
+    virtual std::int64_t TickCount() = 0;
+    // Lets one second pass, or less when `stop` is raised meanwhile.
+    virtual void WaitOneSecond(const TStopSignal& stop) = 0;
+};
+TCheckerClock& SystemCheckerClock();
+
+// The checker's way to the network: address, user agent → answer; true when the answer
+// holds at least one byte.
+using THttpFetch =
+    std::function<bool(const QString& address, const QString& userAgent, QByteArray& answer)>;
+
+// What the editor window gives the checker before it starts.
+struct TCheckerSetup {
+    QString FUserAgent;               // empty: the application name
+    QString FReportServer;            // empty: no usage report
+    QString FUpdateAddress;           // empty: no update check
+    QString FConnectivityHost;        // empty: no connectivity check
+    QObject* FNotifyWindow{};         // receives kUpdateNotification after an update
+    std::int64_t FStartDelay{120000}; // no request before the system has been up this long
+};
+
+// The background thread of the editor: sends the usage report and fetches the update
+// notice, then waits 12 hours (1 hour after a failed update check) and does it again.
+// It stops within about a second of Stop(), of its destruction or of the application
+// quitting.
+class TThreadedChecker : public QThread {
+public:
+    // Posted to the notify window when a new update file was written.
+    static constexpr QEvent::Type kUpdateNotification = static_cast<QEvent::Type>(30105);
+
+    explicit TThreadedChecker(TCheckerSetup setup, TCheckerClock& clock = SystemCheckerClock(),
+                              THttpFetch fetch = {});
+    ~TThreadedChecker() override;
+
+    // Tells the thread to end and waits for it.
+    void Stop();
+
+    // The thread's work; returns when told to stop or after an error.
+    void Execute();
+
+    // The update file written last in this process, or empty.
+    static QString LastUpdateFile();
+
+protected:
+    void run() override { Execute(); }
+
+private:
+    bool Fetch(const QString& address, QByteArray& answer);
+    void SendUsageReport();
+    bool CheckForUpdate();
+    void WaitWholeHours(int hours);
+
+    TCheckerSetup FSetup;
+    TCheckerClock& FClock;
+    THttpFetch FFetch;
+    TStopSignal FStop;
+};
+
+} // namespace ornell
+
+namespace ornell {
+
+// Starts the checker the way the editor window does: the unique id and the application
+// name as user agent, the servers of the settings, `notifyWindow` told of updates.
+std::unique_ptr<TThreadedChecker> StartThreadedChecker(QObject* notifyWindow);
+
+} // namespace ornell

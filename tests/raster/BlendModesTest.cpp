@@ -1,0 +1,268 @@
+#include "raster/BlendModes.h"
+#include "raster/BlendFormulas.h"
+
+#include "PhotoLike.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace ornell {
+namespace {
+
+// The mode result T for one channel: F and B opaque grey, full opacity, so the composite
+// blend gives T itself (Ra = 255, m = T, r = b − b + T).
+int T(TBlendMode mode, int f, int b) {
+    TColor32 pixel = Gray32(b);
+    CompositeBlend(mode, Gray32(f), pixel, 255);
+    EXPECT_EQ(AlphaComponent(pixel), 255);
+    return RedComponent(pixel);
+}
+
+TEST(BlendModes, ChannelFormulasAtThreePairs) {
+    struct Row {
+        TBlendMode mode;
+        int at100_200, at200_60, at30_90;
+    };
+    using enum TBlendMode;
+    const Row rows[] = {
+        {Normal, 100, 200, 30},
+        {Multiply, 78, 47, 10},
+        {Screen, 222, 213, 110},
+        {Overlay, 189, 93, 21},
+        {SoftLight, 190, 86, 45},
+        {HardLight, 156, 172, 21},
+        {GeometricMean, 141, 110, 52},
+        {ColorDodge, 255, 255, 102},
+        {ColorBurn, 115, 7, 0},
+        {Darken, 100, 60, 30},
+        {Lighten, 200, 200, 90},
+        {Difference, 100, 140, 60},
+        {Negation, 210, 250, 120},
+        {Exclusion, 144, 167, 99},
+        {Average, 150, 130, 60},
+        {InverseColorDodge, 255, 255, 46},
+        {InverseColorBurn, 58, 22, 0},
+        {SoftDodge, 156, 138, 51},
+        {SoftBurn, 185, 131, 23},
+        {Reflect, 255, 65, 36},
+        {Glow, 181, 205, 5},
+        {Freeze, 225, 65, 0},
+        {Heat, 135, 205, 0},
+        {Additive, 255, 255, 120},
+        {Subtractive, 44, 4, 0},
+        {Interpolation, 157, 131, 39},
+        {Stamp, 145, 205, 0},
+        {Xor, 172, 244, 68},
+        {And, 64, 8, 26},
+        {Or, 236, 252, 94},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        EXPECT_EQ(T(row.mode, 100, 200), row.at100_200);
+        EXPECT_EQ(T(row.mode, 200, 60), row.at200_60);
+        EXPECT_EQ(T(row.mode, 30, 90), row.at30_90);
+    }
+}
+
+TEST(BlendModes, DivisionGuardsAndFullWidthProducts) {
+    using enum TBlendMode;
+    for (int b : {0, 77, 255}) {
+        EXPECT_EQ(T(ColorDodge, 255, b), 255) << b;
+        EXPECT_EQ(T(ColorBurn, 0, b), 0) << b;
+        EXPECT_EQ(T(InverseColorDodge, b, 255), 255) << b;
+        EXPECT_EQ(T(InverseColorBurn, b, 0), 0) << b;
+        EXPECT_EQ(T(Reflect, 255, b), 255) << b;
+        EXPECT_EQ(T(Freeze, 0, b), 0) << b;
+    }
+    EXPECT_EQ(T(Reflect, 100, 200), 255) << "40000 div 155, not a 16-bit product";
+    EXPECT_EQ(T(Subtractive, 128, 128), 0);
+    EXPECT_EQ(T(Subtractive, 200, 100), 44);
+    EXPECT_EQ(T(SoftDodge, 255, 0), 255);
+    EXPECT_EQ(T(SoftBurn, 0, 255), 255);
+}
+
+TEST(BlendModes, EveryResultIsAByteForAllInputs) {
+    // The simple blend takes T unclamped, the composite blend clamps its result: on opaque
+    // pixels at full opacity both give T, so they agree only if every T is within 0..255.
+    for (int n = 0; n < kBlendModeCount; ++n)
+        for (int f = 0; f < 256; ++f)
+            for (int b = 0; b < 256; ++b) {
+                const TColor32 F = Color32(f, 255 - f, (f * 5) & 255);
+                const TColor32 B = Color32(b, (b * 7) & 255, 255 - b);
+                ASSERT_EQ(SimpleBlend(F, B, 255, n), CompositeBlendReturning(F, B, 255, n))
+                    << "apply " << n << " f " << f << " b " << b;
+            }
+}
+
+TEST(BlendModes, DivisionBy255WithoutADivision) {
+    for (int x = 0; x <= 65279; ++x)
+        ASSERT_EQ(blend::Div255(static_cast<std::uint16_t>(x)), x / 255) << x;
+}
+
+TEST(BlendModes, Tables) {
+    const std::pair<int, int> roots[] = {{0, 0},       {2, 1},      {3, 2},  {6, 2},
+                                         {7, 3},       {12, 3},     {13, 4}, {65025, 255},
+                                         {65280, 255}, {65535, 255}};
+    for (auto [i, root] : roots) EXPECT_EQ(blend::kSquareRootTable[i], root) << i;
+    for (int i = 0; i < 256; ++i)
+        EXPECT_EQ(blend::kCosineTable[i],
+                  static_cast<int>(std::nearbyint(64 - 64 * std::cos(i * M_PI / 255))))
+            << i;
+    EXPECT_EQ(blend::kCosineTable[255], 128);
+}
+
+TEST(BlendModes, WholeColourModes) {
+    const TColor32 red = Color32(255, 0, 0), grey = Gray32(128);
+    const TColor32 blue = Color32(20, 40, 200), dark = Color32(60, 30, 10);
+    struct Row {
+        TBlendMode mode;
+        TColor32 f, b, expected;
+    };
+    const Row rows[] = {
+        // Red's hue and saturation at the grey's lightness 128/255 > 0.5: m2 = 1, m1 = 1/255.
+        {TBlendMode::Color, red, grey, Color32(255, 1, 1)},
+        {TBlendMode::Saturation, red, grey, Color32(255, 1, 1)},
+        // A grey background has no saturation to give the hue.
+        {TBlendMode::Hue, red, grey, grey},
+        {TBlendMode::Luminosity, grey, red, Color32(255, 1, 1)},
+        {TBlendMode::Luminosity, Gray32(0), blue, Gray32(0)},
+        {TBlendMode::Hue, blue, dark, Color32(10, 16, 60)},
+        {TBlendMode::Saturation, blue, dark, Color32(64, 29, 6)},
+        {TBlendMode::Color, blue, dark, Color32(6, 13, 64)},
+        {TBlendMode::Luminosity, blue, dark, Color32(189, 94, 31)},
+        {TBlendMode::RedChannel, blue, dark, Color32(20, 30, 10)},
+        {TBlendMode::GreenChannel, blue, dark, Color32(60, 40, 10)},
+        {TBlendMode::BlueChannel, blue, dark, Color32(60, 30, 200)},
+    };
+    for (const Row& row : rows) {
+        TColor32 pixel = row.b;
+        CompositeBlend(row.mode, row.f, pixel, 255);
+        EXPECT_EQ(pixel, row.expected)
+            << static_cast<int>(row.mode) << std::hex << " got " << pixel;
+    }
+}
+
+TEST(CompositeBlend, OpacityAndAlpha) {
+    const TColor32 b = Color32(10, 200, 90, 140);
+    for (int mode = 0; mode < kBlendModeCount; ++mode) {
+        TColor32 pixel = b;
+        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 255), pixel, 0);
+        EXPECT_EQ(pixel, b) << "opacity 0, mode " << mode;
+        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 0), pixel, 255);
+        EXPECT_EQ(pixel, b) << "transparent foreground, mode " << mode;
+        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 1), pixel, 254);
+        EXPECT_EQ(pixel, b) << "c = (254 × 1) div 255 = 0, mode " << mode;
+    }
+
+    TColor32 pixel = b;
+    CompositeBlend(TBlendMode::Normal, Color32(1, 2, 3), pixel, 255);
+    EXPECT_EQ(pixel, Color32(1, 2, 3)) << "Normal, opaque, full opacity replaces";
+
+    // Over a transparent background the foreground colour shows unchanged, with alpha c.
+    pixel = Color32(50, 60, 70, 0);
+    CompositeBlend(TBlendMode::Multiply, Color32(255, 255, 255, 200), pixel, 128);
+    EXPECT_EQ(pixel, Color32(255, 255, 255, 100));
+
+    // Half-transparent both ways: c = 100, Ra = 100 + 100 − 39 = 161; red: m = 200 −
+    // (100 × (200 − 78)) div 255 = 153, r = 100 − 62 + 95 = 133.
+    pixel = Color32(100, 100, 100, 100);
+    CompositeBlend(TBlendMode::Multiply, Color32(200, 200, 200, 200), pixel, 128);
+    EXPECT_EQ(pixel, Color32(133, 133, 133, 161));
+}
+
+TEST(CompositeBlend, NumberingsAgreeExceptFourToSix) {
+    const TColor32 f = Color32(100, 200, 30, 220), b = Color32(200, 60, 90, 180);
+    for (int n = 0; n < kBlendModeCount; ++n) {
+        TColor32 byComposite = b;
+        CompositeBlendByNumber(n, f, byComposite, 200);
+        const TColor32 byApply = CompositeBlendReturning(f, b, 200, n);
+        if (n >= 4 && n <= 6)
+            EXPECT_NE(byComposite, byApply) << n;
+        else
+            EXPECT_EQ(byComposite, byApply) << n;
+    }
+    const std::pair<int, int> moved[] = {{4, 6}, {5, 4}, {6, 5}}; // apply # -> composite #
+    for (auto [apply, composite] : moved) {
+        TColor32 expected = b;
+        CompositeBlendByNumber(composite, f, expected, 200);
+        EXPECT_EQ(CompositeBlendReturning(f, b, 200, apply), expected) << apply;
+    }
+    for (int outside : {-1, 37, 1000}) {
+        TColor32 pixel = b;
+        CompositeBlendByNumber(outside, f, pixel, 255);
+        EXPECT_EQ(pixel, b) << outside;
+        EXPECT_EQ(CompositeBlendReturning(f, b, 255, outside), b) << outside;
+    }
+}
+
+TEST(SimpleBlend, IgnoresAlphaAndKeepsTheBackgroundAlpha) {
+    const TColor32 f = Color32(200, 100, 50, 0), b = Color32(10, 20, 30, 77);
+    // Multiply gives x = (7, 7, 5); (b × 127 + 128 × x) div 255.
+    EXPECT_EQ(SimpleBlend(f, b, 128, 1), Color32(8, 13, 17, 77));
+    EXPECT_EQ(SimpleBlend(f, b, 255, 0), SetAlpha(f, 77));
+    EXPECT_EQ(SimpleBlend(f, b, 0, 9), b);
+    EXPECT_EQ(SimpleBlend(f, b, 255, 37), Color32(0, 0, 0, 77)) << "unknown number: black";
+    EXPECT_EQ(SimpleBlend(f, b, 255, 4), Color32(45, 45, 39, 77)) << "apply 4: Geometric Mean";
+}
+
+// The whole-picture forms take a faster path over opaque rows; they must give the bits of
+// the per-pixel blend everywhere.
+void ExpectWholePictureFormsMatch(const TBitmap32& picture, const TBitmap32& layer,
+                                  std::initializer_list<int> opacities) {
+    const TColor32 colour = Color32(240, 120, 30, 180);
+    for (int mode = 0; mode < kBlendModeCount; ++mode)
+        for (int opacity : opacities) {
+            const auto m = static_cast<TBlendMode>(mode);
+            TBitmap32 expected = picture;
+            for (std::size_t i = 0; i < expected.PixelCount(); ++i)
+                CompositeBlend(m, layer.Bits()[i], expected.Bits()[i], opacity);
+            TBitmap32 whole = picture;
+            BlendBitmap(whole, layer, m, opacity);
+            ASSERT_EQ(whole, expected) << "mode " << mode << " opacity " << opacity;
+
+            expected = picture;
+            for (std::size_t i = 0; i < expected.PixelCount(); ++i)
+                CompositeBlend(m, colour, expected.Bits()[i], opacity);
+            whole = picture;
+            BlendColour(whole, colour, m, opacity);
+            ASSERT_EQ(whole, expected) << "colour, mode " << mode << " opacity " << opacity;
+        }
+}
+
+TEST(BlendBitmap, EqualsThePixelByPixelBlendOnAPhotograph) {
+    const int w = 67, h = 23;
+    TBitmap32 picture = test::MakePhotoLike(w, h, 3);
+    TBitmap32 layer = test::MakePhotoLike(w, h, 9);
+    std::mt19937 random(5);
+    for (std::size_t i = 0; i < layer.PixelCount(); ++i)
+        layer.Bits()[i] = SetAlpha(layer.Bits()[i], static_cast<int>(random() % 256));
+    for (int x = 0; x < w; ++x) { // rows 4 and 11 are not opaque; the others are
+        picture.SetPixel(x, 4, SetAlpha(picture.Pixel(x, 4), x * 3));
+        picture.SetPixel(x, 11, SetAlpha(picture.Pixel(x, 11), 0));
+    }
+    picture.SetPixel(w - 1, 17, SetAlpha(picture.Pixel(w - 1, 17), 254));
+    ExpectWholePictureFormsMatch(picture, layer, {0, 1, 97, 255});
+}
+
+TEST(BlendBitmap, EqualsThePixelByPixelBlendForEveryLevelAndAlpha) {
+    // Opaque background level y under foreground alpha x and level y, x: every product of
+    // two bytes the faster path divides.
+    TBitmap32 picture(256, 256), layer(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            picture.SetPixel(x, y, Color32(y, x, 255 - y));
+            layer.SetPixel(x, y, Color32(y, x, (x * 3) & 255, x));
+        }
+    ExpectWholePictureFormsMatch(picture, layer, {255, 131});
+}
+
+TEST(BlendBitmap, DifferentSizesDoNothing) {
+    TBitmap32 picture = test::MakePhotoLike(8, 8);
+    const TBitmap32 before = picture;
+    BlendBitmap(picture, TBitmap32(8, 9, 0xFFFFFFFF), TBlendMode::Normal, 255);
+    EXPECT_EQ(picture, before);
+}
+
+} // namespace
+} // namespace ornell

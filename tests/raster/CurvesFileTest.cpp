@@ -1,0 +1,198 @@
+#include "raster/CurvesFile.h"
+#include "raster/CurvesTool.h"
+
+#include "TempDir.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+// A document whose every field differs from a reset tool's.
+TCurvesDocument Sample() {
+    TCurvesDocument d;
+    d.table.assign(3, TLevelTable{});
+    for (int c = 0; c < 3; ++c) d.table[c].fill(static_cast<std::uint8_t>(c + 1));
+    TCurveChannel& red = d.curves.Channel(1);
+    red.points[7] = {119, 146};
+    d.curves.CalculateCurve(1);
+    d.curves.Channel(4).type = kFreeCurve;
+    d.curves.Channel(4).curve.fill(33);
+    d.channel = 4;
+    d.histogramScale = 1;
+    d.curveType = kFreeCurve;
+    return d;
+}
+
+std::int32_t Int32At(const Bytes& b, std::size_t at) {
+    std::int32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+TEST(CurvesFile, LayoutOfAThreeChannelFile) {
+    const Bytes file = WriteCurvesFile(Sample());
+    ASSERT_EQ(file.size(), 3020u);
+    EXPECT_EQ(CurvesFileSize(3), 3020u);
+    EXPECT_EQ(file[0], 20);
+    EXPECT_EQ(std::string(file.begin() + 1, file.begin() + 21), "RavizezoZozar Curves");
+    EXPECT_EQ(Int32At(file, 256), 1) << "version";
+    EXPECT_EQ(file[260], 1);
+    EXPECT_EQ(file[260 + 512], 3) << "the blue table";
+    EXPECT_EQ(Int32At(file, 1028 + 4 * 4), kFreeCurve) << "channel 4's type";
+    EXPECT_EQ(Int32At(file, 1048), 0) << "channel 0, point 0, x";
+    EXPECT_EQ(Int32At(file, 1048 + 4), 0);
+    EXPECT_EQ(Int32At(file, 1048 + 8), -1) << "point 1 is empty";
+    EXPECT_EQ(Int32At(file, 1048 + 136 + 7 * 8), 119) << "channel 1, point 7";
+    EXPECT_EQ(Int32At(file, 1048 + 136 + 7 * 8 + 4), 146);
+    EXPECT_EQ(file[1728 + 256 + 119], 146) << "red curve at 119";
+    EXPECT_EQ(file[1728 + 4 * 256 + 5], 33) << "alpha curve";
+    EXPECT_EQ(Int32At(file, 3008), 4);
+    EXPECT_EQ(Int32At(file, 3012), 1);
+    EXPECT_EQ(Int32At(file, 3016), kFreeCurve);
+}
+
+TEST(CurvesFile, WhatIsWrittenReadsBack) {
+    const TCurvesDocument sample = Sample();
+    TCurvesDocument read;
+    read.table.assign(3, TLevelTable{});
+    const TCurvesFileResult r = ReadCurvesFile(WriteCurvesFile(sample), read);
+    EXPECT_EQ(r.status, TCurvesFileStatus::Loaded);
+    EXPECT_TRUE(r.curveTypeRead);
+    EXPECT_EQ(read.table, sample.table);
+    EXPECT_EQ(read.curves, sample.curves);
+    EXPECT_EQ(read.channel, 4);
+    EXPECT_EQ(read.histogramScale, 1u);
+    EXPECT_EQ(read.curveType, kFreeCurve);
+}
+
+TEST(CurvesFile, FillerAfterTheIdentifierIsIgnored) {
+    Bytes file = WriteCurvesFile(Sample());
+    for (std::size_t i = 21; i < 256; ++i) file[i] = static_cast<std::uint8_t>(i * 7);
+    TCurvesDocument read;
+    read.table.assign(3, TLevelTable{});
+    EXPECT_EQ(ReadCurvesFile(file, read).status, TCurvesFileStatus::Loaded);
+    EXPECT_EQ(read.curves, Sample().curves);
+}
+
+TEST(CurvesFile, DamagedFilesAreRefusedAndChangeNothing) {
+    const Bytes good = WriteCurvesFile(Sample());
+    auto with = [&](std::size_t at, std::int32_t v) {
+        Bytes b = good;
+        std::memcpy(b.data() + at, &v, 4);
+        return b;
+    };
+    Bytes renamed = good;
+    renamed[5] = 'X';
+    Bytes longer = good;
+    longer[0] = 21;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        TCurvesFileStatus status;
+    };
+    const Case cases[] = {
+        {"empty", {}, TCurvesFileStatus::WrongHeader},
+        {"shorter than the header", Bytes(good.begin(), good.begin() + 259),
+         TCurvesFileStatus::WrongHeader},
+        {"wrong identifier", renamed, TCurvesFileStatus::WrongHeader},
+        {"wrong identifier length", longer, TCurvesFileStatus::WrongHeader},
+        {"version 2", with(256, 2), TCurvesFileStatus::NewerVersion},
+        {"version 0xFFFFFFFF", with(256, -1), TCurvesFileStatus::NewerVersion},
+        {"a point x of 300", with(1048 + 136 + 7 * 8, 300), TCurvesFileStatus::Damaged},
+        {"a point y of 256", with(1048 + 4, 256), TCurvesFileStatus::Damaged},
+        {"a point x of -2", with(1048 + 8, -2), TCurvesFileStatus::Damaged},
+        {"a channel of 9", with(3008, 9), TCurvesFileStatus::Damaged},
+        {"a channel of -1", with(3008, -1), TCurvesFileStatus::Damaged},
+    };
+    for (const Case& c : cases) {
+        TCurvesDocument document;
+        document.table.assign(3, TLevelTable{});
+        const TCurvesDocument before = document;
+        EXPECT_EQ(ReadCurvesFile(c.bytes, document).status, c.status) << c.what;
+        EXPECT_EQ(document.curves, before.curves) << c.what;
+        EXPECT_EQ(document.table, before.table) << c.what;
+        EXPECT_EQ(document.channel, before.channel) << c.what;
+    }
+}
+
+TEST(CurvesFile, AFileCutShortIsReadAsFarAsItGoes) {
+    const Bytes good = WriteCurvesFile(Sample());
+    for (std::size_t size = 260; size < good.size(); ++size) {
+        const Bytes cut(good.begin(), good.begin() + size);
+        TCurvesDocument document;
+        document.table.assign(3, TLevelTable{});
+        const TCurvesFileResult r = ReadCurvesFile(cut, document);
+        ASSERT_NE(r.status, TCurvesFileStatus::WrongHeader) << size;
+        EXPECT_FALSE(r.curveTypeRead) << size;
+        if (r.status != TCurvesFileStatus::Loaded) {
+            // Only a point whose x arrived without its y.
+            EXPECT_GE(size, 1048u) << size;
+            EXPECT_LT(size, 1728u) << size;
+        }
+    }
+    // Cut inside the curve arrays: the points are all there, the red curve is half there.
+    TCurvesDocument document;
+    document.table.assign(3, TLevelTable{});
+    const Bytes cut(good.begin(), good.begin() + 1728 + 256 + 100);
+    EXPECT_EQ(ReadCurvesFile(cut, document).status, TCurvesFileStatus::Loaded);
+    EXPECT_EQ(document.curves.Channel(1).points, Sample().curves.Channel(1).points);
+    EXPECT_EQ(document.curves.Channel(1).curve[99], Sample().curves.Channel(1).curve[99]);
+    EXPECT_EQ(document.curves.Channel(1).curve[119], 119) << "kept from before";
+    EXPECT_EQ(document.channel, 0);
+}
+
+TEST(TgmCurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
+    test::TempDir dir;
+    const Bytes good = WriteCurvesFile(Sample());
+    Bytes badVersion = good;
+    badVersion[256] = 2;
+    Bytes badPoint = good;
+    badPoint[1048 + 136 + 7 * 8 + 1] = 1; // x = 119 + 256
+    const std::pair<Bytes, std::string> cases[] = {
+        {Bytes(good.begin(), good.begin() + 100), "because the file header data is not correct."},
+        {badVersion, "because the file version is higher than this program supports."},
+        {badPoint, "because the file data is damaged."},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        TgmCurvesTool tool{TBitmap32()};
+        const TgmCurves reset = tool.Curves();
+        EXPECT_FALSE(tool.LoadFromStream(bytes));
+        EXPECT_EQ(tool.ErrorText(), reason);
+        EXPECT_EQ(tool.Curves(), reset);
+
+        WriteFileAtomically(dir / "Bad.gcv", bytes);
+        EXPECT_FALSE(tool.LoadFromFile(dir / "Bad.gcv"));
+        EXPECT_EQ(tool.ErrorText(), "Cannot open the file \"Bad.gcv\",\n\r" + reason);
+        EXPECT_EQ(tool.Curves(), reset);
+    }
+
+    TgmCurvesTool tool{TBitmap32()};
+    EXPECT_FALSE(tool.LoadFromFile(dir / "Missing.gcv"));
+    EXPECT_EQ(tool.ErrorText(), "") << "a missing file is no error to report";
+    Bytes huge = good;
+    huge.resize(kCurvesFileMaxBytes + 1);
+    WriteFileAtomically(dir / "Huge.gcv", huge);
+    EXPECT_FALSE(tool.LoadFromFile(dir / "Huge.gcv"));
+    EXPECT_NE(tool.ErrorText().find("too large"), std::string::npos) << tool.ErrorText();
+    EXPECT_EQ(tool.Curves(), TgmCurves());
+}
+
+TEST(TgmCurvesTool, LoadTakesTheCurvesAsStoredAndTheLastFieldsTypeThroughSetCurveType) {
+    TCurvesDocument d = Sample();
+    d.curves.Channel(1).curve.fill(50); // not what its points would calculate
+    d.channel = 1;
+    d.curveType = kFreeCurve;
+    TgmCurvesTool tool{TBitmap32()};
+    ASSERT_TRUE(tool.LoadFromStream(WriteCurvesFile(d)));
+    EXPECT_EQ(tool.Channel(), 1);
+    EXPECT_EQ(tool.HistogramScale(), 1u);
+    EXPECT_EQ(tool.CurveType(), kFreeCurve);
+    EXPECT_EQ(tool.Curves().GetCurveType(1), kFreeCurve);
+    EXPECT_EQ(tool.Curves().Channel(1).curve[200], 50);
+    EXPECT_EQ(tool.Table()[0][0], 1) << "the saved table is read; Apply rebuilds it";
+}
+
+} // namespace
+} // namespace ornell

@@ -1,0 +1,109 @@
+#include "raster/Levels.h"
+
+#include "PhotoLike.h"
+
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+TEST(TgmLevels, WorkedTables) {
+    struct Case {
+        TLevelsChannel red;
+        std::vector<std::pair<int, int>> levels;
+    };
+    const Case cases[] = {
+        {{1.3, 50, 255, 0, 255}, {{0, 0}, {50, 0}, {51, 4}, {100, 86}, {150, 147}, {255, 255}}},
+        {{0.75, 25, 150, 0, 255}, {{10, 0}, {25, 0}, {100, 129}, {150, 255}, {200, 255}}},
+        // Low output above high output reverses the channel.
+        {{1.0, 0, 255, 200, 50}, {{0, 200}, {100, 141}, {255, 50}}},
+        // Equal inputs do not divide: u = 255 v − 100.
+        {{1.0, 100, 100, 0, 255}, {{99, 0}, {100, 0}, {101, 255}}},
+        // Gamma 0 takes no power.
+        {{0.0, 0, 255, 0, 255}, {{0, 0}, {77, 77}, {255, 255}}},
+    };
+    for (const Case& c : cases) {
+        TgmLevels levels;
+        levels.SetGamma(1, c.red.gamma);
+        levels.SetLowInput(1, c.red.lowInput);
+        levels.SetHighInput(1, c.red.highInput);
+        levels.SetLowOutput(1, c.red.lowOutput);
+        levels.SetHighOutput(1, c.red.highOutput);
+        const auto table = BuildToneTable(levels, 3);
+        for (auto [in, out] : c.levels) EXPECT_EQ(table[0][in], out) << c.red.gamma << " " << in;
+        for (int k = 0; k < 256; ++k) EXPECT_EQ(table[1][k], k) << "green untouched";
+    }
+}
+
+TEST(TgmLevels, ValueChannelAppliesAfterEachColour) {
+    TgmLevels levels;
+    levels.SetHighOutput(0, 245);
+    levels.SetLowInput(3, 100);
+    levels.SetLowInput(7, 100); // ignored
+    const auto table = BuildToneTable(levels, 3);
+    EXPECT_EQ(table[0][255], 245);
+    EXPECT_EQ(table[1][0], 0);
+    EXPECT_EQ(table[2][100], 0);
+    EXPECT_EQ(table[2][255], 245);
+}
+
+TEST(TgmLevels, AutoLevelsClipsAboutSixPerMilleAtEachEnd) {
+    TBitmap32 picture(256, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 256; ++x) picture.SetPixel(x, y, Color32(x, 100, 255 - x, 0));
+    TgmLevels levels;
+    levels.SetGamma(0, 2.0);
+    levels.SetGamma(1, 3.0);
+    levels.SetHighOutput(2, 17);
+    levels.AutoLevels(TgmHistogram(picture));
+    EXPECT_EQ(levels.Channel(0), TLevelsChannel()) << "the value channel is reset";
+    // Even counts: after two levels 2/256 is nearer 0.6 % than three levels would be.
+    EXPECT_EQ(levels.Channel(1), (TLevelsChannel{1.0, 2, 253, 0, 255}));
+    EXPECT_EQ(levels.Channel(3), (TLevelsChannel{1.0, 2, 253, 0, 255}));
+    // One level only: both inputs land on it.
+    EXPECT_EQ(levels.Channel(2), (TLevelsChannel{1.0, 100, 100, 0, 255}));
+
+    levels.AutoLevels(TgmHistogram(TBitmap32()));
+    EXPECT_EQ(levels.Channel(1), (TLevelsChannel{1.0, 0, 0, 0, 255})) << "no pixels";
+}
+
+TEST(TgmHistogram, CountsMaximumAndEachChannelIgnoringAlpha) {
+    TBitmap32 picture(3, 1);
+    picture.SetPixel(0, 0, Color32(10, 20, 30, 0));
+    picture.SetPixel(1, 0, Color32(10, 200, 30, 255));
+    picture.SetPixel(2, 0, Color32(90, 20, 30, 7));
+    const TgmHistogram h(picture);
+    EXPECT_EQ(h.Counts[0][30], 1);
+    EXPECT_EQ(h.Counts[0][200], 1);
+    EXPECT_EQ(h.Counts[0][90], 1);
+    EXPECT_EQ(h.Counts[1][10], 2);
+    EXPECT_EQ(h.Counts[2][20], 2);
+    EXPECT_EQ(h.Counts[3][30], 3);
+    std::int64_t total = 0;
+    for (auto n : h.Counts[2]) total += n;
+    EXPECT_EQ(total, 3);
+
+    const TBitmap32 photo = test::MakePhotoLike(123, 77);
+    const TgmHistogram big(photo);
+    std::int64_t reds = 0;
+    for (auto n : big.Counts[1]) reds += n;
+    EXPECT_EQ(reds, 123 * 77) << "every row counted once, in parallel";
+}
+
+TEST(TgmLevelsTool, AppliesTheSelectedChannelsSettingsFromItsCopy) {
+    const TBitmap32 photo = test::MakePhotoLike(20, 10);
+    TgmLevelsTool tool(photo);
+    tool.SetChannel(2);
+    tool.SetLowInput(255);
+    tool.SetHighInput(255);
+    tool.SetChannel(9); // ignored
+    EXPECT_EQ(tool.Channel(), 2);
+    TBitmap32 target;
+    tool.Apply(target, kRGBChannels);
+    ASSERT_EQ(target.Width(), 20);
+    for (std::size_t i = 0; i < photo.PixelCount(); ++i)
+        EXPECT_EQ(target.Bits()[i], photo.Bits()[i] & 0xFFFF00FFu) << i;
+}
+
+} // namespace
+} // namespace ornell

@@ -1,0 +1,178 @@
+#include "shell/Language.h"
+
+#include "common/Files.h"
+#include "shell/LocaleIds.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <zlib.h>
+
+namespace ornell {
+namespace {
+
+using test::LogCapture;
+using test::TempDir;
+
+const std::string kGermanFile = std::string(ORNELL_LANGUAGE_FIXTURES) + "german.qvllang";
+constexpr std::uint16_t kGerman = 0x0407;
+constexpr std::uint16_t kSimplifiedChinese = 0x0804;
+
+// An executable folder and a config folder of our own, a fresh table and the log.
+class LoadLanguageTest : public testing::Test {
+protected:
+    bool Load(std::uint16_t langId, const std::string& path = {}) {
+        return LoadLanguage(texts, {exe.Path(), config.Path(), langId}, path);
+    }
+    TempDir exe, config;
+    TTextTable texts;
+    LogCapture log;
+};
+
+void Copy(const std::string& from, const std::string& to) {
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(from, to);
+}
+
+bool AllEnglish(const TTextTable& texts) {
+    return std::all_of(TextKeys().begin(), TextKeys().end(),
+                       [&](const TTextKeyInfo& key) { return texts[key.Key] == key.English; });
+}
+
+TEST(ChooseLanguage, MapsTheInterfaceLanguage) {
+    const std::tuple<std::uint16_t, bool, const char*> cases[] = {
+        {0x0804, false, "chinese"},    {0x0404, false, "english"}, {0x0C04, false, "english"},
+        {0x1004, false, "english"},    {0x1404, false, "english"}, {0x0407, false, "english"},
+        {0x0409, false, "english"},    {0x0411, false, "english"}, {0x0401, false, "arabic"},
+        {0x0C0A, false, "spanish"},    {0x040C, false, "french"},  {0x040E, false, "hungarian"},
+        {0x0410, false, "italian"},    {0x0412, false, "korean"},  {0x0415, false, "polish"},
+        {0x0416, false, "portuguese"}, {0x0419, false, "russian"}, {0x0413, false, "english"},
+        {0x0804, true, "english"},     {0x0C0A, true, "english"},
+    };
+    for (const auto& [id, forced, expected] : cases)
+        EXPECT_EQ(ChooseLanguage(id, forced), expected) << std::hex << id << " forced " << forced;
+}
+
+TEST(LocaleIds, LocaleNamesGiveWindowsLanguageIds) {
+    const std::pair<const char*, std::uint16_t> cases[] = {
+        {"zh_CN.UTF-8", 0x0804},  {"zh_TW.UTF-8", 0x0404}, {"zh_HK", 0x0C04},
+        {"zh_SG.GBK", 0x1004},    {"zh", 0x0804},          {"de_DE@euro", 0x0407},
+        {"de_AT.UTF-8", 0x0407},  {"en_GB.UTF-8", 0x0809}, {"en_US", 0x0409},
+        {"pt_BR.UTF-8", 0x0416},  {"pt_PT", 0x0816},       {"ja_JP.eucJP", 0x0411},
+        {"ru_RU.KOI8-R", 0x0419}, {"nl_NL.UTF-8", 0x0409}, {"C", 0x0409},
+        {"C.UTF-8", 0x0409},      {"POSIX", 0x0409},       {"", 0x0409},
+    };
+    for (const auto& [locale, id] : cases) EXPECT_EQ(LangIdFromLocale(locale), id) << locale;
+}
+
+TEST(LocaleIds, LcAllThenTheCategoryThenLang) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto all = saved("LC_ALL"), messages = saved("LC_MESSAGES"), lang = saved("LANG");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
+    unsetenv("LC_ALL");
+    EXPECT_EQ(UserInterfaceLangId(), 0x0804);
+    EXPECT_EQ(SystemDefaultLangId(), 0x0407);
+    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(UserInterfaceLangId(), 0x040C);
+    EXPECT_EQ(SystemDefaultLangId(), 0x040C);
+    for (const auto& [name, value] :
+         {std::pair{"LC_ALL", all}, std::pair{"LC_MESSAGES", messages}, std::pair{"LANG", lang}})
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
+
+TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
+    Copy(kGermanFile, exe / "language.qvllang");
+    ASSERT_TRUE(Load(kGerman));
+    EXPECT_EQ(LanguageFilePath(), exe / "language.qvllang");
+
+    const std::pair<TTextKey, const char*> expected[] = {
+        {TTextKey::BTN_CANCEL, "Abbrechen"},   // 'value';
+        {TTextKey::BTN_SAVE, "Speichern"},     // value; and only the first line of a key
+        {TTextKey::BTN_EDIT, "Bearbeiten"},    // as it stands
+        {TTextKey::BTN_RESET, "Zurücksetzen"}, // 'value'
+        {TTextKey::BTN_OK, "Gut"},             // key in lowercase
+        {TTextKey::STR_WARN, "Achtung"},       // blanks around
+        {TTextKey::STR_SIZE, "Größe"},
+        {TTextKey::BTN_HELP, "Help"}, // one character keeps the English text
+        {TTextKey::BTN_QUIT, "Exit"}, // so does an empty value
+        {TTextKey::BTN_ADD, "Add"},   // only in another section
+        {TTextKey::STR_HINT, "Tips"}, // missing
+    };
+    for (const auto& [key, text] : expected)
+        EXPECT_EQ(texts[key], text) << TextKeys()[static_cast<int>(key)].Name;
+
+    // Each key missing from the file is one log line holding the text it keeps.
+    const auto lines = log.Lines();
+    EXPECT_EQ(lines.size(), kTextKeyCount - 10);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Add"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Tips"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Help"), 0);
+}
+
+TEST_F(LoadLanguageTest, SimplifiedChineseTakesTheBuiltInTable) {
+    Copy(kGermanFile, exe / "language.qvllang");
+    ASSERT_TRUE(Load(kSimplifiedChinese));
+    EXPECT_EQ(texts[TTextKey::STR_QUERY], "询问");
+    EXPECT_EQ(texts[TTextKey::BTN_OK], "确定");
+    EXPECT_NE(texts[TTextKey::STR_RESIZE_HINT].find("%s"), std::string::npos);
+    EXPECT_EQ(LanguageFilePath(), "ZEP_CHINESE");
+    EXPECT_TRUE(log.Lines().empty()) << "the built-in table holds every shown text";
+}
+
+TEST_F(LoadLanguageTest, EnglishTxtForcesTheChoice) {
+    Copy(kGermanFile, exe / "language.qvllang");
+    test::WriteText(config / "english.txt", "");
+    ASSERT_TRUE(Load(kSimplifiedChinese));
+    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage") << "the file beside the program, not Chinese";
+}
+
+TEST_F(LoadLanguageTest, WithoutTheFileTheFirstOneBelowIsUsed) {
+    Copy(kGermanFile, exe / "languages/de/deutsch.QVLLANG");
+    test::WriteText(exe / "languages/readme.txt", "not a language file");
+    ASSERT_TRUE(Load(kGerman));
+    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage");
+    EXPECT_EQ(LanguageFilePath(), exe / "languages/de/deutsch.QVLLANG");
+}
+
+TEST_F(LoadLanguageTest, GivenPathIsUsed) {
+    ASSERT_TRUE(Load(kSimplifiedChinese, kGermanFile));
+    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage");
+}
+
+TEST_F(LoadLanguageTest, NoFileAnywhereKeepsEnglish) {
+    EXPECT_TRUE(Load(kGerman));
+    EXPECT_TRUE(AllEnglish(texts));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LoadLanguageTest, LengthZeroLoadsNothing) {
+    Bytes zero(16);
+    uLongf size = zero.size();
+    const std::uint8_t plain[4] = {0, 0, 0, 0};
+    ASSERT_EQ(compress2(zero.data(), &size, plain, 4, 9), Z_OK);
+    zero.resize(size);
+    WriteFileAtomically(exe / "language.qvllang", zero);
+    EXPECT_TRUE(Load(kGerman));
+    EXPECT_TRUE(AllEnglish(texts));
+    EXPECT_EQ(log.Lines().size(), kTextKeyCount) << "every key is missing";
+}
+
+TEST_F(LoadLanguageTest, DamagedFileLeavesEnglishAndSaysWhy) {
+    test::WriteText(exe / "language.qvllang", "this is no zlib stream");
+    EXPECT_FALSE(Load(kGerman));
+    EXPECT_TRUE(AllEnglish(texts));
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("LoadLanguage:", 0), 0u) << lines[0];
+}
+
+} // namespace
+} // namespace ornell

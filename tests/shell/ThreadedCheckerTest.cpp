@@ -1,0 +1,263 @@
+#include "shell/ThreadedChecker.h"
+
+#include "common/Files.h"
+#include "common/Folders.h"
+#include "shell/NetworkSettings.h"
+#include "shell/Settings.h"
+#include "shell/UsageReport.h"
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "TestHttpServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+using test::LogCapture;
+using test::TempDir;
+using test::TestHttpServer;
+
+bool Matches(const QString& text, const char* pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+constexpr std::int64_t kSecond = 1000, kHour = 3600 * kSecond;
+
+TEST(UsageReport, TextAndAddress) {
+    const std::string text = UsageReportText("?\?\?\?>", 86'400'999, 0x0804, 20);
+    EXPECT_EQ(text,
+              "uid=?\?\?\?>&uptime=86400&nation=2052&lang=2052&sys=20&version=OrnellPhoto1.7");
+    // Base64 as RFC 4648 has it; "+", "/" and "=" are not escaped.
+    EXPECT_EQ(UsageReportAddress("http://stat.example.org/", text).toStdString(),
+              "http://stat.example.org/phpnew/stat/index.php?info="
+              "dWlkPT8/Pz8+JnVwdGltZT04NjQwMCZuYXRpb249MjA1MiZsYW5nPTIwNTImc3lzPTIwJnZlcnNpb249"
+              "T3JuZWxsUGhvdG8xLjc=");
+}
+
+TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
+    const TNetworkSettings inTests = NetworkSettingsFromEnvironment();
+    EXPECT_EQ(inTests.ReportServer + inTests.UpdateAddress + inTests.ConnectivityHost, "")
+        << "tests run with every server switched off";
+    const char* variables[] = {"ORNELL_REPORT_SERVER", "ORNELL_UPDATE_URL",
+                               "ORNELL_CONNECTIVITY_HOST"};
+    for (const char* variable : variables) unsetenv(variable);
+    const TNetworkSettings defaults = NetworkSettingsFromEnvironment();
+    setenv("ORNELL_UPDATE_URL", "http://127.0.0.1:9/QuorvelCare.ini", 1);
+    const TNetworkSettings chosen = NetworkSettingsFromEnvironment();
+    for (const char* variable : variables) setenv(variable, "", 1);
+    EXPECT_EQ(defaults.ReportServer, kDefaultReportServer);
+    EXPECT_EQ(defaults.UpdateAddress, kDefaultUpdateAddress);
+    EXPECT_EQ(defaults.ConnectivityHost, kDefaultConnectivityHost);
+    EXPECT_EQ(chosen.UpdateAddress, "http://127.0.0.1:9/QuorvelCare.ini");
+}
+
+// A clock that lets a second pass at once.
+class FakeClock final : public TCheckerClock {
+public:
+    explicit FakeClock(std::int64_t uptime)
+        : FNow(uptime) {}
+    std::int64_t TickCount() override { return FNow; }
+    void WaitOneSecond(const TStopSignal&) override { FNow += kSecond; }
+
+private:
+    std::int64_t FNow;
+};
+
+struct Call {
+    bool IsReport;
+    std::int64_t Time;
+};
+
+// Runs the checker's work on this thread against a scripted network: each update check
+// succeeds or fails as `updates` says; the run ends after the last one.
+std::vector<Call> RunScripted(std::int64_t uptime, std::vector<bool> updates) {
+    FakeClock clock(uptime);
+    std::vector<Call> calls;
+    TThreadedChecker* self = nullptr;
+    TCheckerSetup setup;
+    setup.FReportServer = "http://stat.example.org";
+    setup.FUpdateAddress = "http://www.example.org/QuorvelCare.ini";
+    TThreadedChecker checker(
+        setup, clock, [&](const QString& address, const QString&, QByteArray& answer) {
+            const bool isReport = address.contains("/phpnew/stat/index.php?info=");
+            calls.push_back({isReport, clock.TickCount()});
+            if (isReport) return false;
+            const bool ok = updates.front();
+            updates.erase(updates.begin());
+            if (updates.empty()) self->Stop();
+            if (ok) answer = "[Update]";
+            return ok;
+        });
+    self = &checker;
+    checker.Execute();
+    return calls;
+}
+
+TEST(ThreadedChecker, FirstRequestsWaitForTwoMinutesOfUptime) {
+    const auto calls = RunScripted(60 * kSecond, {false});
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[0].IsReport);
+    EXPECT_FALSE(calls[1].IsReport);
+    EXPECT_EQ(calls[0].Time, 120 * kSecond);
+
+    const auto late = RunScripted(5 * kHour, {false});
+    EXPECT_EQ(late.at(0).Time, 5 * kHour) << "a system up for hours reports at once";
+}
+
+TEST(ThreadedChecker, WaitsAnHourAfterAFailureAndTwelveAfterASuccess) {
+    const std::int64_t start = 5 * kHour;
+    const auto calls = RunScripted(start, {false, false, true, false});
+    std::vector<std::int64_t> reports;
+    for (const Call& call : calls)
+        if (call.IsReport) reports.push_back(call.Time - start);
+    EXPECT_EQ(reports, (std::vector<std::int64_t>{0, kHour, 2 * kHour, 14 * kHour}));
+    EXPECT_EQ(calls.size(), 8u) << "a report and an update check each round";
+}
+
+TEST(ThreadedChecker, NothingHappensWithBothAddressesSwitchedOff) {
+    FakeClock clock(5 * kHour);
+    int calls = 0;
+    TThreadedChecker checker(
+        TCheckerSetup{}, clock,
+        [&](const QString&, const QString&, QByteArray&) { return ++calls, false; });
+    checker.Execute();
+    EXPECT_EQ(calls, 0);
+}
+
+// Counts the update notifications the checker posts.
+class Window : public QObject {
+public:
+    int Notifications = 0;
+
+protected:
+    void customEvent(QEvent* event) override {
+        if (event->type() == TThreadedChecker::kUpdateNotification) ++Notifications;
+    }
+};
+
+// The settings file of this test's user, holding `id`.
+class StoredSettings {
+public:
+    explicit StoredSettings(const std::string& id) {
+        Bytes stored(kSettingsBlockSize, 0);
+        std::copy(id.begin(), id.end(), stored.begin() + kUniqueIdOffset);
+        std::filesystem::create_directories(FConfig / "QuorvelOrnellPhoto");
+        WriteFileAtomically(FConfig / "QuorvelOrnellPhoto/Information", stored);
+        setenv("XDG_CONFIG_HOME", FConfig.Path().c_str(), 1);
+    }
+    ~StoredSettings() { unsetenv("XDG_CONFIG_HOME"); }
+
+private:
+    TempDir FConfig;
+};
+
+TCheckerSetup SetupFor(const TestHttpServer& server, QObject* window) {
+    TCheckerSetup setup;
+    setup.FUserAgent = "?\?\?\?>Quorvel Ornell Photo v2.5";
+    setup.FReportServer = server.Address();
+    setup.FUpdateAddress = server.Address() + "/QuorvelCare.ini";
+    setup.FNotifyWindow = window;
+    setup.FStartDelay = 0;
+    return setup;
+}
+
+TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
+    const StoredSettings settings("?\?\?\?>");
+    TestHttpServer server;
+    server.Answer("/phpnew/stat/index.php", "OK\r\nthanks");
+    server.Answer("/QuorvelCare.ini", "[Update]\r\nVersion=2.6\r\n");
+    Window window;
+    LogCapture log;
+    TCheckerSetup setup = SetupFor(server, &window);
+    setup.FConnectivityHost = server.Address().mid(7); // "127.0.0.1:port"
+    TThreadedChecker checker(setup);
+    checker.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Notifications == 1; }, 20000));
+    checker.Stop();
+
+    ASSERT_EQ(server.Requests().size(), 2u);
+    const auto& report = server.Requests()[0];
+    EXPECT_EQ(report.Method, "GET");
+    const QByteArray prefix = "/phpnew/stat/index.php?info=";
+    ASSERT_TRUE(report.Target.startsWith(prefix + "dWlkPT8/Pz8+JnVwdGlt")) << report.Target.data();
+    const QByteArray encoded = report.Target.mid(prefix.size());
+    EXPECT_TRUE(Matches(encoded, "[A-Za-z0-9+/]+={0,2}"));
+    const QString text = QString::fromLatin1(QByteArray::fromBase64(encoded));
+    EXPECT_TRUE(Matches(text, "uid=\\?\\?\\?\\?>&uptime=[0-9]+&nation=[0-9]+&lang=[0-9]+&sys=20&"
+                              "version=OrnellPhoto1\\.7"))
+        << text.toStdString();
+    const auto& update = server.Requests()[1];
+    EXPECT_EQ(update.Target, "/QuorvelCare.ini");
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.Headers.value("user-agent"), "?\?\?\?>Quorvel Ornell Photo v2.5");
+        EXPECT_EQ(request.Headers.value("cache-control"), "no-cache");
+    }
+
+    const QString file = TThreadedChecker::LastUpdateFile();
+    EXPECT_TRUE(file.startsWith(QString::fromStdString(TemporaryFolder())));
+    EXPECT_TRUE(Matches(file.section('/', -1), "[0-9]+\\.update"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "[Update]\r\nVersion=2.6\r\n");
+    written.remove();
+    const auto lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "OK  thanks"), lines.end())
+        << "the report's answer goes to the log";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "failed to connect to internet"), 0);
+}
+
+TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
+    const StoredSettings settings("0123456789abcdef0123456789abcdef");
+    TestHttpServer server; // answers 404 to everything
+    Window window;
+    LogCapture log;
+    TCheckerSetup setup = SetupFor(server, &window);
+    // A port nobody listens on any more: the check fails, the requests go out anyway.
+    quint16 closedPort = 0;
+    {
+        QTcpServer gone;
+        gone.listen(QHostAddress::LocalHost);
+        closedPort = gone.serverPort();
+    }
+    setup.FConnectivityHost = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+    TThreadedChecker checker(setup);
+    checker.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, 20000));
+    QTest::qWait(200);
+    checker.Stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Notifications, 0);
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.rfind("OpenURL Error:404", 0) == 0; }),
+              2);
+}
+
+TEST(ThreadedChecker, StopsWithinASecondWhileARequestHangs) {
+    const StoredSettings settings("0123456789abcdef0123456789abcdef");
+    TestHttpServer server;
+    server.HangOn("/phpnew/stat/index.php");
+    TThreadedChecker checker(SetupFor(server, nullptr));
+    checker.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 1; }, 20000));
+    QElapsedTimer timer;
+    timer.start();
+    checker.Stop();
+    EXPECT_TRUE(checker.isFinished());
+    EXPECT_LT(timer.elapsed(), 3000) << "about a second, with room for a slow machine";
+    EXPECT_EQ(server.Requests().size(), 1u) << "no update check after the stop";
+}
+
+} // namespace
+} // namespace ornell
