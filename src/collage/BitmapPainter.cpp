@@ -37,7 +37,9 @@ QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qrea
     stroker.setWidth(width);
     stroker.setJoinStyle(join);
     stroker.setCapStyle(cap);
-    const QPainterPath area = stroker.createStroke(path);
+    // Qt's stroker traces each round join as a whole circle and overlaps itself at joins;
+    // simplified, the area has only its true edges, which the pen then traces.
+    const QPainterPath area = stroker.createStroke(path).simplified();
     painter.setBrush(ToQColor(fill));
     painter.setPen(QPen(ToQColor(edge), 1));
     painter.drawPath(area);

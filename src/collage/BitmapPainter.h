@@ -44,7 +44,7 @@ private:
 
 // Strokes `path` with a pen of `width` and paints the stroke the way the collage's strokes
 // are drawn: its area filled with `fill` and its edge traced with a one-pixel line in
-// `edge`. Gives the stroke's area as a path.
+// `edge`. Gives the stroke's area as a path without overlaps.
 QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
                                Qt::PenJoinStyle join, Qt::PenCapStyle cap, TColor32 fill,
                                TColor32 edge);

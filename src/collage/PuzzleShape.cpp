@@ -21,7 +21,7 @@ constexpr TColor32 kShadowColor = 0x3F0F0F0F;
 constexpr int kCornerPen = 8;
 constexpr int kShadowPen = 4;
 
-// The outer edge of a closed stroke: of the contours Qt gives for it, the one enclosing the
+// The outer edge of a closed stroke: of the contours of its area, the one enclosing the
 // largest area.
 QPolygonF OuterContour(const QPainterPath& stroke) {
     QPolygonF outer;

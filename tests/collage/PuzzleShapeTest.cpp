@@ -51,6 +51,10 @@ TEST(PuzzleShapeMask, RoundedCornersCutTheCornersAndTheHitOutlineFollows) {
     EXPECT_TRUE(shape.HitTest({3, 3}));
     EXPECT_TRUE(shape.HitTest({30, 1}));
     EXPECT_GT(shape.Outline().size(), 8u) << "the outline runs round the corners";
+    // The outline is one clean loop: every point well inside the shape hits it, the
+    // corners' round joins included.
+    for (int y = 3; y <= 35; ++y)
+        for (int x = 3; x <= 55; ++x) ASSERT_TRUE(shape.HitTest({x, y})) << x << "," << y;
 }
 
 TEST(PuzzleShapeMask, EllipseIsRoundAndTooSmallEllipsesHaveNoOutline) {
