@@ -70,6 +70,12 @@ void WritePictureFile(const QString& path, const TBitmap32& picture) {
         throw std::invalid_argument("no encoder for " + file);
 }
 
+QString PictureArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (QFileInfo(arguments[i]).isFile()) return arguments[i];
+    return {};
+}
+
 QString CompleteSaveName(const QString& name, int filterIndex) {
     const QString extension = QFileInfo(name).suffix().toLower();
     if (extension == "png" || extension == "jpg") return name;

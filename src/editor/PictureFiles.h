@@ -3,6 +3,7 @@
 #include "raster/Bitmap32.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace ornell {
@@ -24,6 +25,10 @@ inline constexpr const char* kSaveFilters =
     "Portable Network Graphics (*.png);;JPEG Image File (*.jpg *.jpeg);;"
     "Bitmap Image File(*.bmp) (*.bmp)";
 QString CompleteSaveName(const QString& name, int filterIndex);
+
+// The picture a command line names: the first argument after the program's path that is an
+// existing file, or empty.
+QString PictureArgument(const QStringList& arguments);
 
 // The open dialog's file types.
 inline constexpr const char* kOpenFilter =
