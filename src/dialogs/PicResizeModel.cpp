@@ -46,13 +46,19 @@ void TPicResizeModel::SetNewHeight(int value) {
 
 void TPicResizeModel::ResetBoxes() {
     const int w = FPreview.Width(), h = FPreview.Height();
-    SetNewWidth(kWorkingLimit);
-    const int height = Proportion(kWorkingLimit, h, w);
-    SetNewHeight(height);
+    int width = kWorkingLimit;
+    int height = Proportion(kWorkingLimit, h, w);
     if (height > kWorkingLimit) {
-        SetNewHeight(kWorkingLimit);
-        SetNewWidth(Proportion(kWorkingLimit, w, h));
+        height = kWorkingLimit;
+        width = Proportion(kWorkingLimit, w, h);
     }
+    // Each box is set through its handler, but the suggestion stands as computed: the
+    // handler's own rounding could push the other side back over the limit (1025 × 200
+    // would come back as 1025 wide).
+    SetNewWidth(width);
+    SetNewHeight(height);
+    FNewWidth = ClampBox(width);
+    FNewHeight = ClampBox(height);
 }
 
 bool TPicResizeModel::Resize() {

@@ -31,7 +31,7 @@ public:
     bool SizeChanged() const { return FSizeChanged; }
 
     // Width 1024 with the height in proportion; when that is too tall, height 1024 and the
-    // width in proportion. Set in that order, each through its box.
+    // width in proportion.
     void ResetBoxes();
     // Stretches the preview to the boxes' size and loads the result; true when it fits the
     // working limit (the dialog may close).

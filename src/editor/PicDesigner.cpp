@@ -290,6 +290,10 @@ void TfrmPicDesigner::ShowStatus(TSceneObject* selected) {
     UpdateActions();
 }
 
+QString TfrmPicDesigner::StatusText() const {
+    return txtInfo->text();
+}
+
 void TfrmPicDesigner::ShowCurrentPicture() {
     ShowFitted(*imgCurrent, RootBitmap());
 }

@@ -48,6 +48,7 @@ public:
     const TBitmap32& OriginalPicture() const { return FOriginal; }
     TDesignView* Designer() const { return vgSceneDesigner; }
     double Zoom() const;
+    QString StatusText() const;
 
     // The operations every picture tool uses.
     void LoadNewPicture(const TBitmap32& bitmap);
