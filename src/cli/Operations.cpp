@@ -9,6 +9,9 @@ const OperationTable& Operations() {
         AddToneOperations(t);
         AddColourOperations(t);
         AddBlendOperations(t);
+        AddBlurOperations(t);
+        AddArtisticOperations(t);
+        AddOverlayOperations(t);
         return t;
     }();
     return table;

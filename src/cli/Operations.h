@@ -33,6 +33,9 @@ void AddBasicOperations(OperationTable& table);
 void AddToneOperations(OperationTable& table);
 void AddColourOperations(OperationTable& table);
 void AddBlendOperations(OperationTable& table);
+void AddBlurOperations(OperationTable& table);
+void AddArtisticOperations(OperationTable& table);
+void AddOverlayOperations(OperationTable& table);
 
 // All operations, in the order the families add them.
 const OperationTable& Operations();

@@ -1,27 +1,13 @@
 #include "filters/FilterCatalogue.h"
 
+#include "filters/Recipe.h"
+
 #include <algorithm>
-#include <functional>
+#include <vector>
 
 namespace ornell {
 
 namespace {
-
-using TRecipeCall = std::function<void(TBitmap32&, TFilterContext&)>;
-
-struct TCatalogueEntry {
-    std::string_view name;
-    TRecipeCall run; // empty: the picture is returned as it is
-};
-
-// The catalogue in its order, each name with its recipe and the fixed arguments the
-// dispatcher passes.
-const std::vector<TCatalogueEntry>& Catalogue() {
-    static const std::vector<TCatalogueEntry> entries = {
-        {"Original Image", {}},
-    };
-    return entries;
-}
 
 constexpr std::string_view kFilterNames[] = {
     "Original Image",
@@ -252,13 +238,31 @@ bool IsFilterName(std::string_view name) {
            std::end(kFilterNames);
 }
 
+namespace {
+
+// The recipe of a catalogue name, or null for "Original Image" and names outside the
+// catalogue.
+const TRecipe* FindRecipe(std::string_view name) {
+    static const std::vector<TRecipe> all = [] {
+        std::vector<TRecipe> recipes;
+        for (const auto family :
+             {CurvePresetRecipes, ToneRecipes, GradientLayerRecipes, TextureRecipes, SkyRecipes}) {
+            const std::span<const TRecipe> listed = family();
+            recipes.insert(recipes.end(), listed.begin(), listed.end());
+        }
+        return recipes;
+    }();
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const TRecipe& recipe) { return recipe.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+} // namespace
+
 TBitmap32 ApplyFilterByName(const TBitmap32& picture, std::string_view name,
                             TFilterContext context) {
     TBitmap32 working = picture;
-    const auto& entries = Catalogue();
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const TCatalogueEntry& e) { return e.name == name; });
-    if (entry != entries.end() && entry->run) entry->run(working, context);
+    if (const TRecipe* recipe = FindRecipe(name)) recipe->run(working, context);
     working.DropAlpha();
     working.DrawMode = TDrawMode::dmOpaque;
     working.MasterAlpha = 255;

@@ -154,25 +154,23 @@ TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber) {
     return Functions(BlendModeFromApplyNumber(applyNumber)).simple(F, B, opacity);
 }
 
+void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity) {
+    if (ValidNumber(static_cast<int>(mode))) Functions(mode).row(F, B, count, Opacity(opacity));
+}
+
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity) {
     if (picture.Width() != layer.Width() || picture.Height() != layer.Height()) return;
-    if (!ValidNumber(static_cast<int>(mode))) return;
-    const RowFunction row = Functions(mode).row;
-    opacity = Opacity(opacity);
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            row(layer.ScanLine(y), picture.ScanLine(y), picture.Width(), opacity);
+            CompositeBlendRow(mode, layer.ScanLine(y), picture.ScanLine(y), picture.Width(), opacity);
     });
 }
 
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity) {
-    if (!ValidNumber(static_cast<int>(mode))) return;
-    const RowFunction row = Functions(mode).row;
-    opacity = Opacity(opacity);
     ParallelRows(picture.Height(), [&](int first, int last) {
         const std::vector<TColor32> layer(static_cast<std::size_t>(picture.Width()), colour);
         for (int y = first; y < last; ++y)
-            row(layer.data(), picture.ScanLine(y), picture.Width(), opacity);
+            CompositeBlendRow(mode, layer.data(), picture.ScanLine(y), picture.Width(), opacity);
     });
 }
 

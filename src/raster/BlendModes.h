@@ -77,6 +77,9 @@ TColor32 CompositeBlendReturning(TColor32 F, TColor32 B, int opacity, int applyN
 // the alpha is B's.
 TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber);
 
+// A row of `count` pixels of F composite-blended onto the row B at the same positions. F and
+// B may be the same memory (a row blended onto itself).
+void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity);
 // Whole pictures: every pixel of `layer` composite-blended onto the pixel at the same
 // position of `picture`. Nothing happens unless the two have the same size.
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity);

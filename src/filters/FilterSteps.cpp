@@ -1,0 +1,221 @@
+#include "filters/FilterSteps.h"
+
+#include "raster/ChannelMixer.h"
+#include "raster/ColorAdjustments.h"
+#include "raster/ColorBalance.h"
+#include "raster/ColourRamps.h"
+#include "raster/CurvePresets.h"
+#include "raster/GaussianBlur.h"
+#include "raster/Gradient.h"
+#include "raster/GradientFill.h"
+#include "raster/GradientMap.h"
+#include "raster/Histogram.h"
+#include "raster/Parallel.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+namespace ornell::filters {
+
+void Curve(TBitmap32& P, std::string_view preset) {
+    ApplyCurvePreset(P, std::string(preset) + ".gcv");
+}
+
+TBitmap32 CurvedCopy(const TBitmap32& P, std::string_view preset) {
+    TBitmap32 G = P;
+    Curve(G, preset);
+    return G;
+}
+
+void Hsl(TBitmap32& P, double lightness, double saturation, double hue) {
+    AdjustHSLPercent(P, kModelHSL, lightness, saturation, hue);
+}
+
+void AutoLevels(TBitmap32& P) {
+    TgmLevelsTool tool(P);
+    tool.AutoLevels(TgmHistogram(P));
+    tool.Apply(P, kRGBChannels);
+}
+
+void Levels(TBitmap32& P, std::initializer_list<TLevelsStep> channels) {
+    TgmLevelsTool tool(P);
+    for (const TLevelsStep& step : channels) {
+        tool.SetChannel(step.channel);
+        tool.SetGamma(step.settings.gamma);
+        tool.SetLowInput(step.settings.lowInput);
+        tool.SetHighInput(step.settings.highInput);
+        tool.SetLowOutput(step.settings.lowOutput);
+        tool.SetHighOutput(step.settings.highOutput);
+    }
+    tool.Apply(P, kRGBChannels);
+}
+
+void ColourBalance(const TBitmap32& source, TBitmap32& target,
+                   std::initializer_list<TBalanceStep> ranges, bool preserveLuminosity) {
+    TgmColorBalance balance(source);
+    for (const TBalanceStep& step : ranges) {
+        balance.SetRange(step.range);
+        balance.SetCyanRed(step.cyanRed);
+        balance.SetMagentaGreen(step.magentaGreen);
+        balance.SetYellowBlue(step.yellowBlue);
+    }
+    balance.SetPreserveLuminosity(preserveLuminosity);
+    balance.Apply(target);
+}
+
+void Blur(TBitmap32& C, double radius) {
+    TgmGimpGaussianBlur blur;
+    blur.HorizontalRadius = radius;
+    blur.VerticalRadius = radius;
+    blur.Execute(C);
+}
+
+void Radial(TBitmap32& P, TColor32 centre, TColor32 edge, M mode, double reach) {
+    RadialOverlay(P, centre, edge, static_cast<int>(mode), reach);
+}
+
+void Blend(TBitmap32& P, const TBitmap32& C, M mode, int opacity) {
+    BlendBitmap(P, C, mode, opacity);
+}
+
+void Blend(TBitmap32& P, TColor32 colour, M mode, int opacity) {
+    BlendColour(P, colour, mode, opacity);
+}
+
+void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
+    const std::vector<TPixelBlend> steps(blends);
+    for (const TPixelBlend& step : steps)
+        if (step.layer && (step.layer->Width() != P.Width() || step.layer->Height() != P.Height()))
+            return;
+    // Each blend reads and writes only its own pixel position, so doing the list row by row,
+    // one blend over the whole row after the other, gives every pixel the same blends in the
+    // same order as doing it pixel by pixel.
+    const int w = P.Width();
+    ParallelRows(P.Height(), [&](int first, int last) {
+        std::vector<TColor32> before(static_cast<std::size_t>(w));
+        std::vector<std::vector<TColor32>> colours;
+        for (const TPixelBlend& step : steps)
+            colours.emplace_back(step.source == TPixelBlend::TSource::Colour ? w : 0, step.colour);
+        for (int y = first; y < last; ++y) {
+            TColor32* row = P.ScanLine(y);
+            std::copy_n(row, w, before.begin());
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const TPixelBlend& step = steps[i];
+                const TColor32* f = nullptr;
+                switch (step.source) {
+                case TPixelBlend::TSource::Colour:
+                    f = colours[i].data();
+                    break;
+                case TPixelBlend::TSource::Layer:
+                    f = step.layer->ScanLine(y);
+                    break;
+                case TPixelBlend::TSource::Current:
+                    f = row;
+                    break;
+                case TPixelBlend::TSource::Before:
+                    f = before.data();
+                    break;
+                }
+                CompositeBlendRow(step.mode, f, row, w, step.opacity);
+            }
+        }
+    });
+}
+
+TBitmap32 Layer(const TBitmap32& P) {
+    TBitmap32 G(P.Width(), P.Height());
+    G.DrawMode = TDrawMode::dmBlend;
+    return G;
+}
+
+void MakeLayer(TBitmap32& G) {
+    G.DrawMode = TDrawMode::dmBlend;
+    G.Clear(0);
+}
+
+namespace {
+
+TgmGradientItem GradientOf(const std::vector<TStop>& stops, bool fading,
+                           const std::vector<std::pair<int, double>>& mids) {
+    TgmGradientItem item;
+    item.Clear();
+    for (const TStop& stop : stops) item.RGBGradient().Add(stop.colour, stop.location);
+    item.AlphaGradient().Add(Gray32(255), 0.0);
+    item.AlphaGradient().Add(Gray32(fading ? 0 : 255), 1.0);
+    for (const auto& [index, midpoint] : mids) item.RGBGradient().SetMidpoint(index, midpoint);
+    return item;
+}
+
+TPoint Centre(const TBitmap32& G, double dx, double dy) {
+    const int w = G.Width(), h = G.Height();
+    return {static_cast<int>(std::nearbyint(w / 2 + dx * w)),
+            static_cast<int>(std::nearbyint(h / 2 + dy * h))};
+}
+
+double ReachDistance(const TBitmap32& G, double reach) {
+    return reach * std::min(G.Width() / 2.0, G.Height() / 2.0);
+}
+
+double Radians(double degrees) {
+    return degrees * (std::numbers::pi / 180);
+}
+
+} // namespace
+
+void Radial(TBitmap32& G, const TGradient& g) {
+    G.Clear(0);
+    TgmGradientItem item = GradientOf(g.stops, g.fading, g.mids);
+    const TPoint centre = Centre(G, g.dx, g.dy);
+    const TPoint rim = PolarPoint(centre, ReachDistance(G, g.reach), Radians(g.angle));
+    RadialGradientFill(G, centre, rim, g.reversed, item);
+}
+
+void Linear(TBitmap32& G, const TGradient& g) {
+    G.Clear(0);
+    TgmGradientItem item = GradientOf(g.stops, g.fading, g.mids);
+    const TPoint centre = Centre(G, g.dx, g.dy);
+    const double distance = ReachDistance(G, g.reach);
+    const TPoint from = PolarPoint(centre, distance, Radians(g.angle + 180));
+    const TPoint rim = PolarPoint(centre, distance, Radians(g.angle));
+    LinearGradientFill(G, from, rim, g.reversed, item);
+}
+
+void Map(TBitmap32& X, const TBitmap32& P, std::vector<TStop> stops, bool reversed) {
+    const TgmGradientMap map(P);
+    TgmGradientItem item = GradientOf(stops, false, {});
+    item.SetTableLength(256);
+    item.ComputeTable();
+    map.Map(X, item.Table(), reversed);
+}
+
+namespace {
+
+void MixEvery(TBitmap32& X, const TgmChannelMixer& mixer) {
+    ParallelRows(X.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            for (TColor32* p = X.ScanLine(y); p != X.ScanLine(y) + X.Width(); ++p)
+                *p = mixer.Mix(*p);
+    });
+}
+
+} // namespace
+
+void Mix(TBitmap32& X, std::initializer_list<TMixRow> rows) {
+    TgmChannelMixer mixer;
+    for (const TMixRow& row : rows) {
+        mixer.SetOutputChannel(row.channel);
+        mixer.SetRed(row.red);
+        mixer.SetGreen(row.green);
+        mixer.SetBlue(row.blue);
+    }
+    MixEvery(X, mixer);
+}
+
+void MixMonochrome(TBitmap32& X) {
+    TgmChannelMixer mixer;
+    mixer.SetMonochrome(true);
+    MixEvery(X, mixer);
+}
+
+} // namespace ornell::filters

@@ -1,0 +1,155 @@
+#include "raster/ColourRamps.h"
+
+#include "raster/BlendModes.h"
+#include "raster/NestedShapes.h"
+#include "raster/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ornell {
+
+namespace {
+
+int RoundToInt(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+void FillRun(TBitmap32& bitmap, int y, int first, int last, TColor32 c) {
+    std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, c);
+}
+
+// Each of red, green, blue := (sum of the 3 x 3 neighbourhood) div 9, alpha := 255, for the
+// inside of the picture from the top left, reading what is already smoothed above and to the
+// left. A running sum of the three rows under each column saves most of the additions.
+void SmoothInPlace(TBitmap32& bitmap) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    if (w < 3 || h < 3) return;
+    std::vector<int> columns(static_cast<std::size_t>(w) * 3);
+    for (int y = 1; y < h - 1; ++y) {
+        const TColor32* above = bitmap.ScanLine(y - 1);
+        TColor32* row = bitmap.ScanLine(y);
+        const TColor32* below = bitmap.ScanLine(y + 1);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int shift = 8 * c;
+                columns[3 * x + c] = static_cast<int>((above[x] >> shift) & 0xFF) +
+                                     static_cast<int>((row[x] >> shift) & 0xFF) +
+                                     static_cast<int>((below[x] >> shift) & 0xFF);
+            }
+        for (int x = 1; x < w - 1; ++x) {
+            int v[3];
+            for (int c = 0; c < 3; ++c) {
+                v[c] =
+                    (columns[3 * (x - 1) + c] + columns[3 * x + c] + columns[3 * (x + 1) + c]) / 9;
+                // The next pixel sees this one's new value.
+                columns[3 * x + c] += v[c] - static_cast<int>((row[x] >> (8 * c)) & 0xFF);
+            }
+            row[x] = Color32(v[2], v[1], v[0]);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<TColor32> ColourRamp(TColor32 c0, TColor32 c1, int n) {
+    std::vector<TColor32> ramp(static_cast<std::size_t>(std::max(n, 0)));
+    auto channel = [&](int from, int to, int k) {
+        return std::clamp(RoundToInt(from + static_cast<double>(to - from) / n * k), 0, 255);
+    };
+    for (int k = 0; k < n; ++k)
+        ramp[k] = Color32(channel(RedComponent(c0), RedComponent(c1), k),
+                          channel(GreenComponent(c0), GreenComponent(c1), k),
+                          channel(BlueComponent(c0), BlueComponent(c1), k));
+    return ramp;
+}
+
+int RadialRampRadius(TPoint p, TPoint q) {
+    const double dx = static_cast<double>(p.X) - q.X, dy = static_cast<double>(p.Y) - q.Y;
+    if (dx == 0 && dy == 0) return 0;
+    if (dy == 0) return static_cast<int>(std::abs(dx)) + 1;
+    if (dx == 0) return static_cast<int>(std::abs(dy)) + 1;
+    return RoundToInt(std::sqrt((dx + 1) * (dx + 1) + (dy + 1) * (dy + 1)));
+}
+
+void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32 outer) {
+    if (bitmap.Empty()) return;
+    const int f = RadialRampRadius(p, q);
+    const std::vector<TColor32> ramp = ColourRamp(centre, outer, f + 1);
+    // Shape k is the disc of radius f - k; the disc of radius 0 covers nothing.
+    ForEachNestedRun(
+        bitmap.Width(), bitmap.Height(), f + 1,
+        [&](int k, int y) { return DiscRowSpan(p, f - k, y); },
+        [&](int y, int first, int last, int k) {
+            FillRun(bitmap, y, first, last, k < 0 ? SetAlpha(outer, 255) : ramp[f - k]);
+        });
+}
+
+void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
+    if (bitmap.Empty()) return;
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const TPoint p{w / 2, h / 2};
+    const TPoint q{RoundToInt(s * w), RoundToInt(s * h)};
+    const int f = RadialRampRadius(p, q);
+    // The colour layer and the alpha layer are ramps over the same discs: one walk gives
+    // both, so neither layer is painted.
+    const auto colours = ColourRamp(SetAlpha(a, 255), SetAlpha(e, 255), f + 1);
+    const auto alphas = ColourRamp(Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)), f + 1);
+    // Outside every disc both layers hold the edge colour: E's colour with E's alpha.
+    const TColor32 outside = e;
+    ForEachNestedRun(
+        w, h, f + 1, [&](int shape, int y) { return DiscRowSpan(p, f - shape, y); },
+        [&](int y, int first, int last, int shape) {
+            const TColor32 layer =
+                shape < 0 ? outside
+                          : SetAlpha(colours[f - shape], BlueComponent(alphas[f - shape]));
+            TColor32* row = bitmap.ScanLine(y);
+            for (int x = first; x < last; ++x) CompositeBlendByNumber(k, layer, row[x], 255);
+        });
+}
+
+void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 inner,
+                     TColor32 outer) {
+    if (bitmap.Empty() || n <= 1 || p1 == p2) return;
+    const int left = std::min(p1.X, p2.X), right = std::max(p1.X, p2.X);
+    const int top = std::min(p1.Y, p2.Y), bottom = std::max(p1.Y, p2.Y);
+    const int cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const double hw = cx - left, hh = cy - top;
+    const double len = std::sqrt(hw * hw + hh * hh);
+    const std::vector<TColor32> ramp = ColourRamp(outer, inner, n);
+    bitmap.Clear(outer);
+    // With a box of less than two pixels a side there is no direction to shrink in, and
+    // every ellipse would be empty.
+    if (len > 0) {
+        const double ox = hw / len, oy = hh / len;
+        std::vector<TRect> boxes(static_cast<std::size_t>(n));
+        bool concentric = true;
+        for (int i = 0; i < n; ++i) {
+            boxes[i] = {RoundToInt(left + i * ox), RoundToInt(top + i * oy),
+                        RoundToInt(right - i * ox), RoundToInt(bottom - i * oy)};
+            concentric = concentric &&
+                         boxes[i].Left + boxes[i].Right == boxes[0].Left + boxes[0].Right &&
+                         boxes[i].Top + boxes[i].Bottom == boxes[0].Top + boxes[0].Bottom;
+        }
+        if (concentric) {
+            // Shrinking ellipses around one centre nest.
+            ForEachNestedRun(
+                bitmap.Width(), bitmap.Height(), n,
+                [&](int k, int y) {
+                    const TRect& b = boxes[k];
+                    return EllipseRowSpan(b.Left, b.Top, b.Right, b.Bottom, y);
+                },
+                [&](int y, int first, int last, int k) {
+                    if (k >= 0) FillRun(bitmap, y, first, last, SetAlpha(ramp[k], 0));
+                });
+        } else {
+            // A rounding tie moved a box's centre by half a pixel: paint them one by one.
+            for (int i = 0; i < n; ++i)
+                FillEllipse(bitmap, boxes[i].Left, boxes[i].Top, boxes[i].Right, boxes[i].Bottom,
+                            ramp[i]);
+        }
+    }
+    SmoothInPlace(bitmap);
+}
+
+} // namespace ornell

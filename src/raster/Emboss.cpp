@@ -1,0 +1,90 @@
+#include "raster/Emboss.h"
+
+#include "raster/Parallel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ornell {
+
+namespace {
+
+struct TLighting {
+    double Lx, Ly, NzLz, NzSquared, Background;
+};
+
+TLighting Lighting(double azimuth, double elevation, int depth) {
+    const double toRadians = std::numbers::pi / 180;
+    const double a = azimuth * toRadians, e = elevation * toRadians;
+    const double lz = std::sin(e) * 255.9;
+    const double nz = 1530.0 / std::max(depth, 1);
+    return {std::cos(a) * std::cos(e) * 255.9, std::sin(a) * std::cos(e) * 255.9, nz * lz, nz * nz,
+            lz};
+}
+
+int RoundToInt(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+int Shade(int nx, int ny, const TLighting& l) {
+    if (nx == 0 && ny == 0) return std::clamp(RoundToInt(l.Background), 0, 255);
+    const int d = RoundToInt(nx * l.Lx + ny * l.Ly + l.NzLz);
+    if (d < 0) return 0;
+    return std::clamp(RoundToInt(d / std::sqrt(nx * nx + ny * ny + l.NzSquared)), 0, 255);
+}
+
+} // namespace
+
+void TEmbossFilter::Apply(TBitmap32& bitmap) const {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    if (h < 3 || w < 1) return;
+    const TLighting light = Lighting(Azimuth, Elevation, Depth);
+    TBitmap32 c = bitmap;
+    std::copy_n(c.ScanLine(1), w, c.ScanLine(0));
+    std::copy_n(c.ScanLine(h - 2), w, c.ScanLine(h - 1));
+    auto value = [&](TColor32 p) {
+        switch (Channel) {
+        case TChannel::Red:
+            return RedComponent(p);
+        case TChannel::Green:
+            return GreenComponent(p);
+        case TChannel::Blue:
+            return BlueComponent(p);
+        case TChannel::Grey:
+            break;
+        }
+        return Intensity(p);
+    };
+    ParallelRows(h, [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            const int middle = std::clamp(y, 1, h - 2);
+            const TColor32* above = c.ScanLine(middle - 1);
+            const TColor32* mid = c.ScanLine(middle);
+            const TColor32* below = c.ScanLine(middle + 1);
+            TColor32* out = bitmap.ScanLine(y);
+            if (Function == TFunction::Emboss) {
+                out[0] = SetAlpha(Gray32(Intensity(out[0])), AlphaComponent(out[0]));
+                out[w - 1] = SetAlpha(Gray32(Intensity(out[w - 1])), AlphaComponent(out[w - 1]));
+            }
+            for (int x = 1; x < w - 1; ++x) {
+                const int nx = value(above[x - 1]) + value(mid[x - 1]) + value(below[x - 1]) -
+                               value(above[x + 1]) - value(mid[x + 1]) - value(below[x + 1]);
+                const int ny = value(below[x - 1]) + value(below[x]) + value(below[x + 1]) -
+                               value(above[x - 1]) - value(above[x]) - value(above[x + 1]);
+                const int shade = Shade(nx, ny, light);
+                const int alpha = AlphaComponent(out[x]);
+                if (Function == TFunction::Emboss) {
+                    out[x] = Gray32(shade, alpha);
+                } else {
+                    const TColor32 t = above[x];
+                    out[x] =
+                        Color32((shade * RedComponent(t)) >> 8, (shade * GreenComponent(t)) >> 8,
+                                (shade * BlueComponent(t)) >> 8, alpha);
+                }
+            }
+        }
+    });
+}
+
+} // namespace ornell

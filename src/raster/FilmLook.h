@@ -1,0 +1,21 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <cstdint>
+
+namespace ornell {
+
+// A fixed colour-film look: red stretched by its own darkness, green and blue lifted in the
+// middle tones by their strengths, then levels per channel, a little darker, more contrast
+// and twice more saturation.
+class TgmRFNDFilter {
+public:
+    std::uint8_t GreenStrength = 51;
+    std::uint8_t BlueStrength = 128;
+
+    // destination := the look applied to source. Nothing happens when source is empty.
+    void Apply(const TBitmap32& source, TBitmap32& destination) const;
+};
+
+} // namespace ornell

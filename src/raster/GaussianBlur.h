@@ -1,0 +1,33 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <cstdint>
+
+namespace ornell {
+
+// The high-quality Gaussian blur. Columns are blurred first with the vertical radius, then
+// rows with the horizontal radius, each pass on alpha-premultiplied values (premultiplied
+// before the pass, divided back after it). The recursive method costs the same per pixel
+// whatever the radius; the run-length method convolves with an integer curve and takes
+// shortcuts over runs of equal values. Both radii above 1 let the chosen method run; with
+// either at 1 or less the run-length method runs. An axis whose radius is 0 or less is not
+// blurred.
+class TgmGimpGaussianBlur {
+public:
+    enum class TMethod : std::uint8_t { Recursive = 0, RunLength = 1 };
+
+    double HorizontalRadius = 5.0;
+    double VerticalRadius = 5.0;
+    TMethod Method = TMethod::Recursive;
+
+    void Execute(TBitmap32& bitmap) const;
+};
+
+// The colour channels of c multiplied by alpha / 255 and rounded.
+TColor32 Premultiply(TColor32 c);
+// For 0 < alpha < 255: the colour channels multiplied by 255 / alpha, rounded and limited to
+// 255; other pixels unchanged.
+TColor32 Unpremultiply(TColor32 c);
+
+} // namespace ornell

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "raster/Parallel.h"
+#include "raster/Shapes.h"
+
+#include <algorithm>
+
+namespace ornell {
+
+// Shapes 0 .. count - 1 painted one over the other, each lying inside the one before it in
+// every row (concentric discs, shrinking ellipses around one centre). Because they nest, the
+// pixels a shape covers are also covered by every earlier shape, and what a pixel finally
+// shows depends only on the last shape that covers it. This finds that shape for every pixel
+// without painting each shape in full: in time proportional to the picture's area plus the
+// number of shapes, where painting them one by one costs their total area.
+//
+// spanOf(k, y) gives the pixels of row y inside shape k (a TSpan); it is called from several
+// threads. paintRun(row, first, last, k) is called once for every run of pixels of a row
+// whose last covering shape is k, or k = -1 where no shape covers them; the runs of a row
+// cover it exactly once.
+template <class SpanOf, class PaintRun>
+void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRun&& paintRun) {
+    ParallelRows(height, [&](int firstRow, int lastRow) {
+        for (int y = firstRow; y < lastRow; ++y) {
+            // The shape's span within the picture.
+            auto visible = [&](int k) {
+                const TSpan s = spanOf(k, y);
+                return TSpan{std::max(s.First, 0), std::min(s.Last, width)};
+            };
+            // The last shape covering x: the largest k whose span holds x (nesting makes this
+            // a prefix of 0 .. count - 1). Searches below `above`, trying the nearest first.
+            auto lastCovering = [&](int x, int above) {
+                auto holds = [&](int k) {
+                    const TSpan s = visible(k);
+                    return s.First <= x && x < s.Last;
+                };
+                int lo = -1, hi = above, step = 1; // holds(lo) or lo = -1; !holds(hi)
+                while (hi - step > lo) {
+                    if (holds(hi - step)) {
+                        lo = hi - step;
+                        break;
+                    }
+                    hi -= step;
+                    step *= 2;
+                }
+                while (hi - lo > 1) {
+                    const int mid = lo + (hi - lo) / 2;
+                    (holds(mid) ? lo : hi) = mid;
+                }
+                return lo;
+            };
+            int inner = -1, outside = count; // the last shape that shows in this row at all
+            while (outside - inner > 1) {
+                const int mid = inner + (outside - inner) / 2;
+                (visible(mid).IsEmpty() ? outside : inner) = mid;
+            }
+            if (inner < 0) {
+                paintRun(y, 0, width, -1);
+                continue;
+            }
+            const TSpan core = visible(inner);
+            paintRun(y, core.First, core.Last, inner);
+            for (int x = core.Last, k = inner; x < width;) { // rightwards
+                k = lastCovering(x, k);
+                const int end = k < 0 ? width : visible(k).Last;
+                paintRun(y, x, end, k);
+                x = end;
+            }
+            for (int x = core.First, k = inner; x > 0;) { // leftwards
+                k = lastCovering(x - 1, k);
+                const int begin = k < 0 ? 0 : visible(k).First;
+                paintRun(y, begin, x, k);
+                x = begin;
+            }
+        }
+    });
+}
+
+// The disc of radius r around c: the ellipse inscribed in the square from c - r to c + r.
+// Discs around one centre nest.
+inline TSpan DiscRowSpan(TPoint c, int r, int y) {
+    return EllipseRowSpan(c.X - r, c.Y - r, c.X + r, c.Y + r, y);
+}
+
+} // namespace ornell

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+#include "raster/Random.h"
+
+namespace ornell {
+
+// Adds noise to every pixel that is not fully transparent, row by row from the top left:
+// three draws below `amount` (red, green, blue in that order), each channel := v + draw -
+// amount div 2, clamped. A negative amount counts as 0, and amount 0 draws nothing.
+void ColourNoise(TBitmap32& bitmap, int amount, TRandom& random);
+
+// As ColourNoise with one draw per pixel, added to all three channels.
+void MonoNoise(TBitmap32& bitmap, int amount, TRandom& random);
+
+} // namespace ornell

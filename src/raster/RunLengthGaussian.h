@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ornell {
+
+// The integer Gaussian curve of the run-length blur for one sigma: curve[k] for
+// k = -Reach .. Reach (stored from index 0), 255 at the centre and truncate(255 e^(-k^2 / 2
+// sigma^2)) elsewhere, with its running sums CSum(k) = curve[-Reach] + ... + curve[k - 1].
+struct TRunLengthCurve {
+    int Reach = 0;
+    std::vector<std::int64_t> Curve; // 2 * Reach + 1 values
+    std::vector<std::int64_t> Sums;  // CSum(-Reach) .. CSum(Reach)
+    std::int64_t Total = 0;          // CSum(Reach)
+
+    std::int64_t At(int k) const { return Curve[static_cast<std::size_t>(k + Reach)]; }
+    std::int64_t CSum(int k) const { return Sums[static_cast<std::size_t>(k + Reach)]; }
+};
+TRunLengthCurve RunLengthCurve(double sigma);
+
+// Scratch memory of the line filter, kept between lines.
+struct TRunLengthScratch {
+    std::vector<std::uint8_t> Padded;
+    std::vector<int> Runs;
+};
+
+// One line of 8-bit values convolved with the curve, the end values repeated beyond the
+// ends. A line where more than three quarters of the values equal their right neighbour is
+// summed run by run (which never uses curve[Reach]); other lines value by value. `in` and
+// `out` may be the same memory.
+void RunLengthGaussianLine(const TRunLengthCurve& curve, std::span<const std::uint8_t> in,
+                           std::span<std::uint8_t> out, TRunLengthScratch& scratch);
+
+} // namespace ornell

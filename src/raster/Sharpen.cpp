@@ -1,0 +1,116 @@
+#include "raster/Sharpen.h"
+
+#include "raster/GaussianBlur.h"
+#include "raster/Parallel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace ornell {
+
+namespace {
+
+int Channel(TColor32 c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+}
+
+// For every pixel of rows and columns [x0, x1) x [y0, y1), from an unchanged copy:
+// pixel := combine(the nine neighbours row by row). A neighbour outside the picture is
+// replaced by the centre pixel.
+template <class Combine>
+void ForEachNeighbourhood(TBitmap32& bitmap, int x0, int x1, int y0, int y1, Combine combine) {
+    const TBitmap32 source = bitmap;
+    const int w = bitmap.Width(), h = bitmap.Height();
+    ParallelRows(y1 - y0, [&](int first, int last) {
+        for (int y = y0 + first; y < y0 + last; ++y) {
+            const TColor32* rows[3] = {y > 0 ? source.ScanLine(y - 1) : nullptr, source.ScanLine(y),
+                                       y + 1 < h ? source.ScanLine(y + 1) : nullptr};
+            TColor32* out = bitmap.ScanLine(y);
+            for (int x = x0; x < x1; ++x) {
+                const TColor32 centre = rows[1][x];
+                TColor32 n[9];
+                for (int dy = 0; dy < 3; ++dy)
+                    for (int dx = 0; dx < 3; ++dx) {
+                        const int nx = x + dx - 1;
+                        n[3 * dy + dx] = rows[dy] && nx >= 0 && nx < w ? rows[dy][nx] : centre;
+                    }
+                out[x] = combine(n);
+            }
+        }
+    });
+}
+
+int WeightedSum(const std::array<int, 9>& weights, const TColor32 (&n)[9], int shift) {
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) sum += weights[i] * Channel(n[i], shift);
+    return sum;
+}
+
+} // namespace
+
+void Sharpen(TBitmap32& bitmap, int kind) {
+    static constexpr std::array<int, 9> kKernels[2] = {{-2, -1, -2, -1, 28, -1, -2, -1, -2},
+                                                       {0, -1, 0, -1, 6, -1, 0, -1, 0}};
+    static constexpr int kDivisors[2] = {16, 2};
+    if (kind != 0 && kind != 1) return;
+    const auto& kernel = kKernels[kind];
+    const int divisor = kDivisors[kind];
+    ForEachNeighbourhood(bitmap, 0, bitmap.Width(), 0, bitmap.Height(), [&](const TColor32(&n)[9]) {
+        TColor32 result = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            result |=
+                static_cast<TColor32>(std::clamp(WeightedSum(kernel, n, shift) / divisor, 0, 255))
+                << shift;
+        return result;
+    });
+}
+
+void Convolve3x3(const std::array<int, 9>& weights, int divisor, TBitmap32& bitmap) {
+    if (bitmap.Width() < 3 || bitmap.Height() < 3) return;
+    if (divisor == 0) divisor = 1;
+    ForEachNeighbourhood(
+        bitmap, 1, bitmap.Width() - 1, 1, bitmap.Height() - 1, [&](const TColor32(&n)[9]) {
+            TColor32 result = 0xFF000000;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int q = WeightedSum(weights, n, shift) / divisor;
+                result |= static_cast<TColor32>(q > 254 ? 255 : q <= 0 ? 0 : q) << shift;
+            }
+            return result;
+        });
+}
+
+void UnsharpMask(TBitmap32& bitmap, int threshold, double radius, double amount) {
+    if (bitmap.Empty()) return;
+    radius = std::clamp(radius, 0.1, 250.0);
+    amount = std::clamp(amount, 0.01, 5.0);
+    TBitmap32 blurred = bitmap;
+    TgmGimpGaussianBlur blur;
+    blur.HorizontalRadius = radius;
+    blur.VerticalRadius = radius;
+    blur.Execute(blurred);
+    ParallelRows(bitmap.Height(), [&](int first, int last) {
+        for (int y = first; y < last; ++y) {
+            TColor32* row = bitmap.ScanLine(y);
+            const TColor32* soft = blurred.ScanLine(y);
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                int d[3];
+                for (int c = 0; c < 3; ++c)
+                    d[c] = static_cast<int>(std::nearbyint(
+                        amount * (Channel(row[x], 8 * c) - Channel(soft[x], 8 * c))));
+                if ((std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2])) / 3 < threshold) continue;
+                TColor32 result = row[x] & 0xFF000000u;
+                for (int c = 0; c < 3; ++c) {
+                    const int moved =
+                        d[c] <= 0 ? std::min(0, d[c] + threshold) : std::max(0, d[c] - threshold);
+                    result |=
+                        static_cast<TColor32>(std::clamp(Channel(row[x], 8 * c) + moved, 0, 255))
+                        << (8 * c);
+                }
+                row[x] = result;
+            }
+        }
+    });
+}
+
+} // namespace ornell

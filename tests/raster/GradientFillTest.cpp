@@ -1,0 +1,169 @@
+#include "raster/GradientFill.h"
+#include "raster/ColourRamps.h"
+#include "raster/Shapes.h"
+
+#include "PhotoLike.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <vector>
+
+namespace ornell {
+namespace {
+
+constexpr TColor32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kUnpainted = 0x12345678;
+
+TgmGradientItem BlackToWhite(int opacityAtStart = 255, int opacityAtEnd = 255) {
+    TgmGradientItem item;
+    item.Clear();
+    item.RGBGradient().Add(kBlack, 0);
+    item.RGBGradient().Add(kWhite, 1);
+    item.AlphaGradient().Add(Gray32(opacityAtStart), 0);
+    item.AlphaGradient().Add(Gray32(opacityAtEnd), 1);
+    return item;
+}
+
+std::vector<int> RowReds(const TBitmap32& b, int y) {
+    std::vector<int> reds;
+    for (int x = 0; x < b.Width(); ++x) reds.push_back(RedComponent(b.Pixel(x, y)));
+    return reds;
+}
+
+TBitmap32 Linear(int w, int h, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+    TBitmap32 b(w, h, kUnpainted);
+    LinearGradientFill(b, p, q, reversed, item);
+    return b;
+}
+
+TBitmap32 Radial(const TBitmap32& start, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+    TBitmap32 b = start;
+    RadialGradientFill(b, p, q, reversed, item);
+    return b;
+}
+
+// The radial fill as described: cleared to the rim's colour, then every disc from the
+// largest to the smallest painted in full, opaque entries replacing, others blended.
+TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+    const int f = RadialRampRadius(p, q);
+    if (f == 0) return b;
+    item.SetTableLength(f);
+    item.ComputeTable();
+    std::vector<TColor32> table = item.Table();
+    if (reversed) std::reverse(table.begin(), table.end());
+    b.Clear(table[f - 1]);
+    for (int r = f; r >= 1; --r)
+        for (int y = 0; y < b.Height(); ++y) {
+            const TSpan s = EllipseRowSpan(p.X - r, p.Y - r, p.X + r, p.Y + r, y);
+            for (int x = std::max(s.First, 0); x < std::min(s.Last, b.Width()); ++x) {
+                const TColor32 e = table[r - 1];
+                b.SetPixel(x, y, AlphaComponent(e) == 255 ? e : BlendOnto(e, b.Pixel(x, y)));
+            }
+        }
+    return b;
+}
+
+TEST(PolarPoint, RoundsEachOffsetWithYDownwards) {
+    const double pi = std::numbers::pi;
+    struct Case {
+        double r, theta;
+        TPoint expected;
+    };
+    const Case cases[] = {{5, 0, {15, 10}},       {5, pi / 2, {10, 15}}, {5, pi, {5, 10}},
+                          {10, -pi / 4, {17, 3}}, {2.5, 0, {12, 10}}, // 12.5 rounds to even
+                          {3.5, 0, {14, 10}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PolarPoint({10, 10}, c.r, c.theta), c.expected) << c.theta;
+}
+
+TEST(LinearGradientFill, HorizontalBandWithEndColoursBeyond) {
+    // Table of 4 from black to white: 0, 128 (the mix), 170, 213.
+    const TBitmap32 b = Linear(8, 3, {2, 0}, {5, 0}, false, BlackToWhite());
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(RowReds(b, y), (std::vector<int>{0, 0, 0, 128, 170, 213, 213, 213})) << y;
+
+    const TBitmap32 swapped = Linear(8, 3, {5, 0}, {2, 0}, false, BlackToWhite());
+    EXPECT_EQ(RowReds(swapped, 1), (std::vector<int>{213, 213, 213, 170, 128, 0, 0, 0}));
+    EXPECT_EQ(Linear(8, 3, {2, 0}, {5, 0}, true, BlackToWhite()), swapped)
+        << "reversed runs the table back to front";
+}
+
+TEST(LinearGradientFill, VerticalBandAndValuesWrittenWithoutBlending) {
+    const TBitmap32 b = Linear(2, 6, {0, 1}, {0, 4}, false, BlackToWhite(0, 0));
+    const int reds[] = {0, 0, 128, 170, 213, 213};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(b.Pixel(x, y), Gray32(reds[y], 0)) << x << "," << y;
+}
+
+TEST(LinearGradientFill, EqualPointsPaintNothing) {
+    EXPECT_EQ(Linear(5, 5, {2, 2}, {2, 2}, false, BlackToWhite()), TBitmap32(5, 5, kUnpainted));
+}
+
+TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
+    struct Case {
+        TPoint p, q;
+    };
+    // Both leanings, steep and shallow lines, ends inside and outside the picture.
+    const Case cases[] = {{{2, 3}, {20, 15}}, {{20, 15}, {2, 3}},   {{2, 15}, {20, 3}},
+                          {{20, 3}, {2, 15}}, {{10, 0}, {12, 20}},  {{12, 20}, {10, 0}},
+                          {{0, 10}, {25, 9}}, {{-5, -8}, {30, 40}}, {{30, -8}, {-4, 40}}};
+    for (const Case& c : cases) {
+        const TBitmap32 b = Linear(24, 18, c.p, c.q, false, BlackToWhite());
+        const int dx = c.q.X > c.p.X ? 1 : -1, dy = c.q.Y > c.p.Y ? 1 : -1;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 24; ++x) {
+                ASSERT_NE(b.Pixel(x, y), kUnpainted) << "unpainted " << x << "," << y;
+                // Brighter, never darker, one step towards the end point.
+                const int here = RedComponent(b.Pixel(x, y));
+                const int nx = std::clamp(x + dx, 0, 23), ny = std::clamp(y + dy, 0, 17);
+                ASSERT_GE(RedComponent(b.Pixel(nx, y)), here) << x << "," << y;
+                ASSERT_GE(RedComponent(b.Pixel(x, ny)), here) << x << "," << y;
+            }
+    }
+    // Far beyond each end the end colours show.
+    const TBitmap32 b = Linear(40, 40, {15, 15}, {25, 25}, false, BlackToWhite());
+    EXPECT_EQ(b.Pixel(0, 0), kBlack);
+    EXPECT_EQ(RedComponent(b.Pixel(39, 39)), RedComponent(b.Pixel(38, 39)));
+    EXPECT_GT(RedComponent(b.Pixel(39, 39)), 240);
+}
+
+TEST(RadialGradientFill, NestedDiscsFromCentreToRim) {
+    // f = 4, table 0, 128, 170, 213: the rim's colour outside, black in the smallest disc.
+    const TBitmap32 b = Radial(TBitmap32(11, 11), {5, 5}, {5, 8}, false, BlackToWhite());
+    EXPECT_EQ(b.Pixel(5, 5), Gray32(0));
+    EXPECT_EQ(b.Pixel(4, 4), Gray32(0));
+    EXPECT_EQ(b.Pixel(6, 5), Gray32(128));
+    EXPECT_EQ(b.Pixel(0, 0), Gray32(213));
+    EXPECT_EQ(b.Pixel(10, 5), Gray32(213));
+
+    const TBitmap32 reversed = Radial(TBitmap32(11, 11), {5, 5}, {5, 8}, true, BlackToWhite());
+    EXPECT_EQ(reversed.Pixel(5, 5), Gray32(213));
+    EXPECT_EQ(reversed.Pixel(0, 0), Gray32(0));
+
+    const TBitmap32 photo = test::MakePhotoLike(9, 9);
+    EXPECT_EQ(Radial(photo, {4, 4}, {4, 4}, false, BlackToWhite()), photo) << "equal points";
+}
+
+TEST(RadialGradientFill, EqualsPaintingEveryDiscInFull) {
+    struct Case {
+        TPoint p, q;
+        int opacityAtStart, opacityAtEnd;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {{20, 15}, {31, 22}, 255, 255, false}, {{20, 15}, {31, 22}, 255, 255, true},
+        {{20, 15}, {31, 22}, 255, 0, false},   {{20, 15}, {31, 22}, 90, 200, true},
+        {{-10, 40}, {30, 30}, 255, 60, false}, {{7, 3}, {7, 50}, 120, 255, false},
+        {{3, 36}, {-9, 36}, 255, 255, true},   {{50, 10}, {0, 0}, 30, 30, false},
+    };
+    const TBitmap32 start = test::MakePhotoLike(45, 37, 2, true);
+    for (const Case& c : cases) {
+        const auto item = BlackToWhite(c.opacityAtStart, c.opacityAtEnd);
+        ASSERT_EQ(Radial(start, c.p, c.q, c.reversed, item),
+                  PlainRadial(start, c.p, c.q, c.reversed, item))
+            << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
+    }
+}
+
+} // namespace
+} // namespace ornell
