@@ -40,6 +40,10 @@ TFilterGallery::TFilterGallery(QWidget* parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Items have no text, so the whole cell shows the selection and the hover.
+    setStyleSheet("QListWidget::item { border-radius: 3px; }"
+                  "QListWidget::item:hover { background: #d8e6f8; }"
+                  "QListWidget::item:selected { background: #3070e0; }");
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { listFiltersDblClick(); });
 }
 
