@@ -62,6 +62,7 @@ TfrmPicResize::TfrmPicResize(QWidget* parent)
     trackScale->setRange(5, 100);
     trackScale->setValue(100);
     trackScale->setMinimumWidth(160);
+    btnOK->setDefault(true);
     btnRoateLeft->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     btnRotateRight->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     btnCropNow->setGeometry(kPreviewWidth - 270, 5, 130, 24);
