@@ -1,12 +1,13 @@
 #include "dialogs/ImageFrame.h"
 
 #include "dialogs/ColourButton.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/PicBackgroundModel.h"
 #include "dialogs/PictureFileDialog.h"
 #include "shell/Lang.h"
+#include <QDialogButtonBox>
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,15 +66,12 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     imageRow->addWidget(imgBrush);
     imageRow->addWidget(btnChange);
     imageRow->addStretch();
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(btnOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(btnCancel, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(colourRow);
     layout->addLayout(imageRow);
     layout->addSpacing(8);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
 
     const auto render = [this] { RenderFrame(); };
     connect(edtBorderWidth, &QSpinBox::valueChanged, this, render);

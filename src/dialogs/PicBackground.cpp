@@ -1,11 +1,12 @@
 #include "dialogs/PicBackground.h"
 
 #include "dialogs/ColourButton.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/PictureFileDialog.h"
 #include "shell/Lang.h"
+#include <QDialogButtonBox>
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -68,14 +69,11 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     auto* sizes = new QFormLayout;
     sizes->addRow(Lang(TTextKey::STR_WIDTH), edtNewWidth);
     sizes->addRow(Lang(TTextKey::STR_HEIGHT), edtNewHeight);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(btnOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(btnCancel, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fills);
     layout->addLayout(sizes);
     layout->addSpacing(8);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
 
     FillColor->OnChange = [this] { chkColor->setChecked(true); };
     connect(btnChange, &QPushButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "common/Log.h"
 #include "editor/FilterGallery.h"
+#include "editor/Guarded.h"
 #include "editor/TrackScale.h"
 #include "editor/scene/BitmapImage.h"
 #include "editor/scene/CropFrame.h"
@@ -131,19 +132,25 @@ void TfrmPicDesigner::FormCreate() {
     btnCropCancel->setFixedSize(120, 24);
     btnCropNow->hide();
     btnCropCancel->hide();
-    connect(btnCropNow, &QPushButton::clicked, this, [this] { btnCropNowClick(); });
-    connect(btnCropCancel, &QPushButton::clicked, this, [this] { btnCropCancelClick(); });
+    connect(btnCropNow, &QPushButton::clicked, this,
+            [this] { RunGuarded("Crop", [this] { btnCropNowClick(); }); });
+    connect(btnCropCancel, &QPushButton::clicked, this,
+            [this] { RunGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
 
     vgSceneDesigner->SetDesignMode(true);
     vgSceneDesigner->OnSelectionChanged = [this](TSceneObject* selected) { ShowStatus(selected); };
     vgSceneDesigner->OnContextMenu = [this](TSceneObject* object, QMenu& menu) {
         SceneContextMenu(object, menu);
     };
-    vgSceneDesigner->OnDoubleClick = [this](TSceneObject* object) { SceneDoubleClick(object); };
-    vgSceneDesigner->OnFilesDropped = [this](const QStringList& paths) { OpenDroppedFiles(paths); };
+    vgSceneDesigner->OnDoubleClick = [this](TSceneObject* object) {
+        RunGuarded("Double-click", [&] { SceneDoubleClick(object); });
+    };
+    vgSceneDesigner->OnFilesDropped = [this](const QStringList& paths) {
+        RunGuarded("Drop", [&] { OpenDroppedFiles(paths); });
+    };
     vgSceneDesigner->OnPageResize = [this] {
         PlaceCropButtons();
-        if (!FCropMode) Arrange();
+        if (!FCropMode) RunGuarded("Arrange", [this] { Arrange(); });
     };
     EditorStore->OnBitmapChange = [this] { ShowCurrentPicture(); };
     EditorStore->SetDesignFrame(QColor(0xFF, 0, 0), 2);
@@ -179,8 +186,10 @@ void TfrmPicDesigner::CreateToolbar() {
     AddToRow(rgtToolbar, btnOpen);
     AddToRow(rgtToolbar, btnReset);
     AddToRow(rgtToolbar, RowSeparator(rgtToolbar));
-    connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
-    connect(btnOpen, &QToolButton::clicked, this, [this] { btnOpenClick(); });
+    connect(btnSave, &QToolButton::clicked, this,
+            [this] { RunGuarded("Save", [this] { btnSaveClick(); }); });
+    connect(btnOpen, &QToolButton::clicked, this,
+            [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
 void TfrmPicDesigner::CreateDesigner() {
@@ -213,7 +222,9 @@ void TfrmPicDesigner::CreateRightPages() {
     }
     filters->addLayout(buttons);
     listFilters = new TFilterGallery(tabImgFilter);
-    listFilters->OnApply = [this](const QString& fileName) { ApplyFilterFromGallery(fileName); };
+    listFilters->OnApply = [this](const QString& fileName) {
+        RunGuarded("Filter", [&] { ApplyFilterFromGallery(fileName); });
+    };
     filters->addWidget(listFilters, 1);
     PageRight->addTab(tabImgFilter, QString());
 
@@ -271,14 +282,6 @@ void TfrmPicDesigner::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmPicDesigner::Guarded(const char* command, const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const std::exception& error) {
-        LogLine(std::string(command) + " failed: " + error.what());
-    }
-}
-
 void TfrmPicDesigner::ShowStatus(TSceneObject* selected) {
     if (selected && selected != vgSceneDesigner->Page()) {
         txtInfo->setText(QStringLiteral("%1 x %2")
@@ -319,7 +322,8 @@ void TfrmPicDesigner::SceneDoubleClick(TSceneObject* object) {
 void TfrmPicDesigner::SceneContextMenu(TSceneObject* object, QMenu& menu) {
     if (object != EditorStore) return;
     if (!FHistory.Empty()) menu.addAction(ActUndo);
-    menu.addAction(Lang(TTextKey::STR_EDIT_PIC), this, [this] { btnOpenClick(); });
+    menu.addAction(Lang(TTextKey::STR_EDIT_PIC), this,
+                   [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
 void TfrmPicDesigner::PlaceCropButtons() {

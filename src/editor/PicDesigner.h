@@ -114,9 +114,6 @@ private:
     void ApplyLanguage();
     void BuildGallery();
 
-    // Runs a command; an error is logged and goes no further, the picture as the command
-    // left it before the failing step.
-    void Guarded(const char* command, const std::function<void()>& run);
     // Makes a bitmap the picture, keeping the picture object's size.
     void SetPicture(TBitmap32 bitmap);
     void SizePictureObjectToPicture();

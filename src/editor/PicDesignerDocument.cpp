@@ -3,6 +3,7 @@
 #include "editor/PicDesigner.h"
 
 #include "common/Log.h"
+#include "editor/Guarded.h"
 #include "editor/TrackScale.h"
 #include "editor/scene/DesignView.h"
 #include "editor/scene/ImageObject.h"
@@ -90,7 +91,7 @@ void TfrmPicDesigner::ActUndoExecute() {
         UpdateActions();
         return;
     }
-    Guarded("Undo", [this] {
+    RunGuarded("Undo", [this] {
         SetPicture(FHistory.Pop());
         SizePictureObjectToPicture();
         Arrange();
@@ -116,7 +117,7 @@ void TfrmPicDesigner::ActMergeLayersExecute() {
         return;
     }
     vgSceneDesigner->ClearSelection();
-    Guarded("Merge", [this] {
+    RunGuarded("Merge", [this] {
         TBitmap32 merged = RenderObject(*EditorStore, true);
         EditorStore->DeleteChildren();
         SetPicture(std::move(merged));

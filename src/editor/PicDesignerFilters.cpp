@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "editor/FilterGallery.h"
+#include "editor/Guarded.h"
 #include "editor/scene/ImageObject.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
@@ -27,7 +28,7 @@ public:
 } // namespace
 
 void TfrmPicDesigner::BuildGallery() {
-    Guarded("Filter gallery", [this] {
+    RunGuarded("Filter gallery", [this] {
         TBusyCursor busy;
         const std::string folder = FilterPreviewFolder();
         if (folder.empty()) {
@@ -46,7 +47,7 @@ void TfrmPicDesigner::ApplyFilterFromGallery(const QString& fileName) {
     txtInfo->setText(png >= 0 ? Lang(TTextKey::BTN_IMG_FILTER) + "-" + name
                               : Lang(TTextKey::BTN_IMG_FILTER));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Guarded("Filter", [&] {
+    RunGuarded("Filter", [&] {
         TBitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {FRandom});
         EditorStore->SetSize(static_cast<float>(result.Width()),
                              static_cast<float>(result.Height()));

@@ -4,6 +4,7 @@
 
 #include "dialogs/ImageFrame.h"
 #include "dialogs/PicResize.h"
+#include "editor/Guarded.h"
 #include "editor/TrackScale.h"
 #include "editor/scene/CropFrame.h"
 #include "editor/scene/DesignView.h"
@@ -149,7 +150,7 @@ void TfrmPicDesigner::btnAddShadowClick() {
     if (!Checkpoint()) return;
     const int w = RootBitmap().Width(), h = RootBitmap().Height();
     const int d = w > 600 && h > 300 ? 10 : 5;
-    Guarded("Add shadow", [&] {
+    RunGuarded("Add shadow", [&] {
         // The picture in a transparent container with room for the shadow on every side.
         TImageObject container;
         container.SetSize(static_cast<float>(w + 2 * d), static_cast<float>(h + 2 * d));

@@ -1,6 +1,7 @@
 // The menus and shortcuts of the editor, and which commands are available when.
 #include "editor/PicDesigner.h"
 
+#include "editor/Guarded.h"
 #include "editor/scene/ImageObject.h"
 #include "shell/DesktopServices.h"
 #include "shell/Lang.h"
@@ -18,7 +19,8 @@ QAction* Entry(QMenu* menu, const QString& caption, const QKeySequence& shortcut
                std::function<void()> run) {
     QAction* action = menu->addAction(caption);
     action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, menu, [run = std::move(run)] { run(); });
+    QObject::connect(action, &QAction::triggered, menu,
+                     [caption, run = std::move(run)] { RunGuarded(caption.toStdString(), run); });
     return action;
 }
 

@@ -1,3 +1,4 @@
+#include "ColourBlock.h"
 #include "EditorWindow.h"
 
 #include "editor/TrackScale.h"
@@ -13,14 +14,6 @@ namespace {
 
 using test::MarkedPicture;
 using test::ShowEditor;
-
-std::unique_ptr<TImageObject> Sticker(int width, int height, TColor32 colour) {
-    auto sticker = std::make_unique<TImageObject>();
-    sticker->SetBitmap(TBitmap32(width, height, colour));
-    sticker->SetWrapMode(TWrapMode::wmStretch);
-    sticker->SetSize(static_cast<float>(width), static_cast<float>(height));
-    return sticker;
-}
 
 TEST(EditorDocument, ANewWindowHasNothingToUndoOrMerge) {
     const auto editor = ShowEditor();
@@ -111,7 +104,7 @@ TEST(EditorDocument, ResetShowsTheOriginalAndAnUndoAfterItTheNewestCheckpoint) {
     editor->SetRootBitmap(&first);
     ASSERT_TRUE(editor->Checkpoint());
     editor->SetRootBitmap(&second);
-    editor->RootImage()->AddObject(Sticker(5, 5, 0xFFFFFF00));
+    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
     editor->ActResetAllExecute();
     EXPECT_EQ(editor->RootBitmap(), original);
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
@@ -124,7 +117,7 @@ TEST(EditorDocument, UndoLeavesObjectsAddedAfterTheCheckpoint) {
     const auto editor = ShowEditor();
     editor->LoadNewPicture(MarkedPicture(30, 30, 0xFF101010));
     ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(Sticker(5, 5, 0xFFFFFF00));
+    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
     editor->ActUndoExecute();
     EXPECT_EQ(editor->RootImage()->ChildCount(), 1);
 }
@@ -132,7 +125,7 @@ TEST(EditorDocument, UndoLeavesObjectsAddedAfterTheCheckpoint) {
 TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     const auto editor = ShowEditor();
     editor->LoadNewPicture(TBitmap32(100, 100, 0xFF0000FF));
-    TSceneObject* sticker = editor->RootImage()->AddObject(Sticker(200, 20, 0xFFFFFF00));
+    TSceneObject* sticker = editor->RootImage()->AddObject(test::ColourBlock(200, 20, 0xFFFFFF00));
     sticker->setPos(50, 10);
     editor->Arrange();
     EXPECT_EQ(editor->RootImage()->Width(), 250.0f);
@@ -155,7 +148,7 @@ TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
 
 TEST(EditorDocument, ACheckpointWithoutAPictureMergesTheObjectsAndRecordsNothing) {
     const auto editor = ShowEditor();
-    editor->RootImage()->AddObject(Sticker(20, 10, 0xFF00FF00))->setPos(5, 5);
+    editor->RootImage()->AddObject(test::ColourBlock(20, 10, 0xFF00FF00))->setPos(5, 5);
     EXPECT_TRUE(editor->Checkpoint());
     EXPECT_EQ(editor->History().Count(), 0u);
     ASSERT_FALSE(editor->RootBitmap().Empty());
@@ -179,7 +172,7 @@ TEST(EditorDocument, SettingThePictureFromOutsideKeepsOriginalAndHistory) {
     const TBitmap32 original = MarkedPicture(30, 30, 0xFF101010);
     editor->LoadNewPicture(original);
     ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(Sticker(5, 5, 0xFFFFFF00));
+    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
     const TBitmap32 captured(60, 20, 0xFF00FFFF);
     editor->SetRootBitmap(&captured);
     EXPECT_EQ(editor->RootBitmap(), captured);

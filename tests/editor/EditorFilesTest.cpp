@@ -1,3 +1,4 @@
+#include "ColourBlock.h"
 #include "EditorWindow.h"
 
 #include "dialogs/PicBackground.h"
@@ -46,11 +47,7 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     TempDir folder;
     const auto editor = ShowEditor();
     editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
-    auto sticker = std::make_unique<TImageObject>();
-    sticker->SetBitmap(TBitmap32(4, 4, 0xFFFFFF00));
-    sticker->SetWrapMode(TWrapMode::wmStretch);
-    sticker->SetSize(4, 4);
-    editor->RootImage()->AddObject(std::move(sticker))->setPos(2, 2);
+    editor->RootImage()->AddObject(test::ColourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
     struct Case {
         const char* Name;
         int Filter;

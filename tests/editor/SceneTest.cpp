@@ -4,24 +4,20 @@
 #include "editor/scene/SceneRender.h"
 #include "editor/scene/SceneText.h"
 
+#include "ColourBlock.h"
+
 #include <gtest/gtest.h>
 
 namespace ornell {
 namespace {
 
-std::unique_ptr<TImageObject> Block(int width, int height, TColor32 colour) {
-    auto block = std::make_unique<TImageObject>();
-    block->SetBitmap(TBitmap32(width, height, colour));
-    block->SetWrapMode(TWrapMode::wmStretch);
-    block->SetSize(static_cast<float>(width), static_cast<float>(height));
-    return block;
-}
+using test::ColourBlock;
 
 TEST(SceneTree, ChildrenKeepTheirOrderAndGoWithTheirParent) {
     TImageObject root;
-    TSceneObject* a = root.AddObject(Block(1, 1, 0));
-    TSceneObject* b = root.AddObject(Block(1, 1, 0));
-    TSceneObject* c = root.AddObject(Block(1, 1, 0));
+    TSceneObject* a = root.AddObject(ColourBlock(1, 1, 0));
+    TSceneObject* b = root.AddObject(ColourBlock(1, 1, 0));
+    TSceneObject* c = root.AddObject(ColourBlock(1, 1, 0));
     EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{a, b, c}));
     root.BringToFront(a);
     EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{b, c, a}));
@@ -46,7 +42,7 @@ TEST(SceneRender, DrawsTheObjectAtScaleOneWithOrWithoutChildren) {
     root.SetScale(0.5, 0.5);
     root.setRotation(30);
     root.SetDesignFrame(QColor(255, 0, 0), 2);
-    root.AddObject(Block(4, 4, 0xFF00FF00))->setPos(12, 2);
+    root.AddObject(ColourBlock(4, 4, 0xFF00FF00))->setPos(12, 2);
     const TBitmap32 alone = RenderObject(root, false);
     ASSERT_EQ(alone.Width(), 20);
     ASSERT_EQ(alone.Height(), 15);
@@ -61,7 +57,7 @@ TEST(SceneRender, DrawsTheObjectAtScaleOneWithOrWithoutChildren) {
 TEST(SceneRender, ChildrenKeepTheirTurnMirrorAndOpacity) {
     TImageObject root;
     root.SetSize(30, 30);
-    auto bar = Block(20, 4, 0xFFFFFFFF);
+    auto bar = ColourBlock(20, 4, 0xFFFFFFFF);
     bar->setPos(5, 13);
     bar->setRotation(90); // about its centre (15, 15): now upright
     TSceneObject* turned = root.AddObject(std::move(bar));
@@ -96,7 +92,7 @@ TEST(SceneImage, WrapModesPlaceTheBitmap) {
 }
 
 TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
-    auto image = Block(6, 5, 0x80112233);
+    auto image = ColourBlock(6, 5, 0x80112233);
     image->setPos(3.5, -2);
     image->SetSize(12, 10);
     image->setRotation(33);
@@ -107,7 +103,7 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     shadow->Distance = 7;
     shadow->Enabled = false;
     image->AddEffect(std::move(shadow));
-    image->AddObject(Block(2, 2, 0xFFFFFFFF))->setPos(1, 1);
+    image->AddObject(ColourBlock(2, 2, 0xFFFFFFFF))->setPos(1, 1);
 
     const std::unique_ptr<TSceneObject> copy = ReadObjectText(WriteObjectText(*image));
     ASSERT_NE(copy, nullptr);
@@ -139,7 +135,7 @@ TEST(SceneDesign, FlagsDecideWhatTheSurfaceFindsAndSelects) {
     view.resize(300, 200);
     view.show();
     EXPECT_EQ(view.Page()->Width(), static_cast<float>(view.viewport()->width()));
-    TSceneObject* block = view.Page()->AddObject(Block(40, 40, 0xFF000000));
+    TSceneObject* block = view.Page()->AddObject(ColourBlock(40, 40, 0xFF000000));
     block->setPos(10, 10);
     EXPECT_EQ(view.ObjectAt(QPoint(20, 20)), block);
     EXPECT_EQ(view.ObjectAt(QPoint(200, 150)), view.Page()) << "the page where nothing is";
