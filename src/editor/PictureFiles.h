@@ -23,7 +23,7 @@ void WritePictureFile(const QString& path, const TBitmap32& picture);
 // the name does not already end in .bmp.
 inline constexpr const char* kSaveFilters =
     "Portable Network Graphics (*.png);;JPEG Image File (*.jpg *.jpeg);;"
-    "Bitmap Image File(*.bmp) (*.bmp)";
+    "Bitmap Image File (*.bmp)";
 QString CompleteSaveName(const QString& name, int filterIndex);
 
 // The picture a command line names: the first argument after the program's path that is an

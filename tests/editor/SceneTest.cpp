@@ -6,6 +6,7 @@
 
 #include "ColourBlock.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace ornell {
@@ -151,6 +152,39 @@ TEST(SceneDesign, FlagsDecideWhatTheSurfaceFindsAndSelects) {
     view.Select(block);
     delete block;
     EXPECT_EQ(view.Selected(), nullptr) << "a deleted object is no longer selected";
+}
+
+TEST(SceneDesign, TheMouseMovesSizesAndTurnsTheSelectedObject) {
+    TDesignView view;
+    view.resize(400, 300);
+    view.SetDesignMode(true);
+    view.show();
+    QWidget* surface = view.viewport();
+    TSceneObject* block = view.Page()->AddObject(ColourBlock(100, 60, 0xFF000000));
+    block->setPos(50, 50);
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
+        QTest::mouseMove(surface, to);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    };
+    drag({100, 80}, {120, 90});
+    EXPECT_EQ(view.Selected(), block);
+    EXPECT_EQ(block->pos(), QPointF(70, 60));
+    drag({170, 120}, {190, 130}); // the bottom-right grip
+    EXPECT_EQ(block->pos(), QPointF(70, 60));
+    EXPECT_EQ(block->Width(), 120.0f);
+    EXPECT_EQ(block->Height(), 70.0f);
+    drag({130, 40}, {260, 95}); // the turning grip above the top edge, to the right
+    EXPECT_NEAR(block->rotation(), 90, 0.5);
+
+    block->setRotation(0);
+    block->SetDesignFlags(dfNoMove | dfNoResize | dfNoRotate);
+    drag({100, 80}, {150, 150});
+    drag({190, 130}, {250, 250});
+    EXPECT_EQ(block->pos(), QPointF(70, 60));
+    EXPECT_EQ(block->Width(), 120.0f);
+    drag({300, 250}, {310, 260});
+    EXPECT_EQ(view.Selected(), nullptr) << "a click on the page selects nothing";
 }
 
 TEST(CropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
