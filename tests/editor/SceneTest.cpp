@@ -194,6 +194,8 @@ TEST(CropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
     EXPECT_EQ(frame.FrameRect(), QRectF(10, 10, 100, 50));
     frame.SetFrameRect(QRectF(90, 90, 40, 40));
     EXPECT_EQ(frame.FrameRect(), QRectF(70, 70, 40, 40));
+    frame.SetFrameRect(QRectF(20, 20, 4, 40));
+    EXPECT_EQ(frame.FrameRect(), QRectF(20, 20, 15, 40)) << "never below 15 on a side";
 
     TBitmap32 picture(8, 6);
     for (int y = 0; y < 6; ++y)

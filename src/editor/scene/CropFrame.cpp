@@ -27,6 +27,8 @@ void TCropFrame::SetBounds(const QRectF& bounds) {
 
 void TCropFrame::SetFrameRect(const QRectF& rect) {
     QRectF r = rect.normalized();
+    r.setWidth(std::max<double>(r.width(), kMinimumSize));
+    r.setHeight(std::max<double>(r.height(), kMinimumSize));
     if (!FBounds.isEmpty()) {
         r.setWidth(std::min(r.width(), FBounds.width()));
         r.setHeight(std::min(r.height(), FBounds.height()));
