@@ -97,7 +97,7 @@ void TfrmPicDesigner::SetCropMode(bool on) {
     FCropMode = on;
     vgToolbar->setEnabled(!on);
     vgSceneBottom->setEnabled(!on);
-    PageRight->setEnabled(!on);
+    tabImgFilter->setEnabled(!on);
     for (QAction* menu : menuBar()->actions()) menu->setEnabled(!on);
     // Shortcuts live on the entries themselves.
     for (QAction* entry : menuBar()->findChildren<QAction*>()) entry->setEnabled(!on);
