@@ -4,6 +4,9 @@
 #include "raster/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace ornell {
 
@@ -80,6 +83,44 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
 // Discs around one centre nest.
 inline TSpan DiscRowSpan(TPoint c, int r, int y) {
     return EllipseRowSpan(c.X - r, c.Y - r, c.X + r, c.Y + r, y);
+}
+
+// For every pixel of row y, the radius of the smallest disc around c that covers it
+// (always at least 1). The disc of radius r covers pixel x exactly when u^2 + v^2 <= 4 r^2,
+// with u = 2x + 1 - 2 c.x and v = 2y + 1 - 2 c.y in the doubled coordinates of
+// EllipseRowSpan, so the answer is the least r with 2r >= the root of u^2 + v^2 rounded up.
+// Painting discs from large to small, a pixel ends with the colour of this radius's disc.
+inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radii) {
+    const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.Y};
+    for (int x = 0; x < width; ++x) {
+        const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.X};
+        const std::int64_t d = u * u + v * v;
+        auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(d)));
+        while (root * root > d) --root;
+        while (root * root < d) ++root; // the root rounded up
+        radii[x] = (root + 1) / 2;
+    }
+}
+
+// Calls body(y, radii) for every row, in parallel, with SmallestCoveringRadii of that row.
+template <class Body> void ForEachCoveringDiscRow(int width, int height, TPoint c, Body&& body) {
+    ParallelRows(height, [&](int first, int last) {
+        std::vector<std::int64_t> radii(static_cast<std::size_t>(width));
+        for (int y = first; y < last; ++y) {
+            SmallestCoveringRadii(c, y, width, radii.data());
+            body(y, radii.data());
+        }
+    });
+}
+
+// Every pixel := colourOf(r), r the radius of the smallest disc around c that covers it.
+template <class ColourOf>
+void FillByCoveringDisc(TBitmap32& bitmap, TPoint c, ColourOf&& colourOf) {
+    ForEachCoveringDiscRow(bitmap.Width(), bitmap.Height(), c,
+                           [&](int y, const std::int64_t* radii) {
+                               TColor32* row = bitmap.ScanLine(y);
+                               for (int x = 0; x < bitmap.Width(); ++x) row[x] = colourOf(radii[x]);
+                           });
 }
 
 } // namespace ornell
