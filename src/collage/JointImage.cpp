@@ -1,9 +1,9 @@
 #include "collage/JointImage.h"
 
 #include "collage/BitmapPainter.h"
-#include "collage/BitmapTurns.h"
 #include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
+#include "raster/Rotate.h"
 
 #include <stdexcept>
 #include <string>
@@ -66,11 +66,11 @@ void TJointImage::ReloadFile(const std::string& fileName) {
 }
 
 void TJointImage::TurnClockwise() {
-    TakeSource(TurnedClockwise(FSource));
+    TakeSource(RotateQuarterTurn(FSource, true));
 }
 
 void TJointImage::TurnAnticlockwise() {
-    TakeSource(TurnedAnticlockwise(FSource));
+    TakeSource(RotateQuarterTurn(FSource, false));
 }
 
 } // namespace ornell

@@ -1,11 +1,11 @@
 #include "collage/PatternCollage.h"
 
-#include "collage/BitmapTurns.h"
 #include "collage/BoxPuzzleShapes.h"
 #include "collage/PictureFiles.h"
 #include "raster/BoxBlur.h"
 #include "raster/Parallel.h"
 #include "raster/PixelOperations.h"
+#include "raster/Rotate.h"
 
 #include <stdexcept>
 
@@ -141,8 +141,7 @@ void TPatternCollage::FlipSelectedImage(bool horizontal) {
 void TPatternCollage::RotateSelectedImage(bool clockwise) {
     TPuzzleShape* shape = FPattern.SelectedShape();
     if (!shape || !shape->Image()) return;
-    const TBitmap32 turned =
-        clockwise ? TurnedClockwise(*shape->Image()) : TurnedAnticlockwise(*shape->Image());
+    const TBitmap32 turned = RotateQuarterTurn(*shape->Image(), clockwise);
     shape->SetImage(&turned);
     Render();
 }

@@ -1,6 +1,6 @@
 #include "collage/PatternFrameMask.h"
 
-#include "collage/BitmapTurns.h"
+#include "raster/Rotate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,22 +74,22 @@ void TPatternFrameMask::MakeMask() {
 
     TBitmap32 turnedCorner = corner;
     FMask.Draw(0, 0, turnedCorner);
-    turnedCorner = TurnedClockwise(turnedCorner);
+    turnedCorner = RotateQuarterTurn(turnedCorner, true);
     FMask.Draw(w - c, 0, turnedCorner);
-    turnedCorner = TurnedClockwise(turnedCorner);
+    turnedCorner = RotateQuarterTurn(turnedCorner, true);
     FMask.Draw(w - c, h - c, turnedCorner);
-    turnedCorner = TurnedClockwise(turnedCorner);
+    turnedCorner = RotateQuarterTurn(turnedCorner, true);
     FMask.Draw(0, h - c, turnedCorner);
 
     const TBitmap32& top = *FTopPiece;
     for (int i = 0; i < FColumnCount; ++i) FMask.Draw(c + i * e, 0, top);
-    const TBitmap32 right = TurnedClockwise(top);
+    const TBitmap32 right = RotateQuarterTurn(top, true);
     for (int i = 0; i < FRowCount; ++i)
         FMask.Draw(w - right.Width(), c + i * right.Height(), right);
-    const TBitmap32 bottom = TurnedClockwise(right);
+    const TBitmap32 bottom = RotateQuarterTurn(right, true);
     for (int i = 0; i < FColumnCount; ++i)
         FMask.Draw(c + i * bottom.Width(), h - bottom.Height(), bottom);
-    const TBitmap32 left = TurnedClockwise(bottom);
+    const TBitmap32 left = RotateQuarterTurn(bottom, true);
     for (int i = 0; i < FRowCount; ++i) FMask.Draw(0, c + i * left.Height(), left);
 
     FMask.FillRect({c, c, w - c, h - c}, 0xFFFFFFFF);

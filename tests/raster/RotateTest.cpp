@@ -1,4 +1,4 @@
-#include "collage/BitmapTurns.h"
+#include "raster/Rotate.h"
 
 #include "PhotoLike.h"
 
@@ -7,9 +7,9 @@
 namespace ornell {
 namespace {
 
-TEST(BitmapTurns, PixelsGoWhereTheQuarterTurnsSay) {
+TEST(RotateQuarterTurn, PixelsGoWhereTheQuarterTurnsSay) {
     const TBitmap32 picture = test::MakePhotoLike(7, 4);
-    const TBitmap32 cw = TurnedClockwise(picture), ccw = TurnedAnticlockwise(picture);
+    const TBitmap32 cw = RotateQuarterTurn(picture, true), ccw = RotateQuarterTurn(picture, false);
     ASSERT_EQ(cw.Width(), 4);
     ASSERT_EQ(cw.Height(), 7);
     for (int y = 0; y < 4; ++y)
@@ -19,12 +19,16 @@ TEST(BitmapTurns, PixelsGoWhereTheQuarterTurnsSay) {
         }
 }
 
-TEST(BitmapTurns, TurnsUndoThemselvesAndKeepTheDrawSettings) {
+TEST(RotateQuarterTurn, TurnsUndoThemselvesAndKeepTheDrawSettings) {
     TBitmap32 picture = test::MakePhotoLike(9, 5, 3);
     picture.DrawMode = TDrawMode::dmBlend;
     picture.MasterAlpha = 90;
-    EXPECT_EQ(TurnedAnticlockwise(TurnedClockwise(picture)), picture);
-    EXPECT_EQ(TurnedClockwise(TurnedClockwise(TurnedClockwise(TurnedClockwise(picture)))), picture);
+    EXPECT_EQ(RotateQuarterTurn(RotateQuarterTurn(picture, true), false), picture);
+    EXPECT_EQ(
+        RotateQuarterTurn(
+            RotateQuarterTurn(RotateQuarterTurn(RotateQuarterTurn(picture, true), true), true),
+            true),
+        picture);
 }
 
 } // namespace
