@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace ornell::filters {
@@ -84,32 +85,42 @@ void Blend(TBitmap32& P, TColor32 colour, M mode, int opacity) {
 }
 
 void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
+    using TSource = TPixelBlend::TSource;
     const std::vector<TPixelBlend> steps(blends);
     for (const TPixelBlend& step : steps)
         if (step.layer && (step.layer->Width() != P.Width() || step.layer->Height() != P.Height()))
             return;
+    std::vector<std::optional<TColourBlend>> colours(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].source == TSource::Colour)
+            colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity);
+    const auto w = static_cast<std::size_t>(P.Width());
+    // Every pixel is blended on its own, so running each blend along a whole row before the
+    // next gives each pixel the blends in their order, with the faster row forms.
     ParallelRows(P.Height(), [&](int first, int last) {
+        std::vector<TColor32> before(w), current(w);
         for (int y = first; y < last; ++y) {
             TColor32* row = P.ScanLine(y);
-            for (int x = 0; x < P.Width(); ++x) {
-                const TColor32 before = row[x];
-                for (const TPixelBlend& step : steps) {
-                    TColor32 f = step.colour;
-                    switch (step.source) {
-                    case TPixelBlend::TSource::Colour:
-                        break;
-                    case TPixelBlend::TSource::Layer:
-                        f = step.layer->Pixel(x, y);
-                        break;
-                    case TPixelBlend::TSource::Current:
-                        f = row[x];
-                        break;
-                    case TPixelBlend::TSource::Before:
-                        f = before;
-                        break;
-                    }
-                    CompositeBlend(step.mode, f, row[x], step.opacity);
+            std::copy(row, row + w, before.begin());
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const TPixelBlend& step = steps[i];
+                const TColor32* f = nullptr;
+                switch (step.source) {
+                case TSource::Colour:
+                    colours[i]->Row(row, P.Width());
+                    continue;
+                case TSource::Layer:
+                    f = step.layer->ScanLine(y);
+                    break;
+                case TSource::Current:
+                    std::copy(row, row + w, current.begin());
+                    f = current.data();
+                    break;
+                case TSource::Before:
+                    f = before.data();
+                    break;
                 }
+                CompositeBlendRow(step.mode, f, row, P.Width(), step.opacity);
             }
         }
     });
@@ -185,9 +196,7 @@ namespace {
 
 void MixEvery(TBitmap32& X, const TgmChannelMixer& mixer) {
     ParallelRows(X.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (TColor32* p = X.ScanLine(y); p != X.ScanLine(y) + X.Width(); ++p)
-                *p = mixer.Mix(*p);
+        for (int y = first; y < last; ++y) mixer.MixRow(X.ScanLine(y), X.Width());
     });
 }
 

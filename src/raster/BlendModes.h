@@ -3,6 +3,8 @@
 #include "raster/Bitmap32.h"
 #include "raster/Color32.h"
 
+#include <vector>
+
 namespace ornell {
 
 // The 37 blend modes, numbered in the composite order that the filter recipes use. The apply
@@ -64,6 +66,10 @@ TBlendMode BlendModeFromApplyNumber(int applyNumber);
 // foreground shows unchanged; over an opaque one the mode result shows.
 void CompositeBlend(TBlendMode mode, TColor32 F, TColor32& B, int opacity);
 
+// A row of `count` foreground pixels composite-blended onto a row of background pixels, each
+// pixel as by CompositeBlend. The rows must not overlap.
+void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity);
+
 // The composite blend addressed by composite number; −1 (or any number outside 0..36)
 // blends nothing.
 void CompositeBlendByNumber(int compositeNumber, TColor32 F, TColor32& B, int opacity);
@@ -82,5 +88,20 @@ TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber);
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity);
 // One colour composite-blended onto every pixel of `picture`.
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity);
+
+// One colour prepared for composite-blending onto many rows: each pixel as by CompositeBlend
+// with that colour, mode and opacity. The hue and colour modes look their results up in a
+// table made once, the others run the row kernels. Row may be called from several threads.
+class TColourBlend {
+public:
+    TColourBlend(TBlendMode mode, TColor32 colour, int opacity);
+    void Row(TColor32* B, int count) const;
+
+private:
+    TBlendMode FMode;
+    TColor32 FColour;
+    int FOpacity;
+    std::vector<TColor32> FResults; // by 256 × max + min of the background's channels
+};
 
 } // namespace ornell
