@@ -76,11 +76,9 @@ void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32
     if (bitmap.Empty()) return;
     const int f = RadialRampRadius(p, q);
     const std::vector<TColor32> ramp = ColourRamp(centre, outer, f + 1);
-    // Shape k is the disc of radius f - k; the disc of radius 0 covers nothing.
-    ForEachNestedRun(
-        bitmap.Width(), bitmap.Height(), f + 1,
-        [&](int k, int y) { return DiscRowSpan(p, f - k, y); },
-        [&](int y, int first, int last, int k) {
+    // Shape k is the disc of radius f - k.
+    ForEachNestedDiscRun(
+        bitmap.Width(), bitmap.Height(), p, f, [&](int y, int first, int last, int k) {
             FillRun(bitmap, y, first, last, k < 0 ? SetAlpha(outer, 255) : ramp[f - k]);
         });
 }
@@ -97,15 +95,12 @@ void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
     const auto alphas = ColourRamp(Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)), f + 1);
     // Outside every disc both layers hold the edge colour: E's colour with E's alpha.
     const TColor32 outside = e;
-    ForEachNestedRun(
-        w, h, f + 1, [&](int shape, int y) { return DiscRowSpan(p, f - shape, y); },
-        [&](int y, int first, int last, int shape) {
-            const TColor32 layer =
-                shape < 0 ? outside
-                          : SetAlpha(colours[f - shape], BlueComponent(alphas[f - shape]));
-            TColor32* row = bitmap.ScanLine(y);
-            for (int x = first; x < last; ++x) CompositeBlendByNumber(k, layer, row[x], 255);
-        });
+    ForEachNestedDiscRun(w, h, p, f, [&](int y, int first, int last, int shape) {
+        const TColor32 layer =
+            shape < 0 ? outside : SetAlpha(colours[f - shape], BlueComponent(alphas[f - shape]));
+        TColor32* row = bitmap.ScanLine(y);
+        for (int x = first; x < last; ++x) CompositeBlendByNumber(k, layer, row[x], 255);
+    });
 }
 
 void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 inner,
