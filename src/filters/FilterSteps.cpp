@@ -93,7 +93,7 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
     std::vector<std::optional<TColourBlend>> colours(steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (steps[i].source == TSource::Colour)
-            colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity);
+            colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity, P.PixelCount());
     const auto w = static_cast<std::size_t>(P.Width());
     // Every pixel is blended on its own, so running each blend along a whole row before the
     // next gives each pixel the blends in their order, with the faster row forms.

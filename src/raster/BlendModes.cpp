@@ -183,21 +183,22 @@ void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, in
 }
 
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity) {
-    const TColourBlend blend(mode, colour, opacity);
+    const TColourBlend blend(mode, colour, opacity, picture.PixelCount());
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) blend.Row(picture.ScanLine(y), picture.Width());
     });
 }
 
-TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity)
+TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels)
     : FMode(mode)
     , FColour(colour)
     , FOpacity(Opacity(opacity)) {
     // Hue and Color take only the lightness and saturation of the background, which depend
     // on its largest and smallest channel alone: (max, min, min) stands for every background
-    // with that maximum and minimum.
+    // with that maximum and minimum. The table's 32,896 results pay off over a few times as
+    // many pixels.
     const bool byExtremes = mode == TBlendMode::Hue || mode == TBlendMode::Color;
-    if (!byExtremes || FOpacity * AlphaComponent(colour) / 255 == 0) return;
+    if (!byExtremes || pixels < 100000 || FOpacity * AlphaComponent(colour) / 255 == 0) return;
     const auto result = mode == TBlendMode::Hue ? &Result<Hue> : &Result<Color>;
     FResults.resize(256 * 256);
     for (int mx = 0; mx < 256; ++mx)

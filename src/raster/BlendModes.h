@@ -3,6 +3,7 @@
 #include "raster/Bitmap32.h"
 #include "raster/Color32.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace ornell {
@@ -89,12 +90,13 @@ void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, in
 // One colour composite-blended onto every pixel of `picture`.
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity);
 
-// One colour prepared for composite-blending onto many rows: each pixel as by CompositeBlend
-// with that colour, mode and opacity. The hue and colour modes look their results up in a
-// table made once, the others run the row kernels. Row may be called from several threads.
+// One colour prepared for composite-blending onto `pixels` pixels in rows: each pixel as by
+// CompositeBlend with that colour, mode and opacity. Over many pixels the hue and colour modes
+// look their results up in a table made once; otherwise the row kernels run. Row may be
+// called from several threads.
 class TColourBlend {
 public:
-    TColourBlend(TBlendMode mode, TColor32 colour, int opacity);
+    TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels);
     void Row(TColor32* B, int count) const;
 
 private:
