@@ -6,5 +6,4 @@ cd "$(dirname "$0")"
 . tools/install-deps.sh
 ornell_install_deps
 ornell_build "$@"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${ORNELL_BUILD_DIR:-build}" -j "$(nproc)" --output-on-failure --timeout 600

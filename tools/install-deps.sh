@@ -7,6 +7,7 @@ ornell_packages=(
     libpng-dev libjpeg62-turbo-dev libzip-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick libvips-tools
+    desktop-file-utils appstream
 )
 
 ornell_install_deps() {

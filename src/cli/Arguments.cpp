@@ -40,20 +40,13 @@ TColor32 ParseColour(const std::string& text, const std::string& what) {
     return digits.size() == 6 ? (value | 0xFF000000u) : value;
 }
 
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name) {
-    const auto it = std::find(args.begin(), args.end(), "--" + name);
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& option) {
+    const auto it = std::find(args.begin(), args.end(), option);
     if (it == args.end()) return std::nullopt;
-    if (it + 1 == args.end()) throw UsageError("--" + name + " needs a value");
+    if (it + 1 == args.end()) throw UsageError(option + " needs a value");
     std::string value = *(it + 1);
     args.erase(it, it + 2);
     return value;
-}
-
-bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
-    const auto it = std::find(args.begin(), args.end(), "--" + name);
-    if (it == args.end()) return false;
-    args.erase(it);
-    return true;
 }
 
 } // namespace ornell::cli

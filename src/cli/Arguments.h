@@ -15,9 +15,8 @@ double ParseDouble(const std::string& text, const std::string& what, double min,
 // "RRGGBB" (opaque) or "AARRGGBB", with or without a leading "#".
 TColor32 ParseColour(const std::string& text, const std::string& what);
 
-// Removes "--NAME VALUE" from args and gives VALUE (nothing when absent).
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name);
-// Removes "--NAME" from args and tells whether it was there.
-bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// Removes "OPTION VALUE" (OPTION spelt out, as "--seed" or "-o") from args and gives VALUE
+// (nothing when absent).
+std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& option);
 
 } // namespace ornell::cli

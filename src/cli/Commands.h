@@ -13,6 +13,9 @@ using Arguments = std::vector<std::string>;
 // Errors are thrown as UsageError or Failure.
 int RunResource(Arguments args);
 int RunOp(Arguments args);
+int RunFilters(Arguments args);
+int RunFilter(Arguments args);
+int RunPreviews(Arguments args);
 
 // A picture for a command, or Failure with the reason.
 TBitmap32 ReadPicture(const std::string& path);

@@ -36,7 +36,7 @@ int RunOp(Arguments args) {
         PrintList();
         return 0;
     }
-    const auto seed = TakeOption(args, "seed");
+    const auto seed = TakeOption(args, "--seed");
     if (args.empty()) throw UsageError("op needs an operation (ornell op --list shows them all)");
     const Operation& op = Find(args[0]);
     const std::string usage = "usage: ornell op " + op.name +

@@ -17,6 +17,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"filters", "filters   the one-click filters, one name a line, in catalogue order", RunFilters},
+    {"filter",
+     "filter NAME IN OUT [--seed N] | filter NAME -o DIR IN...   a one-click filter, as the "
+     "editor applies it; many pictures in parallel",
+     RunFilter},
+    {"previews", "previews DIR   the filter gallery's preview files", RunPreviews},
     {"op", "op OPERATION ARGS... IN OUT   one engine operation (ornell op --list shows them)",
      RunOp},
     {"resource", "resource list | extract NAME TYPE OUT   the built-in resources", RunResource},

@@ -1,25 +1,335 @@
 #include "editor/PicDesigner.h"
 
+#include "common/Folders.h"
+#include "common/Log.h"
+#include "editor/FilterGallery.h"
+#include "editor/Guarded.h"
+#include "editor/TrackScale.h"
+#include "editor/scene/BitmapImage.h"
+#include "editor/scene/CropFrame.h"
+#include "editor/scene/DesignView.h"
+#include "editor/scene/ImageObject.h"
 #include "shell/Application.h"
+#include "shell/Lang.h"
+#include "shell/MessageBoxes.h"
 #include "shell/ThreadedChecker.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 namespace ornell {
+namespace {
+
+constexpr int kRowHeight = 30;
+
+QToolButton* CommandButton(QWidget* parent, QStyle::StandardPixmap icon) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIconSize(QSize(18, 18));
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 26);
+    return button;
+}
+
+// A row of the toolbar: its buttons side by side, left-aligned.
+QWidget* ToolbarRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    row->setFixedHeight(kRowHeight);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(2);
+    layout->addStretch();
+    return row;
+}
+
+void AddToRow(QWidget* row, QWidget* widget) {
+    auto* layout = static_cast<QHBoxLayout*>(row->layout());
+    layout->insertWidget(layout->count() - 1, widget);
+}
+
+QWidget* RowSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedHeight(20);
+    return line;
+}
+
+// A picture shown fitted in a fixed area, with its label above it.
+QLabel* HistoryView(QVBoxLayout* layout, QWidget* parent, const QString& caption, QSize area) {
+    auto* label = new QLabel(caption, parent);
+    label->setStyleSheet("font-weight: bold");
+    layout->addWidget(label);
+    auto* view = new QLabel(parent);
+    view->setFixedSize(area);
+    view->setAlignment(Qt::AlignCenter);
+    view->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(view);
+    return view;
+}
+
+void ShowFitted(QLabel& view, const TBitmap32& picture) {
+    if (picture.Empty()) {
+        view.clear();
+        return;
+    }
+    view.setPixmap(QPixmap::fromImage(ToPremultipliedImage(picture).scaled(
+        view.size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+} // namespace
 
 TfrmPicDesigner::TfrmPicDesigner(QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , FHistory(TemporaryFolder())
+    , FRandom(TRandom::FromClock()) {
     FormCreate();
 }
 
-// The checker is stopped and joined before the window goes.
+// The checker is stopped and joined before the window goes; the history files go with the
+// history.
 TfrmPicDesigner::~TfrmPicDesigner() = default;
+
+const TBitmap32& TfrmPicDesigner::RootBitmap() const {
+    return EditorStore->Bitmap();
+}
 
 void TfrmPicDesigner::FormCreate() {
     setWindowTitle(QString::fromUtf8(kApplicationName));
     resize(1080, 707);
     setMinimumSize(800, 580);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateToolbar();
+    CreateDesigner();
+    CreateRightPages();
+    CreateBottomBar();
+    layout->addWidget(vgToolbar);
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(4);
+    middle->addWidget(vgSceneDesigner, 1);
+    middle->addWidget(PageRight);
+    layout->addLayout(middle, 1);
+    layout->addWidget(vgSceneBottom);
+    setCentralWidget(central);
+    CreateMenus();
+
+    // The crop buttons sit on the page, hidden until a crop begins.
+    btnCropNow = new QPushButton(vgSceneDesigner->viewport());
+    btnCropCancel = new QPushButton(vgSceneDesigner->viewport());
+    btnCropNow->setFixedSize(130, 24);
+    btnCropCancel->setFixedSize(120, 24);
+    btnCropNow->hide();
+    btnCropCancel->hide();
+    connect(btnCropNow, &QPushButton::clicked, this,
+            [this] { RunGuarded("Crop", [this] { btnCropNowClick(); }); });
+    connect(btnCropCancel, &QPushButton::clicked, this,
+            [this] { RunGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
+
+    vgSceneDesigner->SetDesignMode(true);
+    vgSceneDesigner->OnSelectionChanged = [this](TSceneObject* selected) { ShowStatus(selected); };
+    vgSceneDesigner->OnContextMenu = [this](TSceneObject* object, QMenu& menu) {
+        SceneContextMenu(object, menu);
+    };
+    vgSceneDesigner->OnDoubleClick = [this](TSceneObject* object) {
+        RunGuarded("Double-click", [&] { SceneDoubleClick(object); });
+    };
+    vgSceneDesigner->OnFilesDropped = [this](const QStringList& paths) {
+        RunGuarded("Drop", [&] { OpenDroppedFiles(paths); });
+    };
+    vgSceneDesigner->OnPageResize = [this] {
+        PlaceCropButtons();
+        if (!FCropMode) RunGuarded("Arrange", [this] { Arrange(); });
+    };
+    EditorStore->OnBitmapChange = [this] { ShowCurrentPicture(); };
+    EditorStore->SetDesignFrame(QColor(0xFF, 0, 0), 2);
+
+    ApplyLanguage();
+    TrackScale->SetValue(10);
+    TrackScaleChange();
     CentreOnScreen(*this);
     FChecker = StartThreadedChecker(this);
+    BuildGallery();
+    PageRight->setCurrentIndex(0);
     SetApplicationTitle(QString::fromUtf8(kApplicationName));
+    UpdateActions();
+}
+
+void TfrmPicDesigner::CreateToolbar() {
+    vgToolbar = new QWidget(this);
+    auto* rows = new QVBoxLayout(vgToolbar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rgtToolbar = ToolbarRow(vgToolbar);
+    // The property and effect rows fill up with the overlay objects; until then they stay
+    // out of sight.
+    rgtProperty = ToolbarRow(vgToolbar);
+    rgtEffet = ToolbarRow(vgToolbar);
+    rgtProperty->hide();
+    rgtEffet->hide();
+    for (QWidget* row : {rgtToolbar, rgtProperty, rgtEffet}) rows->addWidget(row);
+    btnSave = CommandButton(rgtToolbar, QStyle::SP_DialogSaveButton);
+    btnOpen = CommandButton(rgtToolbar, QStyle::SP_DialogOpenButton);
+    btnReset = CommandButton(rgtToolbar, QStyle::SP_ArrowBack);
+    AddToRow(rgtToolbar, btnSave);
+    AddToRow(rgtToolbar, btnOpen);
+    AddToRow(rgtToolbar, btnReset);
+    AddToRow(rgtToolbar, RowSeparator(rgtToolbar));
+    connect(btnSave, &QToolButton::clicked, this,
+            [this] { RunGuarded("Save", [this] { btnSaveClick(); }); });
+    connect(btnOpen, &QToolButton::clicked, this,
+            [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
+}
+
+void TfrmPicDesigner::CreateDesigner() {
+    vgSceneDesigner = new TDesignView(this);
+    vgSceneDesigner->setMinimumSize(200, 200);
+    auto picture = std::make_unique<TImageObject>();
+    picture->setPos(5, 5);
+    picture->SetWrapMode(TWrapMode::wmOriginal);
+    picture->SetSize(32, 32);
+    // The page cannot be moved, sized or turned; the picture cannot be turned.
+    picture->SetDesignFlags(dfNoRotate);
+    EditorStore =
+        static_cast<TImageObject*>(vgSceneDesigner->Page()->AddObject(std::move(picture)));
+}
+
+void TfrmPicDesigner::CreateRightPages() {
+    PageRight = new QTabWidget(this);
+    PageRight->setFixedWidth(250);
+
+    tabImgFilter = new QWidget(PageRight);
+    auto* filters = new QVBoxLayout(tabImgFilter);
+    filters->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    btnUndoFilter = new QToolButton(tabImgFilter);
+    btnResetFilter = new QToolButton(tabImgFilter);
+    for (QToolButton* button : {btnUndoFilter, btnResetFilter}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
+    filters->addLayout(buttons);
+    listFilters = new TFilterGallery(tabImgFilter);
+    listFilters->OnApply = [this](const QString& fileName) {
+        RunGuarded("Filter", [&] { ApplyFilterFromGallery(fileName); });
+    };
+    filters->addWidget(listFilters, 1);
+    PageRight->addTab(tabImgFilter, QString());
+
+    TabHistory = new QWidget(PageRight);
+    auto* history = new QVBoxLayout(TabHistory);
+    history->setContentsMargins(8, 8, 8, 8);
+    imgSource = HistoryView(history, TabHistory, QStringLiteral("Original Photo"), {214, 211});
+    history->addSpacing(8);
+    imgCurrent = HistoryView(history, TabHistory, QStringLiteral("Current Photo"), {211, 203});
+    history->addStretch();
+    PageRight->addTab(TabHistory, QStringLiteral("Compare"));
+}
+
+void TfrmPicDesigner::CreateBottomBar() {
+    vgSceneBottom = new QWidget(this);
+    vgSceneBottom->setFixedHeight(kRowHeight);
+    auto* layout = new QHBoxLayout(vgSceneBottom);
+    layout->setContentsMargins(8, 2, 8, 2);
+    labelScale = new QLabel(vgSceneBottom);
+    labelScale->setMinimumWidth(80);
+    TrackScale = new TTrackScale(vgSceneBottom);
+    TrackScale->setFixedWidth(140);
+    TrackScale->OnChange = [this] { TrackScaleChange(); };
+    txtInfo = new QLabel(vgSceneBottom);
+    btnMergeAll = new QToolButton(vgSceneBottom);
+    btnMergeAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(labelScale);
+    layout->addWidget(TrackScale);
+    layout->addSpacing(16);
+    layout->addWidget(txtInfo, 1);
+    layout->addWidget(btnMergeAll);
+}
+
+void TfrmPicDesigner::ApplyLanguage() {
+    PageRight->setTabText(0, Lang(TTextKey::BTN_FILTER));
+    btnSave->setToolTip(Lang(TTextKey::BTN_SAVE));
+    btnReset->setToolTip(Lang(TTextKey::BTN_UNDO_CHANGES));
+    btnCropNow->setText(Lang(TTextKey::BTN_CROP));
+    btnCropCancel->setText(Lang(TTextKey::BTN_CANCEL));
+    txtInfo->setText(QString::fromUtf8(kApplicationName));
+}
+
+void TfrmPicDesigner::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FShown) return;
+    FShown = true;
+    vgSceneDesigner->Select(EditorStore);
+}
+
+void TfrmPicDesigner::closeEvent(QCloseEvent* event) {
+    if (!FSaved && !RootBitmap().Empty() && !Ask(this, Lang(TTextKey::STR_SAVE_PIC_QUERY))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfrmPicDesigner::ShowStatus(TSceneObject* selected) {
+    if (selected && selected != vgSceneDesigner->Page()) {
+        txtInfo->setText(QStringLiteral("%1 x %2")
+                             .arg(std::nearbyint(selected->Width()))
+                             .arg(std::nearbyint(selected->Height())));
+    } else {
+        txtInfo->setText(QString::fromUtf8(kApplicationName));
+    }
+    UpdateActions();
+}
+
+QString TfrmPicDesigner::StatusText() const {
+    return txtInfo->text();
+}
+
+void TfrmPicDesigner::ShowCurrentPicture() {
+    ShowFitted(*imgCurrent, RootBitmap());
+}
+
+void TfrmPicDesigner::ShowOriginalPicture() {
+    ShowFitted(*imgSource, FOriginal);
+}
+
+TSceneObject* TfrmPicDesigner::SelectedOverlay() const {
+    TSceneObject* selected = vgSceneDesigner->Selected();
+    if (!selected || selected == EditorStore || selected == vgSceneDesigner->Page()) return nullptr;
+    return selected;
+}
+
+void TfrmPicDesigner::SceneDoubleClick(TSceneObject* object) {
+    if (object != EditorStore && object != vgSceneDesigner->Page()) return;
+    if (RootBitmap().Empty())
+        btnOpenClick();
+    else
+        Arrange();
+}
+
+void TfrmPicDesigner::SceneContextMenu(TSceneObject* object, QMenu& menu) {
+    if (object != EditorStore) return;
+    if (!FHistory.Empty()) menu.addAction(ActUndo);
+    menu.addAction(Lang(TTextKey::STR_EDIT_PIC), this,
+                   [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
+}
+
+void TfrmPicDesigner::PlaceCropButtons() {
+    const int width = vgSceneDesigner->viewport()->width();
+    btnCropNow->move(width - 270, 5);
+    btnCropCancel->move(width - 130, 5);
 }
 
 } // namespace ornell

@@ -1,16 +1,327 @@
+// The looks that come from the built-in curve presets, alone or chained with each other and
+// with a few saturation and blend steps.
+#include "filters/CurvePresetFilters.h"
+
 #include "filters/FilterSteps.h"
 #include "filters/Recipe.h"
+#include "raster/ColorAdjustments.h"
+#include "raster/ColorBalance.h"
+#include "raster/MotionBlur.h"
+#include "raster/PixelOperations.h"
 
 namespace ornell {
 
+namespace filters {
+
 namespace {
 
-using namespace filters;
+constexpr auto kMidtones = TgmColorBalance::Midtones;
+
+// Single presets and short chains of presets.
+void BrokenCamera(TBitmap32& P) {
+    Curve(P, "BrokenCamera");
+}
+void RetroFeelingBurned(TBitmap32& P) {
+    Curve(P, "RetroFeelingBurned");
+}
+void RetroFeelingDodged(TBitmap32& P) {
+    Curve(P, "RetroFeelingDodged");
+}
+void OverallMoodHappyness(TBitmap32& P) {
+    Curve(P, "OverallMoodHappyness");
+}
+void OverallMoodSadness(TBitmap32& P) {
+    Curve(P, "OverallMoodSadness");
+}
+void ContrastFilter1(TBitmap32& P) {
+    Curve(P, "Contrast1");
+}
+
+void WaterExposure(TBitmap32& P) {
+    Curve(P, "WaterExposure1");
+    Curve(P, "WaterExposure2");
+}
+
+void ArgentaFilter1(TBitmap32& P) {
+    Curve(P, "Redish");
+    Curve(P, "Argenta1");
+}
+
+void ArgentaFilter2(TBitmap32& P) {
+    Curve(P, "Blueish");
+    Curve(P, "Blueish");
+    Curve(P, "Argenta2");
+}
+
+// Presets with saturation and automatic levels.
+void SeaTuneup(TBitmap32& P) {
+    Curve(P, "SeaTuneup");
+    Hsl(P, 100, 65, 100);
+}
+
+void SmartSepia(TBitmap32& P) {
+    Hsl(P, 100, 0, 100);
+    AutoLevels(P);
+    Curve(P, "SmartSepia");
+}
+
+void SmartBlackWhite1(TBitmap32& P) {
+    Hsl(P, 100, 0, 100);
+    AutoLevels(P);
+    Curve(P, "SmartBW1");
+}
+
+void SmartBlackWhite2(TBitmap32& P) {
+    Hsl(P, 100, 0, 100);
+    Curve(P, "SmartBW2");
+}
+
+void SmartBlackWhite3(TBitmap32& P) {
+    Hsl(P, 78, 0, 100);
+    Curve(P, "SmartBW3");
+}
+
+void ContrastDesat1(TBitmap32& P) {
+    Curve(P, "ContrastDesat1");
+    Hsl(P, 100, 51, 100);
+}
+
+void ContrastDesat2(TBitmap32& P) {
+    Hsl(P, 100, 52, 100);
+    Curve(P, "ContrastDesat2");
+}
+
+void ContrastDesat3(TBitmap32& P) {
+    Curve(P, "ContrastDesat3");
+    Hsl(P, 100, 32, 100);
+}
+
+void Lod(TBitmap32& P) {
+    Curve(P, "Lod");
+    Hsl(P, 100, 59, 100);
+    Hsl(P, 100, 142, 100);
+}
+
+// Chains of other recipes and presets.
+void FashionMag3(TBitmap32& P) {
+    WaterExposure(P);
+    OverallMoodHappyness(P);
+    Curve(P, "SmartCold");
+}
+
+void OldSchool1(TBitmap32& P) {
+    SmartCold(P);
+    Curve(P, "ExtremeDamage");
+}
+
+void OldSchool2(TBitmap32& P) {
+    SmartSepia(P);
+    SmartCold(P);
+    SeaTuneup(P);
+}
+
+void OldSchool3(TBitmap32& P) {
+    BrokenCamera(P);
+    WaterExposure(P);
+    SmartCold(P);
+    Curve(P, "ExtremeDamage");
+}
+
+void Psycho1(TBitmap32& P) {
+    WaterExposure(P);
+    WaterExposure(P);
+    Curve(P, "Blueish");
+    RetroFeelingDodged(P);
+    RetroFeelingDodged(P);
+    Curve(P, "Psycho1");
+    Hsl(P, 100, 38, 100);
+}
+
+void Psycho2(TBitmap32& P) {
+    Curve(P, "ExtremeDamage");
+    OverallMoodSadness(P);
+    Curve(P, "SunExposure");
+    RetroFeelingBurned(P);
+}
+
+void Psycho3(TBitmap32& P) {
+    OverallMoodHappyness(P);
+    BrokenCamera(P);
+    OverallMoodHappyness(P);
+    WaterExposure(P);
+    OverallMoodSadness(P);
+    Hsl(P, 100, 41, 93);
+    Curve(P, "Psycho3");
+}
+
+void ExtremeVintage1(TBitmap32& P) {
+    BrokenCamera(P);
+    OverallMoodSadness(P);
+    RetroFeelingBurned(P);
+    Hsl(P, 100, 51, 100);
+    Curve(P, "ExtremeVintage1");
+}
+
+void ExtremeVintage2(TBitmap32& P) {
+    BrokenCamera(P);
+    BrokenCamera(P);
+    RetroFeelingDodged(P);
+    Curve(P, "ExtremeVintage2");
+}
+
+void ExtremeVintage3(TBitmap32& P) {
+    RetroFeelingBurned(P);
+    RetroFeelingDodged(P);
+    RetroFeelingBurned(P);
+}
+
+void Argenta3(TBitmap32& P) {
+    BrokenCamera(P);
+    Curve(P, "SunExposure");
+    RetroFeelingDodged(P);
+    Hsl(P, 100, 37, 100);
+    Curve(P, "Argenta3");
+}
+
+// Presets combined with blends.
+void SkyEnhancer(TBitmap32& P) {
+    Curve(P, "SkyEnhancer1");
+    Curve(P, "SkyEnhancer2");
+    TBitmap32 C = P;
+    Hsl(C, 100, 49, 100);
+    Blend(P, C, M::Darken, 128);
+}
+
+void CrossProcessing(TBitmap32& P) {
+    const TBitmap32 C = CurvedCopy(P, "CrossProcessing");
+    EachPixel(P, {WithLayer(C, M::Color, 255), WithColour(Rgb(255, 255, 0), M::Color, 25)});
+}
+
+void Inkwell(TBitmap32& P) {
+    DesaturateFast(P);
+    Curve(P, "Inkwell");
+    BrightnessOffset(P, -10);
+    ChannelContrast(P, kRGBChannels, 48);
+}
+
+void SemiVintageRed(TBitmap32& P) {
+    ColourBalance(P, P, {{kMidtones, 86, -52, -62}}, kNoPreserve);
+    Hsl(P, 100, 76, 100);
+    Curve(P, "SemiVintageRed");
+    Hsl(P, 100, 81, 100);
+}
+
+void InFection(TBitmap32& P) {
+    Curve(P, "InFection1");
+    Curve(P, "InFection2");
+    Hsl(P, 100, 52, 101);
+    Blend(P, Rgb(214, 159, 65), M::Overlay, 255);
+    TBitmap32 C = P;
+    ColourBalance(P, C, {{kMidtones, -100, -8, -23}}, kPreserve);
+    Blend(P, C, M::Normal, 64);
+}
+
+// Each layer starts from the untouched picture O, never from the partly filtered P.
+void Luma(TBitmap32& P) {
+    const TBitmap32 O = P;
+    Blend(P, O, M::SoftLight, 128);
+    Hsl(P, 100, 44, 100);
+
+    TBitmap32 W = CurvedCopy(O, "Luma1");
+    InvertChannels(W, kRGBChannels);
+    Hsl(W, 100, 100, 0);
+    Blend(P, W, M::SoftLight, 255);
+
+    W = CurvedCopy(O, "Luma2");
+    Hsl(W, 100, 0, 100);
+    Curve(W, "Luma5");
+    Blend(P, W, M::SoftLight, 255);
+
+    W = CurvedCopy(O, "Luma3");
+    Hsl(W, 100, 100, 200);
+    Blend(P, W, M::SoftLight, 128);
+
+    W = CurvedCopy(O, "Luma4");
+    Hsl(W, 100, 100, 0);
+    Blend(P, W, M::SoftLight, 255);
+}
+
+void Magic(TBitmap32& P) {
+    const TBitmap32 O = P;
+    TBitmap32 W = O;
+    Blur(W, 30);
+    Blend(P, W, M::SoftLight, 255);
+    W = O;
+    Blur(W, 70);
+    Hsl(W, 100, 100, 0);
+    Blend(P, W, M::SoftLight, 255);
+    MotionBlur(O, W, 80, 90);
+    Blend(P, W, M::SoftLight, 255);
+    Curve(P, "Magic");
+    Hsl(P, 100, 51, 100);
+}
+
+void Stream(TBitmap32& P) {
+    Curve(P, "Stream");
+    TBitmap32 W = P;
+    MotionBlur(P, W, 80, 90);
+    Hsl(W, 100, 100, 0);
+    Blend(P, W, M::SoftLight, 255);
+}
+
+constexpr TRecipe kRecipes[] = {
+    {"Broken Camera", Run<BrokenCamera>},
+    {"Retro Feeling-Burned", Run<RetroFeelingBurned>},
+    {"Retro Feeling-Dodged", Run<RetroFeelingDodged>},
+    {"Overall Mood Happyness", Run<OverallMoodHappyness>},
+    {"Overall Mood Sadness", Run<OverallMoodSadness>},
+    {"ContrastFilter1", Run<ContrastFilter1>},
+    {"Water Exposure", Run<WaterExposure>},
+    {"ArgentaFilter1", Run<ArgentaFilter1>},
+    {"ArgentaFilter2", Run<ArgentaFilter2>},
+    {"Sea Tuneup", Run<SeaTuneup>},
+    {"Smart Sepia", Run<SmartSepia>},
+    {"Smart Cold", Run<SmartCold>},
+    {"SmartBlackWhiteFilter1", Run<SmartBlackWhite1>},
+    {"SmartBlackWhiteFilter2", Run<SmartBlackWhite2>},
+    {"SmartBlackWhiteFilter3", Run<SmartBlackWhite3>},
+    {"ContrastDesatFilter1", Run<ContrastDesat1>},
+    {"ContrastDesatFilter2", Run<ContrastDesat2>},
+    {"ContrastDesatFilter3", Run<ContrastDesat3>},
+    {"LodFilter", Run<Lod>},
+    {"FashionMagFilter3", Run<FashionMag3>},
+    {"OldSchoolFilter1", Run<OldSchool1>},
+    {"OldSchoolFilter2", Run<OldSchool2>},
+    {"OldSchoolFilter3", Run<OldSchool3>},
+    {"PsychoFilter1", Run<Psycho1>},
+    {"PsychoFilter2", Run<Psycho2>},
+    {"PsychoFilter3", Run<Psycho3>},
+    {"ExtremeVintageFilter1", Run<ExtremeVintage1>},
+    {"ExtremeVintageFilter2", Run<ExtremeVintage2>},
+    {"ExtremeVintageFilter3", Run<ExtremeVintage3>},
+    {"ArgentaFilter3", Run<Argenta3>},
+    {"Sky Enhancer", Run<SkyEnhancer>},
+    {"Cross Processging", Run<CrossProcessing>},
+    {"Inkwell", Run<Inkwell>},
+    {"Semi Vintage Red", Run<SemiVintageRed>},
+    {"In Fection", Run<InFection>},
+    {"LumaFilter", Run<Luma>},
+    {"MagicFilter", Run<Magic>},
+    {"StreamFilter", Run<Stream>},
+};
 
 } // namespace
 
+void SmartCold(TBitmap32& P) {
+    Hsl(P, 100, 19, 100);
+    AutoLevels(P);
+    Curve(P, "SmartCold");
+}
+
+} // namespace filters
+
 std::span<const TRecipe> CurvePresetRecipes() {
-    return {};
+    return filters::kRecipes;
 }
 
 } // namespace ornell

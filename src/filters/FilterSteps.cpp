@@ -94,33 +94,33 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (steps[i].source == TSource::Colour)
             colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity, P.PixelCount());
-    const auto w = static_cast<std::size_t>(P.Width());
-    // Every pixel is blended on its own, so running each blend along a whole row before the
-    // next gives each pixel the blends in their order, with the faster row forms.
+    // Each blend reads and writes only its own pixel position, so doing the list row by row,
+    // one blend over the whole row after the other, gives every pixel the same blends in the
+    // same order as doing it pixel by pixel.
+    const int w = P.Width();
     ParallelRows(P.Height(), [&](int first, int last) {
-        std::vector<TColor32> before(w), current(w);
+        std::vector<TColor32> before(static_cast<std::size_t>(w));
         for (int y = first; y < last; ++y) {
             TColor32* row = P.ScanLine(y);
-            std::copy(row, row + w, before.begin());
+            std::copy_n(row, w, before.begin());
             for (std::size_t i = 0; i < steps.size(); ++i) {
                 const TPixelBlend& step = steps[i];
                 const TColor32* f = nullptr;
                 switch (step.source) {
                 case TSource::Colour:
-                    colours[i]->Row(row, P.Width());
+                    colours[i]->Row(row, w);
                     continue;
                 case TSource::Layer:
                     f = step.layer->ScanLine(y);
                     break;
                 case TSource::Current:
-                    std::copy(row, row + w, current.begin());
-                    f = current.data();
+                    f = row;
                     break;
                 case TSource::Before:
                     f = before.data();
                     break;
                 }
-                CompositeBlendRow(step.mode, f, row, P.Width(), step.opacity);
+                CompositeBlendRow(step.mode, f, row, w, step.opacity);
             }
         }
     });

@@ -15,6 +15,11 @@ struct TRecipe {
     void (*run)(TBitmap32& P, TFilterContext& context);
 };
 
+// The table entry of a recipe that needs nothing but the picture.
+template <void (*Recipe)(TBitmap32&)> void Run(TBitmap32& P, TFilterContext&) {
+    Recipe(P);
+}
+
 // Each family of recipes lists its own.
 std::span<const TRecipe> CurvePresetRecipes();
 std::span<const TRecipe> ToneRecipes();

@@ -1,16 +1,338 @@
+// Looks built from tone operations: levels with fixed numbers, saturation, contrast, gamma,
+// colour balance, constant-colour blends, radial vignettes and blurred glow layers.
+#include "filters/ToneFilters.h"
+
 #include "filters/FilterSteps.h"
 #include "filters/Recipe.h"
+#include "raster/ApplyImage.h"
+#include "raster/ColorAdjustments.h"
+#include "raster/ColorBalance.h"
+#include "raster/ColourRamps.h"
+#include "raster/Parallel.h"
+#include "raster/PixelOperations.h"
+#include "raster/Sharpen.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ornell {
 
+namespace filters {
+
 namespace {
 
-using namespace filters;
+constexpr auto kShadows = TgmColorBalance::Shadows;
+constexpr auto kMidtones = TgmColorBalance::Midtones;
+constexpr auto kHighlights = TgmColorBalance::Highlights;
+
+void Contrast(TBitmap32& P, TChannelSet channels, int amount) {
+    ChannelContrast(P, channels, amount);
+}
+void SCurve(TBitmap32& P) {
+    SCurveContrast(P, 1);
+}
+
+// A photograph printed with a wide black border.
+void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
+    TBitmap32 C = P;
+    Hsl(C, 120, 10, 100);
+    TintToward(C, Rgb(34, 43, 109), 51);
+    ApplyGamma(C, 2);
+    SCurve(C);
+    SCurve(C);
+    P.SetSize(P.Width() + 2 * borderWidth, P.Height() + 2 * borderWidth);
+    P.Clear(borderColour);
+    C.DrawMode = TDrawMode::dmOpaque;
+    P.Draw(borderWidth, borderWidth, C);
+}
+
+void Lomo(TBitmap32& P, bool vignette) {
+    Contrast(P, csRed, 170);
+    Contrast(P, csRed, 170);
+    Contrast(P, csGreen, 170);
+    Contrast(P, csGreen, 170);
+    if (vignette) Radial(P, kWhite, kBlack, M::Multiply, 1.0);
+}
+
+void Toaster(TBitmap32& P) {
+    TintByLuminance(P, Rgb(51, 0, 0), true);
+    Hsl(P, 150, 80, 100);
+    ApplyGamma(P, 0.8f);
+    SCurve(P);
+    SCurve(P);
+    Radial(P, 0x00000000, Rgb(205, 193, 197), M::Multiply, 1.0);
+    Radial(P, Rgb(255, 153, 102), 0x00000000, M::Multiply, 1.55);
+    Hsl(P, 140, 100, 100);
+}
+
+void Brannan(TBitmap32& P) {
+    TBitmap32 C = P;
+    DesaturateFast(C);
+    Hsl(P, 100, 70, 100);
+    Blend(P, C, M::Overlay, 94);
+    Levels(P, {{kValue, {.lowOutput = 9}},
+               {kRed, {.highInput = 228, .lowOutput = 23}},
+               {kGreen, {.lowOutput = 3}},
+               {kBlue, {.highInput = 239, .lowOutput = 12}}});
+    BrightnessOffset(P, -10);
+    Contrast(P, kRGBChannels, 5);
+    Levels(P, {{kValue, {.gamma = 0.91, .lowInput = 9, .lowOutput = 7}},
+               {kRed, {.lowOutput = 9}},
+               {kGreen, {.highInput = 224, .lowOutput = 3}},
+               {kBlue, {.gamma = 0.94, .lowOutput = 18}}});
+    BrightnessOffset(P, -4);
+    Contrast(P, kRGBChannels, -1);
+    Contrast(P, kRGBChannels, 14);
+    Blend(P, Rgb(255, 248, 242), M::Multiply, 255);
+}
+
+void XProll(TBitmap32& P) {
+    Levels(P, {{kValue, {.gamma = 0.77}},
+               {kRed, {.gamma = 1.09, .lowInput = 28}},
+               {kGreen, {.gamma = 1.06}},
+               {kBlue, {.gamma = 1.15, .lowOutput = 45}}});
+    BrightnessOffset(P, 12);
+    Contrast(P, kRGBChannels, 60);
+    Levels(P, {{kValue, {.gamma = 1.03, .lowInput = 15, .highInput = 243, .highOutput = 238}},
+               {kRed, {.gamma = 2.35, .lowInput = 49, .lowOutput = 11, .highOutput = 232}},
+               {kGreen, {.gamma = 1.15, .highOutput = 250}},
+               {kBlue, {.gamma = 0.58, .lowOutput = 56, .highOutput = 238}}});
+    Contrast(P, kRGBChannels, 36);
+    Levels(P, {{kBlue, {.highOutput = 241}}});
+    Levels(P, {{kBlue, {.lowOutput = 14}}});
+    Blend(P, Rgb(252, 255, 235), M::Multiply, 255);
+}
+
+// The picture soft-lit by two blurred copies with the hue turned both ways, then lightened
+// by its own grey.
+void SoftLove(TBitmap32& P) {
+    for (const double hue : {120.0, 80.0}) {
+        TBitmap32 C = P;
+        Hsl(C, 100, 100, hue);
+        Blur(C, 16);
+        Blend(P, C, M::SoftLight, 255);
+    }
+    TBitmap32 C = P;
+    DesaturateFast(C);
+    Blend(P, C, M::Lighten, 255);
+}
+
+void HardLove(TBitmap32& P) {
+    TBitmap32 C1 = P, C2 = P;
+    Hsl(C1, 100, 100, 120);
+    Hsl(C2, 100, 100, 80);
+    EachPixel(P, {WithLayer(C1, M::SoftLight, 255), WithLayer(C2, M::SoftLight, 255)});
+    C1 = P;
+    DesaturateFast(C1);
+    Blend(P, C1, M::Lighten, 255);
+}
+
+void HappyTone(TBitmap32& P) {
+    Contrast(P, csBlue, 50);
+    Contrast(P, csGreen, 80);
+    EachPixel(P, {WithColour(Rgb(255, 247, 153), M::Multiply, 77),
+                  WithColour(Rgb(117, 2, 2), M::Lighten, 255)});
+}
+
+void SoftElegance(TBitmap32& P) {
+    Blend(P, P, M::SoftLight, 255);
+    Hsl(P, 100, 50, 100);
+    ColourBalance(P, P, {{kMidtones, -17, 16, -20}}, kPreserve);
+    Curve(P, "SoftElegance");
+    Levels(P, {{kValue, {.lowInput = 51, .highInput = 249}}});
+    TBitmap32 C = P;
+    Blur(C, 28);
+    Blend(P, C, M::Normal, 38);
+    ColourBalance(P, P, {{kMidtones, 23, 0, -18}}, kPreserve);
+}
+
+void HdrNormal(TBitmap32& P) {
+    UnsharpMask(P, 0, 250, 0.38);
+    TBitmap32 C = P;
+    Hsl(C, 100, 20, 100);
+    Blend(P, C, M::Overlay, 64);
+    UnsharpMask(P, 5, 0.1, 4);
+}
+
+void HdrHeavy(TBitmap32& P) {
+    UnsharpMask(P, 0, 250, 1);
+    TBitmap32 C = P;
+    Hsl(C, 100, 20, 100);
+    EachPixel(P, {WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64),
+                  WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64)});
+    Hsl(C, 100, 20, 100);
+    Blend(P, C, M::Overlay, 64);
+    Hsl(P, 100, 120, 100);
+    UnsharpMask(P, 5, 1, 0.85);
+}
+
+void MissingMile(TBitmap32& P) {
+    TBitmap32 C = P;
+    Desaturate(C);
+    Hsl(C, 106, 100, 100);
+    Blend(P, C, M::Darken, 255);
+    const int w = P.Width(), h = P.Height();
+    const int m = std::min(w, h);
+    EllipseVignette(C, {-(w / 10), -(h / 10)}, {w + w / 10 - 1, h + h / 10 - 1},
+                    static_cast<int>(std::nearbyint(0.4 * m)), kWhite, Rgb(111, 111, 111));
+    // The vignette's blue decides how much black covers each pixel; then the picture is
+    // soft-lit by the grey of its own green.
+    ParallelRows(h, [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            for (int x = 0; x < w; ++x) {
+                TColor32& p = P.ScanLine(y)[x];
+                CompositeBlend(M::Normal, kBlack, p, 255 - BlueComponent(C.Pixel(x, y)));
+                CompositeBlend(M::SoftLight, Gray32(GreenComponent(p)), p, 255);
+            }
+    });
+}
+
+// The colour-balanced light that both grey looks screen back onto the picture.
+void ScreenBalancedLight(TBitmap32& P) {
+    TBitmap32 C = P;
+    ColourBalance(P, C, {{kMidtones, 15, 14, 14}, {kShadows, 17, 0, -3}, {kHighlights, 3, 0, 2}},
+                  kPreserve);
+    Blend(P, C, M::Screen, 112);
+}
+
+void InFrontLight(TBitmap32& P) {
+    TBitmap32 C = P;
+    Hsl(C, 100, 0, 100);
+    EachPixel(P,
+              {WithColour(Rgb(7, 16, 46), M::Exclusion, 255),
+               WithColour(Rgb(204, 204, 204), M::SoftLight, 127), WithLayer(C, M::HardLight, 255)});
+    ScreenBalancedLight(P);
+}
+
+void CloserBlackWhite(TBitmap32& P) {
+    Hsl(P, 100, 0, 100);
+    EachPixel(P,
+              {WithColour(Rgb(7, 18, 46), M::Exclusion, 255),
+               WithColour(Rgb(204, 204, 204), M::SoftLight, 128), WithBefore(M::HardLight, 255)});
+    ScreenBalancedLight(P);
+}
+
+void Foliage(TBitmap32& P) {
+    EachPixel(P, {WithBefore(M::Screen, 105), WithColour(Rgb(26, 65, 95), M::Exclusion, 255),
+                  WithColour(Rgb(141, 192, 231), M::SoftLight, 135),
+                  WithColour(Rgb(248, 237, 220), M::Multiply, 84), WithBefore(M::SoftLight, 212)});
+    ColourBalance(P, P, {{kMidtones, -17, 0, -25}, {kHighlights, 8, 0, -17}}, kNoPreserve);
+    for (const int opacity : {255, 74}) {
+        TBitmap32 C = P;
+        Hsl(C, 100, 0, 100);
+        Blend(P, C, M::SoftLight, opacity);
+    }
+}
+
+void Coffee(TBitmap32& P) {
+    TBitmap32 C = P;
+    Desaturate(C);
+    EachPixel(P,
+              {WithLayer(C, M::SoftLight, 255), WithColour(Rgb(191, 169, 111), M::SoftLight, 107),
+               WithColour(Rgb(109, 139, 190), M::Exclusion, 79),
+               WithColour(Rgb(174, 109, 190), M::Lighten, 23)});
+}
+
+void FrostBite(TBitmap32& P) {
+    const TBitmap32 O = P;
+    TBitmap32 C = P;
+    ColourBalance(
+        P, C, {{kMidtones, 100, -11, 28}, {kShadows, -100, -36, 37}, {kHighlights, -47, 8, -27}},
+        kNoPreserve);
+    Blend(P, C, M::Normal, 28);
+    ColourBalance(P, P, {{kMidtones, -100, -46, 28}}, kPreserve);
+    Levels(P, {{kValue, {.gamma = 2.1, .lowInput = 18, .highInput = 208}}});
+    AdjustContrastInPlace(P, 50);
+    Blend(P, O, M::Normal, 125);
+}
+
+// A blurred copy, recoloured, soft-lit onto the picture; the glows differ in the order of
+// blur and colour step, the blur radius and the strength.
+void Glow(TBitmap32& P, double radius, double saturation, double hue, bool colourFirst,
+          int opacity) {
+    TBitmap32 C = P;
+    if (colourFirst) Hsl(C, 100, saturation, hue);
+    Blur(C, radius);
+    if (!colourFirst) Hsl(C, 100, saturation, hue);
+    Blend(P, C, M::SoftLight, opacity);
+}
+
+void GhostGlow(TBitmap32& P) {
+    Glow(P, 60, 0, 100, true, 250);
+}
+void ColorfulGlow(TBitmap32& P) {
+    Glow(P, 60, 176, 100, false, 128);
+}
+void AureaGlow(TBitmap32& P) {
+    Glow(P, 240, 100, 0, false, 255);
+}
+
+void ApplyImageLook(TBitmap32& P) {
+    TgmApplyImage apply;
+    apply.SourceChannel = 0;
+    apply.Invert = true;
+    apply.PreserveTransparency = true;
+    apply.BlendMode = 1; // Multiply
+    apply.Opacity = 77;
+    apply.Apply(P, P, csBlue);
+    apply.Opacity = 51;
+    apply.Apply(P, P, csGreen);
+    apply.Invert = false;
+    apply.Opacity = 102;
+    apply.Apply(P, P, csRed);
+    Levels(P, {{kValue, {.lowInput = 0, .highInput = 236}}});
+    AdjustContrastInPlace(P, 110);
+    Hsl(P, 100, 115, 100);
+}
+
+constexpr TRecipe kRecipes[] = {
+    {"gotham", [](TBitmap32& P, TFilterContext&) { Gotham(P, 20, kBlack); }},
+    {"Lomo", [](TBitmap32& P, TFilterContext&) { Lomo(P, true); }},
+    {"Toaster", Run<Toaster>},
+    {"Earlbird", Run<Earlbird>},
+    {"Brannan", Run<Brannan>},
+    {"XProll", Run<XProll>},
+    {"Soft Love", Run<SoftLove>},
+    {"Hard Love", Run<HardLove>},
+    {"Happy Tone", Run<HappyTone>},
+    {"Soft Elegance", Run<SoftElegance>},
+    {"HDR Normal", Run<HdrNormal>},
+    {"HDR Heavy", Run<HdrHeavy>},
+    {"Missing Mile", Run<MissingMile>},
+    {"In Front Light", Run<InFrontLight>},
+    {"Closer Black-White", Run<CloserBlackWhite>},
+    {"Foliage", Run<Foliage>},
+    {"Coffee", Run<Coffee>},
+    {"Frost Bite", Run<FrostBite>},
+    {"GhostGlowFilter", Run<GhostGlow>},
+    {"ColorfulGlowFilter", Run<ColorfulGlow>},
+    {"AureaFilter", Run<AureaGlow>},
+    {"Apply Image", Run<ApplyImageLook>},
+    {"Mono Emboss", Run<ApplyImageLook>},
+};
 
 } // namespace
 
+void Earlbird(TBitmap32& P) {
+    Hsl(P, 101, 68, 100);
+    Levels(P, {{kValue, {.gamma = 1.19}}, {kRed, {.lowOutput = 27}}});
+    BrightnessOffset(P, 15);
+    Contrast(P, kRGBChannels, 36);
+    Hsl(P, 100, 83, 100);
+    Levels(P, {{kValue, {.gamma = 0.92, .highInput = 235}}});
+    Blend(P, Rgb(252, 243, 214), M::Multiply, 255);
+    // A vignette layer, transparent in the middle and an opaque grey ramp toward the edges.
+    TBitmap32 C(P.Width(), P.Height());
+    Radial(C, 0x00FFFFFF, Rgb(184, 184, 184), M::Normal, 1.2);
+    ApplyGamma(C, 2);
+    EachPixel(P, {WithLayer(C, M::ColorBurn, 255), WithLayer(C, M::Multiply, 255),
+                  WithLayer(C, M::Multiply, 255)});
+}
+
+} // namespace filters
+
 std::span<const TRecipe> ToneRecipes() {
-    return {};
+    return filters::kRecipes;
 }
 
 } // namespace ornell

@@ -149,11 +149,6 @@ void CompositeBlend(TBlendMode mode, TColor32 F, TColor32& B, int opacity) {
     Functions(mode).pixel(F, B, Opacity(opacity));
 }
 
-void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity) {
-    if (!ValidNumber(static_cast<int>(mode))) return;
-    Functions(mode).row(F, B, count, Opacity(opacity));
-}
-
 void CompositeBlendByNumber(int compositeNumber, TColor32 F, TColor32& B, int opacity) {
     if (ValidNumber(compositeNumber))
         CompositeBlend(static_cast<TBlendMode>(compositeNumber), F, B, opacity);
@@ -171,14 +166,16 @@ TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber) {
     return Functions(BlendModeFromApplyNumber(applyNumber)).simple(F, B, opacity);
 }
 
+void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity) {
+    if (ValidNumber(static_cast<int>(mode))) Functions(mode).row(F, B, count, Opacity(opacity));
+}
+
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity) {
     if (picture.Width() != layer.Width() || picture.Height() != layer.Height()) return;
-    if (!ValidNumber(static_cast<int>(mode))) return;
-    const RowFunction row = Functions(mode).row;
-    opacity = Opacity(opacity);
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            row(layer.ScanLine(y), picture.ScanLine(y), picture.Width(), opacity);
+            CompositeBlendRow(mode, layer.ScanLine(y), picture.ScanLine(y), picture.Width(),
+                              opacity);
     });
 }
 

@@ -67,10 +67,6 @@ TBlendMode BlendModeFromApplyNumber(int applyNumber);
 // foreground shows unchanged; over an opaque one the mode result shows.
 void CompositeBlend(TBlendMode mode, TColor32 F, TColor32& B, int opacity);
 
-// A row of `count` foreground pixels composite-blended onto a row of background pixels, each
-// pixel as by CompositeBlend. The rows must not overlap.
-void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity);
-
 // The composite blend addressed by composite number; −1 (or any number outside 0..36)
 // blends nothing.
 void CompositeBlendByNumber(int compositeNumber, TColor32 F, TColor32& B, int opacity);
@@ -84,6 +80,9 @@ TColor32 CompositeBlendReturning(TColor32 F, TColor32 B, int opacity, int applyN
 // the alpha is B's.
 TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber);
 
+// A row of `count` pixels of F composite-blended onto the row B at the same positions. F and
+// B may be the same memory (a row blended onto itself).
+void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity);
 // Whole pictures: every pixel of `layer` composite-blended onto the pixel at the same
 // position of `picture`. Nothing happens unless the two have the same size.
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity);

@@ -76,30 +76,32 @@ void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32
     if (bitmap.Empty()) return;
     const int f = RadialRampRadius(p, q);
     const std::vector<TColor32> ramp = ColourRamp(centre, outer, f + 1);
-    // Shape k is the disc of radius f - k.
-    ForEachNestedDiscRun(
-        bitmap.Width(), bitmap.Height(), p, f, [&](int y, int first, int last, int k) {
-            FillRun(bitmap, y, first, last, k < 0 ? SetAlpha(outer, 255) : ramp[f - k]);
-        });
+    const TColor32 outside = SetAlpha(outer, 255);
+    // Each pixel ends with the ramp colour of the smallest disc (radius 0 .. f) covering it.
+    FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
+        return r <= f ? ramp[static_cast<std::size_t>(r)] : outside;
+    });
 }
 
 void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
-    if (bitmap.Empty()) return;
+    if (bitmap.Empty() || k < 0 || k >= kBlendModeCount) return;
     const int w = bitmap.Width(), h = bitmap.Height();
     const TPoint p{w / 2, h / 2};
     const TPoint q{RoundToInt(s * w), RoundToInt(s * h)};
     const int f = RadialRampRadius(p, q);
-    // The colour layer and the alpha layer are ramps over the same discs: one walk gives
-    // both, so neither layer is painted.
+    // The colour layer and the alpha layer are ramps over the same discs: each disc's layer
+    // pixel is its colour with its alpha. Outside every disc both hold E's colour and alpha.
     const auto colours = ColourRamp(SetAlpha(a, 255), SetAlpha(e, 255), f + 1);
     const auto alphas = ColourRamp(Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)), f + 1);
-    // Outside every disc both layers hold the edge colour: E's colour with E's alpha.
-    const TColor32 outside = e;
-    ForEachNestedDiscRun(w, h, p, f, [&](int y, int first, int last, int shape) {
-        const TColor32 layer =
-            shape < 0 ? outside : SetAlpha(colours[f - shape], BlueComponent(alphas[f - shape]));
-        TColor32* row = bitmap.ScanLine(y);
-        for (int x = first; x < last; ++x) CompositeBlendByNumber(k, layer, row[x], 255);
+    std::vector<TColor32> layers(colours.size());
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        layers[i] = SetAlpha(colours[i], BlueComponent(alphas[i]));
+    ForEachCoveringDiscRow(w, h, p, [&](int y, const std::int64_t* radii) {
+        thread_local std::vector<TColor32> layer;
+        layer.resize(static_cast<std::size_t>(w));
+        for (int x = 0; x < w; ++x)
+            layer[x] = radii[x] <= f ? layers[static_cast<std::size_t>(radii[x])] : e;
+        CompositeBlendRow(static_cast<TBlendMode>(k), layer.data(), bitmap.ScanLine(y), w, 255);
     });
 }
 

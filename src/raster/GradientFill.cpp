@@ -130,19 +130,19 @@ void RadialGradientFill(TBitmap32& bitmap, TPoint p, TPoint q, bool reversed,
     const int f = RadialRampRadius(p, q);
     if (bitmap.Empty() || f == 0) return;
     const std::vector<TColor32> table = BandTable(item, f, reversed);
-    // Shape k is the disc of radius f - k, painted with entry f - k - 1. Every pixel starts
-    // with the rim's colour and is painted by each disc that covers it, so what it shows
-    // depends only on the smallest of them: fold the paints once per disc.
+    // Disc r is painted with entry r - 1. Every pixel starts with the rim's colour and is
+    // painted by each disc that covers it, so what it shows depends only on the smallest of
+    // them: fold the paints once per disc (shown[k + 1] after the disc of radius f - k).
     std::vector<TColor32> shown(static_cast<std::size_t>(f) + 1);
     shown[0] = table[f - 1];
     for (int k = 0; k < f; ++k) {
         const TColor32 entry = table[f - k - 1];
         shown[k + 1] = AlphaComponent(entry) == 255 ? entry : BlendOnto(entry, shown[k]);
     }
-    ForEachNestedDiscRun(
-        bitmap.Width(), bitmap.Height(), p, f, [&](int y, int first, int last, int k) {
-            std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, shown[k + 1]);
-        });
+    // Disc r shows shown[f - r + 1]; pixels outside every disc keep shown[0].
+    FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
+        return r <= f ? shown[static_cast<std::size_t>(f - r + 1)] : shown[0];
+    });
 }
 
 } // namespace ornell

@@ -24,8 +24,8 @@ std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> data,
 
 // Encoders throw std::runtime_error when the library fails.
 Bytes EncodePNG(const TBitmap32& bitmap);
-// Baseline JPEG, alpha dropped, at the encoder's default quality.
-Bytes EncodeJPEG(const TBitmap32& bitmap);
+// Baseline JPEG, alpha dropped, at `quality` 1..100, or the encoder's default quality for 0.
+Bytes EncodeJPEG(const TBitmap32& bitmap, int quality = 0);
 // Uncompressed BMP, bottom-up; 24 bits (alpha dropped) or 32 bits (alpha kept).
 Bytes EncodeBMP(const TBitmap32& bitmap, int bitsPerPixel = 24);
 

@@ -3,6 +3,7 @@
 #include "raster/ExifOrientation.h"
 #include "raster/ImageIO.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -99,7 +100,7 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
 }
 
 bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBitmap32& bitmap,
-               unsigned char*& buffer, unsigned long& size) {
+               int quality, unsigned char*& buffer, unsigned long& size) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_compress(&cinfo);
     jpeg_mem_dest(&cinfo, &buffer, &size);
@@ -108,6 +109,7 @@ bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBit
     cinfo.input_components = 4;
     cinfo.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&cinfo);
+    if (quality > 0) jpeg_set_quality(&cinfo, std::min(quality, 100), TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         auto* line = reinterpret_cast<JSAMPROW>(
@@ -140,14 +142,14 @@ std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::str
     return ApplyExifOrientation(bitmap, orientation);
 }
 
-Bytes EncodeJPEG(const TBitmap32& bitmap) {
+Bytes EncodeJPEG(const TBitmap32& bitmap, int quality) {
     if (bitmap.Empty()) throw std::runtime_error("a JPEG cannot hold an empty picture");
     jpeg_compress_struct cinfo{};
     JpegErrorManager errors;
     SetUpErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&cinfo));
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const bool ok = WriteJpeg(cinfo, errors, bitmap, buffer, size);
+    const bool ok = WriteJpeg(cinfo, errors, bitmap, quality, buffer, size);
     jpeg_destroy_compress(&cinfo);
     Bytes bytes;
     if (ok) bytes.assign(buffer, buffer + size);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace ornell {
 
@@ -77,62 +79,48 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
     });
 }
 
-// ForEachNestedRun for the discs of radius f down to 1 around c, shape k being the disc of
-// radius f - k: the ellipse inscribed in the square from c - r to c + r (see EllipseRowSpan).
-// With u = 2 (x - c.X) + 1 and v = 2 (y - c.Y) + 1 that disc holds pixel (x, y) exactly when
-// u^2 + v^2 <= 4 r^2, so the last disc covering a pixel is the one of the smallest such r,
-// found from the pixel's own distance instead of by searching spans. Runs come left to right.
-template <class PaintRun>
-void ForEachNestedDiscRun(int width, int height, TPoint c, int f, PaintRun&& paintRun) {
-    using Wide = __int128; // squares of coordinates anywhere in int range
-    ParallelRows(height, [&](int firstRow, int lastRow) {
-        for (int y = firstRow; y < lastRow; ++y) {
-            // Consecutive pixels with the same last covering disc become one run.
-            int runStart = 0, runShape = -1;
-            auto extend = [&](int x, int shape) { // pixel x has `shape`
-                if (shape == runShape) return;
-                if (x > runStart) paintRun(y, runStart, x, runShape);
-                runStart = x;
-                runShape = shape;
-            };
-            const Wide v = 2 * (Wide{y} - c.Y) + 1;
-            // Only columns c.X - f .. c.X + f of rows with v^2 <= 4 f^2 can be covered.
-            const Wide bound = 4 * Wide{f} * f;
-            if (v * v <= bound) {
-                const auto clampX = [&](std::int64_t x) {
-                    return static_cast<int>(std::clamp<std::int64_t>(x, 0, width));
-                };
-                const int first = clampX(std::int64_t{c.X} - f);
-                const int last = clampX(std::int64_t{c.X} + f + 1);
-                Wide u = 2 * (Wide{first} - c.X) + 1;
-                Wide d = u * u + v * v;
-                // The smallest r with d <= 4 r^2, kept with 4 r^2 and 4 (r - 1)^2 as the
-                // distance changes by 4 u + 4 from one pixel to the next.
-                auto r = static_cast<Wide>(std::sqrt(static_cast<double>(d)) / 2);
-                if (r < 1) r = 1;
-                while (4 * r * r < d) ++r;
-                while (r > 1 && 4 * (r - 1) * (r - 1) >= d) --r;
-                Wide upper = 4 * r * r, lower = 4 * (r - 1) * (r - 1);
-                for (int x = first; x < last; ++x) {
-                    while (d > upper) {
-                        ++r;
-                        lower = upper;
-                        upper += 8 * r - 4;
-                    }
-                    while (r > 1 && d <= lower) {
-                        upper = lower;
-                        --r;
-                        lower -= 8 * r - 4;
-                    }
-                    extend(x, r <= f ? f - static_cast<int>(r) : -1);
-                    d += 4 * u + 4;
-                    u += 2;
-                }
-                extend(last, -1);
-            }
-            extend(width, -2); // flushes the last run
+// The disc of radius r around c: the ellipse inscribed in the square from c - r to c + r.
+// Discs around one centre nest.
+inline TSpan DiscRowSpan(TPoint c, int r, int y) {
+    return EllipseRowSpan(c.X - r, c.Y - r, c.X + r, c.Y + r, y);
+}
+
+// For every pixel of row y, the radius of the smallest disc around c that covers it
+// (always at least 1). The disc of radius r covers pixel x exactly when u^2 + v^2 <= 4 r^2,
+// with u = 2x + 1 - 2 c.x and v = 2y + 1 - 2 c.y in the doubled coordinates of
+// EllipseRowSpan, so the answer is the least r with 2r >= the root of u^2 + v^2 rounded up.
+// Painting discs from large to small, a pixel ends with the colour of this radius's disc.
+inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radii) {
+    const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.Y};
+    for (int x = 0; x < width; ++x) {
+        const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.X};
+        const std::int64_t d = u * u + v * v;
+        auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(d)));
+        while (root * root > d) --root;
+        while (root * root < d) ++root; // the root rounded up
+        radii[x] = (root + 1) / 2;
+    }
+}
+
+// Calls body(y, radii) for every row, in parallel, with SmallestCoveringRadii of that row.
+template <class Body> void ForEachCoveringDiscRow(int width, int height, TPoint c, Body&& body) {
+    ParallelRows(height, [&](int first, int last) {
+        std::vector<std::int64_t> radii(static_cast<std::size_t>(width));
+        for (int y = first; y < last; ++y) {
+            SmallestCoveringRadii(c, y, width, radii.data());
+            body(y, radii.data());
         }
     });
+}
+
+// Every pixel := colourOf(r), r the radius of the smallest disc around c that covers it.
+template <class ColourOf>
+void FillByCoveringDisc(TBitmap32& bitmap, TPoint c, ColourOf&& colourOf) {
+    ForEachCoveringDiscRow(bitmap.Width(), bitmap.Height(), c,
+                           [&](int y, const std::int64_t* radii) {
+                               TColor32* row = bitmap.ScanLine(y);
+                               for (int x = 0; x < bitmap.Width(); ++x) row[x] = colourOf(radii[x]);
+                           });
 }
 
 } // namespace ornell

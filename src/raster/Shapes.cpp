@@ -29,8 +29,17 @@ TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
     const std::int64_t sx = std::int64_t{x1} + x2;
     const std::int64_t v = 2 * std::int64_t{y} + 1 - (std::int64_t{y1} + y2);
     if (v * v > h * h) return {};
-    const Int128 room = Int128(w) * w * (Int128(h) * h - Int128(v) * v);
-    std::int64_t m = IntegerSqrt(static_cast<std::int64_t>(room / (Int128(h) * h)));
+    // The largest |u| allowed is the root of w^2 (h^2 - v^2) / h^2: exact in 64 bits for a
+    // circle and for boxes up to 2^15 a side, in 128 bits beyond.
+    std::int64_t limit;
+    if (w == h)
+        limit = h * h - v * v;
+    else if (w < (1 << 15) && h < (1 << 15))
+        limit = w * w * (h * h - v * v) / (h * h);
+    else
+        limit = static_cast<std::int64_t>(Int128(w) * w * (Int128(h) * h - Int128(v) * v) /
+                                          (Int128(h) * h));
+    std::int64_t m = IntegerSqrt(limit);
     // u has the parity of 1 - sx.
     if (((m - (1 - sx)) & 1) != 0) --m;
     if (m < 0) return {};

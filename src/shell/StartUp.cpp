@@ -3,12 +3,14 @@
 #include "collage/windows/PhotoJoin.h"
 #include "common/Log.h"
 #include "editor/PicDesigner.h"
+#include "editor/PictureFiles.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
 #include "shell/ProgramMode.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace ornell {
 
@@ -37,6 +39,11 @@ int RunOrnellPhoto(int argc, char** argv) {
     QApplication application(argc, argv);
     const std::unique_ptr<QMainWindow> window = CreateMainWindow(photoJoin);
     window->show();
+    // A picture named on the command line opens as if dropped on the editor, once the
+    // window has its size.
+    const QString picture = PictureArgument(QApplication::arguments());
+    if (auto* editor = dynamic_cast<TfrmPicDesigner*>(window.get()); editor && !picture.isEmpty())
+        QTimer::singleShot(0, editor, [editor, picture] { editor->OpenDroppedFiles({picture}); });
     return application.exec();
 }
 

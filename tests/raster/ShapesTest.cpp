@@ -1,4 +1,5 @@
 #include "raster/Shapes.h"
+#include "raster/NestedShapes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -136,6 +137,28 @@ TEST(DrawLine, ShiftedLinesLeaveNoGaps) {
     for (int k = 0; k < 30; ++k) DrawLine(b, 5 + k, 0, -3 + k, 20, 1);
     for (int y = 0; y < 20; ++y)
         for (int x = 5; x < 22; ++x) EXPECT_EQ(b.Pixel(x, y), 1u) << x << "," << y;
+}
+
+} // namespace
+} // namespace ornell
+
+namespace ornell {
+namespace {
+
+// The smallest covering radius agrees with the disc spans: its disc holds the pixel and the
+// next smaller one does not.
+TEST(SmallestCoveringRadii, AgreeWithTheDiscSpans) {
+    for (const TPoint c : {TPoint{10, 10}, TPoint{-3, 7}, TPoint{25, 40}})
+        for (int y = -2; y < 30; ++y) {
+            std::vector<std::int64_t> radii(30);
+            SmallestCoveringRadii(c, y, 30, radii.data());
+            for (int x = 0; x < 30; ++x) {
+                const int r = static_cast<int>(radii[static_cast<std::size_t>(x)]);
+                const TSpan covering = DiscRowSpan(c, r, y), smaller = DiscRowSpan(c, r - 1, y);
+                ASSERT_TRUE(covering.First <= x && x < covering.Last) << x << "," << y;
+                ASSERT_FALSE(smaller.First <= x && x < smaller.Last) << x << "," << y;
+            }
+        }
 }
 
 } // namespace

@@ -10,6 +10,8 @@ done
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config
+# A real (virtual) display, whatever the caller set for Qt.
+unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
 

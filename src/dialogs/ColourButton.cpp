@@ -1,0 +1,32 @@
+#include "dialogs/ColourButton.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QPixmap>
+
+namespace ornell {
+
+TColourButton::TColourButton(TColor32 colour, QWidget* parent)
+    : QToolButton(parent)
+    , FColour(colour) {
+    setFixedSize(48, 24);
+    setIconSize(QSize(38, 14));
+    connect(this, &QToolButton::clicked, this, [this] { Choose(); });
+    SetColour(colour);
+}
+
+void TColourButton::SetColour(TColor32 colour) {
+    FColour = colour;
+    QPixmap swatch(iconSize());
+    swatch.fill(QColor::fromRgba(colour));
+    QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    setIcon(QIcon(swatch));
+    if (OnChange) OnChange();
+}
+
+void TColourButton::Choose() {
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(FColour), this);
+    if (chosen.isValid()) SetColour(chosen.rgba());
+}
+
+} // namespace ornell

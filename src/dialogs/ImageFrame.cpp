@@ -1,0 +1,129 @@
+#include "dialogs/ImageFrame.h"
+
+#include "dialogs/ColourButton.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/PicBackgroundModel.h"
+#include "dialogs/PictureFileDialog.h"
+#include "shell/Lang.h"
+#include <QDialogButtonBox>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ornell {
+namespace {
+
+QSpinBox* NumberBox(QWidget* parent, int maximum, int value) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(0, maximum);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TfrmImageFrame::TfrmImageFrame(QWidget* parent)
+    : QDialog(parent)
+    , edtBorderWidth(NumberBox(this, 100, 20))
+    , cmbCornerStyle(new QComboBox(this))
+    , cmbDashStyle(new QComboBox(this))
+    , edtxRadius(NumberBox(this, 100, 0))
+    , edtyRadius(NumberBox(this, 100, 0))
+    , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
+    , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
+    , BolderColor(new TColourButton(0xFFFFFFFF, this))
+    , imgBrush(new QLabel(this))
+    , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
+    , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
+    , FBrush(DefaultFillPattern()) {
+    setWindowTitle(Lang(TTextKey::BTN_IMAGE_BOLDER));
+    cmbCornerStyle->addItems({"Round", "Bevel", "InnerRound", "InnerLine"});
+    cmbDashStyle->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Custom"});
+    chkColor->setChecked(true);
+    imgBrush->setFixedSize(48, 24);
+    imgBrush->setFrameShape(QFrame::Box);
+    ShowSwatch(*imgBrush, FBrush);
+
+    auto* form = new QFormLayout;
+    form->addRow(Lang(TTextKey::STR_FRAME_WIDTH), edtBorderWidth);
+    form->addRow(Lang(TTextKey::STR_FRAME_STYLE), cmbDashStyle);
+    form->addRow(Lang(TTextKey::STR_CORNER_STYLE), cmbCornerStyle);
+    form->addRow(Lang(TTextKey::STR_CORNER_X), edtxRadius);
+    form->addRow(Lang(TTextKey::STR_CORNER_Y), edtyRadius);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(chkColor);
+    colourRow->addWidget(BolderColor);
+    colourRow->addStretch();
+    auto* imageRow = new QHBoxLayout;
+    imageRow->addWidget(chkImage);
+    imageRow->addWidget(imgBrush);
+    imageRow->addWidget(btnChange);
+    imageRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(colourRow);
+    layout->addLayout(imageRow);
+    layout->addSpacing(8);
+    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
+
+    const auto render = [this] { RenderFrame(); };
+    connect(edtBorderWidth, &QSpinBox::valueChanged, this, render);
+    connect(edtxRadius, &QSpinBox::valueChanged, this, render);
+    connect(edtyRadius, &QSpinBox::valueChanged, this, render);
+    connect(cmbCornerStyle, &QComboBox::currentIndexChanged, this, render);
+    connect(cmbDashStyle, &QComboBox::currentIndexChanged, this, render);
+    connect(chkColor, &QRadioButton::clicked, this, render);
+    connect(chkImage, &QRadioButton::clicked, this, render);
+    BolderColor->OnChange = render;
+    connect(btnChange, &QPushButton::clicked, this, [this] { btnChangeClick(); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFrameParameters TfrmImageFrame::Parameters() const {
+    TFrameParameters p;
+    p.Width = edtBorderWidth->value();
+    p.Corner = static_cast<TCornerStyle>(cmbCornerStyle->currentIndex());
+    p.Dash = static_cast<TFrameDash>(cmbDashStyle->currentIndex());
+    p.RadiusX = edtxRadius->value();
+    p.RadiusY = edtyRadius->value();
+    p.UseImage = chkImage->isChecked();
+    p.Color = BolderColor->Colour();
+    p.Brush = FBrush;
+    return p;
+}
+
+void TfrmImageFrame::RenderFrame() {
+    ResultBitmap = RenderImageFrame(SourceBitmap, Parameters());
+    if (OnPreview) OnPreview(ResultBitmap);
+}
+
+void TfrmImageFrame::SetBrushPicture(TBitmap32 picture) {
+    FBrush = std::move(picture);
+    ShowSwatch(*imgBrush, FBrush);
+    chkImage->setChecked(true);
+    RenderFrame();
+}
+
+void TfrmImageFrame::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RenderFrame();
+}
+
+void TfrmImageFrame::btnChangeClick() {
+    if (auto picture = ChooseFillPicture(this)) SetBrushPicture(std::move(*picture));
+}
+
+void TfrmImageFrame::btnOkClick() {
+    RenderFrame();
+    accept();
+}
+
+} // namespace ornell

@@ -1,0 +1,116 @@
+#include "dialogs/ImageFrameRender.h"
+
+#include "editor/scene/BitmapImage.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace ornell {
+namespace {
+
+// One corner of the outline: the path arrives at `from` and leaves at `to`; `corner` is
+// the rectangle's corner; `convexCentre` the centre of the rounding ellipse inside it;
+// `convexStart` the angle (Qt's degrees, counter-clockwise) at which a convex arc begins.
+struct TCorner {
+    QPointF from, to, corner, convexCentre;
+    double convexStart;
+};
+
+void AddCorner(QPainterPath& path, const TCorner& c, TCornerStyle style, double rx, double ry) {
+    switch (style) {
+    case TCornerStyle::Round:
+        path.arcTo(QRectF(c.convexCentre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)), c.convexStart,
+                   -90);
+        break;
+    case TCornerStyle::Bevel:
+        path.lineTo(c.to);
+        break;
+    case TCornerStyle::InnerRound:
+        // The ellipse centred on the corner itself, swept the other way: the edge bows
+        // into the shape. Its arc starts opposite the convex one.
+        path.arcTo(QRectF(c.corner - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)), c.convexStart + 90,
+                   90);
+        break;
+    case TCornerStyle::InnerLine:
+        // Two straight segments through a point 0.45 of the radii short of the corner's
+        // far side, so the notch bows inward like the concave arc.
+        path.lineTo(c.corner + 0.55 * ((c.from - c.corner) + (c.to - c.corner)));
+        path.lineTo(c.to);
+        break;
+    }
+}
+
+} // namespace
+
+QPainterPath FrameOutline(const QRectF& rect, TCornerStyle corner, double radiusX, double radiusY) {
+    QPainterPath path;
+    const double rx = std::clamp(radiusX, 0.0, rect.width() / 2);
+    const double ry = std::clamp(radiusY, 0.0, rect.height() / 2);
+    if (rx == 0 && ry == 0) {
+        path.addRect(rect);
+        return path;
+    }
+    const double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
+    const TCorner corners[4] = {
+        {{r - rx, t}, {r, t + ry}, {r, t}, {r - rx, t + ry}, 90},
+        {{r, b - ry}, {r - rx, b}, {r, b}, {r - rx, b - ry}, 0},
+        {{l + rx, b}, {l, b - ry}, {l, b}, {l + rx, b - ry}, 270},
+        {{l, t + ry}, {l + rx, t}, {l, t}, {l + rx, t + ry}, 180},
+    };
+    path.moveTo(l + rx, t);
+    for (const TCorner& c : corners) {
+        path.lineTo(c.from);
+        AddCorner(path, c, corner, rx, ry);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+std::vector<double> FrameDashPattern(TFrameDash dash) {
+    switch (dash) {
+    case TFrameDash::Dash:
+        return {3, 1};
+    case TFrameDash::Dot:
+        return {1, 1};
+    case TFrameDash::DashDot:
+        return {3, 1, 1, 1};
+    case TFrameDash::DashDotDot:
+        return {3, 1, 1, 1, 1, 1};
+    case TFrameDash::Solid:
+    case TFrameDash::Custom:
+        break;
+    }
+    return {};
+}
+
+TBitmap32 RenderImageFrame(const TBitmap32& picture, const TFrameParameters& parameters) {
+    const int b = std::max(parameters.Width, 0);
+    const int width = picture.Width() + b, height = picture.Height() + b;
+    if (width <= 0 || height <= 0) return {};
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    const QPainterPath outline = FrameOutline(QRectF(0, 0, width, height), parameters.Corner,
+                                              parameters.RadiusX, parameters.RadiusY);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The picture stays inside the outline, so shaped corners cut it off.
+    painter.setClipPath(outline);
+    painter.drawImage(QPointF(b / 2.0, b / 2.0), ToPremultipliedImage(picture));
+    painter.setClipping(false);
+    if (b > 0) {
+        const QBrush paint = parameters.UseImage && !parameters.Brush.Empty()
+                                 ? QBrush(ToPremultipliedImage(parameters.Brush))
+                                 : QBrush(QColor::fromRgb(parameters.Color | 0xFF000000u));
+        QPen pen(paint, b, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        const std::vector<double> dashes = FrameDashPattern(parameters.Dash);
+        if (!dashes.empty()) {
+            pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+            pen.setDashOffset(0);
+        }
+        painter.strokePath(outline, pen);
+    }
+    painter.end();
+    return FromQImage(result);
+}
+
+} // namespace ornell

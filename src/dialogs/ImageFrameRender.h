@@ -1,0 +1,40 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <vector>
+
+namespace ornell {
+
+enum class TCornerStyle { Round, Bevel, InnerRound, InnerLine };
+enum class TFrameDash { Solid, Dash, Dot, DashDot, DashDotDot, Custom };
+
+// What the border dialog draws around a picture.
+struct TFrameParameters {
+    int Width = 20; // 0..100
+    TCornerStyle Corner = TCornerStyle::Round;
+    TFrameDash Dash = TFrameDash::Solid;
+    int RadiusX = 0; // 0..100
+    int RadiusY = 0;
+    bool UseImage = false;       // paint with the tiled picture instead of the colour
+    TColor32 Color = 0xFFFFFFFF; // used fully opaque
+    TBitmap32 Brush;
+};
+
+// The outline of `rect` with its four corners shaped by a style and radii (limited to half
+// the width and half the height); square when both radii are 0. It starts on the top edge
+// and runs clockwise.
+QPainterPath FrameOutline(const QRectF& rect, TCornerStyle corner, double radiusX, double radiusY);
+
+// Dash lengths in pen widths, on and off in turn; empty for a solid line. "Custom" has no
+// pattern of its own and is drawn solid.
+std::vector<double> FrameDashPattern(TFrameDash dash);
+
+// The picture of W × H grown to (W + b) × (H + b), drawn unscaled at (b / 2, b / 2), with a
+// stroke of width b centred on the outline of the whole result drawn over it at full
+// opacity. Gaps of the dash pattern and the outside of shaped corners stay transparent.
+TBitmap32 RenderImageFrame(const TBitmap32& picture, const TFrameParameters& parameters);
+
+} // namespace ornell

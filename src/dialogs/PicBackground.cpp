@@ -1,0 +1,105 @@
+#include "dialogs/PicBackground.h"
+
+#include "dialogs/ColourButton.h"
+#include "dialogs/DialogButtons.h"
+#include "dialogs/PictureFileDialog.h"
+#include "shell/Lang.h"
+#include <QDialogButtonBox>
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ornell {
+namespace {
+
+QSpinBox* SideBox(QWidget* parent, int value) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(kNewPictureMinimum, kNewPictureMaximum);
+    box->setSingleStep(10);
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+TfrmPicBackground::TfrmPicBackground(QWidget* parent)
+    : QDialog(parent)
+    , chkEmpty(new QRadioButton(Lang(TTextKey::STR_NONE), this))
+    , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
+    , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
+    , imgFill(new QLabel(this))
+    , FillColor(new TColourButton(0xFFFFFFFF, this))
+    , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
+    , edtNewWidth(SideBox(this, 800))
+    , edtNewHeight(SideBox(this, 500))
+    , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
+    , FFill(DefaultFillPattern()) {
+    setWindowTitle(Lang(TTextKey::BTN_NEW_IMAGE));
+    // None of the three is on until the caller chooses.
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(false);
+    for (QRadioButton* option : {chkEmpty, chkImage, chkColor}) {
+        option->setAutoExclusive(false);
+        group->addButton(option);
+    }
+    connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* b, bool on) {
+        if (!on) return;
+        for (QRadioButton* option : {chkEmpty, chkImage, chkColor})
+            if (option != b) option->setChecked(false);
+    });
+    imgFill->setFixedSize(48, 24);
+    imgFill->setFrameShape(QFrame::Box);
+    ShowSwatch(*imgFill, FFill);
+
+    auto* fills = new QGridLayout;
+    fills->addWidget(chkEmpty, 0, 0);
+    fills->addWidget(chkImage, 1, 0);
+    fills->addWidget(imgFill, 1, 1);
+    fills->addWidget(btnChange, 1, 2);
+    fills->addWidget(chkColor, 2, 0);
+    fills->addWidget(FillColor, 2, 1);
+    fills->setColumnStretch(3, 1);
+    auto* sizes = new QFormLayout;
+    sizes->addRow(Lang(TTextKey::STR_WIDTH), edtNewWidth);
+    sizes->addRow(Lang(TTextKey::STR_HEIGHT), edtNewHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fills);
+    layout->addLayout(sizes);
+    layout->addSpacing(8);
+    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
+
+    FillColor->OnChange = [this] { chkColor->setChecked(true); };
+    connect(btnChange, &QPushButton::clicked, this, [this] {
+        if (auto picture = ChooseFillPicture(this)) SetFillPicture(std::move(*picture));
+    });
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TBackgroundChoice TfrmPicBackground::Choice() const {
+    TBackgroundChoice choice;
+    choice.Fill = chkEmpty->isChecked()   ? TBackgroundFill::Empty
+                  : chkImage->isChecked() ? TBackgroundFill::Image
+                  : chkColor->isChecked() ? TBackgroundFill::Color
+                                          : TBackgroundFill::None;
+    choice.Color = FillColor->Colour();
+    choice.Picture = FFill;
+    choice.Width = edtNewWidth->value();
+    choice.Height = edtNewHeight->value();
+    return choice;
+}
+
+void TfrmPicBackground::SetFillPicture(TBitmap32 picture) {
+    FFill = std::move(picture);
+    ShowSwatch(*imgFill, FFill);
+    chkImage->setChecked(true);
+}
+
+} // namespace ornell

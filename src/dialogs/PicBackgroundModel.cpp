@@ -1,0 +1,44 @@
+#include "dialogs/PicBackgroundModel.h"
+
+#include <algorithm>
+
+namespace ornell {
+
+int ClampNewPictureSide(int value) {
+    return std::clamp(value, kNewPictureMinimum, kNewPictureMaximum);
+}
+
+TBitmap32 MakeBackground(const TBackgroundChoice& choice) {
+    const int width = ClampNewPictureSide(choice.Width);
+    const int height = ClampNewPictureSide(choice.Height);
+    switch (choice.Fill) {
+    case TBackgroundFill::Color:
+        return TBitmap32(width, height, SetAlpha(choice.Color, 255));
+    case TBackgroundFill::Image:
+        if (!choice.Picture.Empty()) {
+            TBitmap32 tiled(width, height);
+            for (int y = 0; y < height; y += choice.Picture.Height())
+                for (int x = 0; x < width; x += choice.Picture.Width())
+                    tiled.Draw(x, y, choice.Picture);
+            return tiled;
+        }
+        break;
+    case TBackgroundFill::Empty:
+    case TBackgroundFill::None:
+        break;
+    }
+    return TBitmap32(width, height, 0x00FFFFFF);
+}
+
+TBitmap32 DefaultFillPattern() {
+    // Soft diagonal stripes in two warm tones, seamless when tiled.
+    constexpr int size = 32;
+    TBitmap32 pattern(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            pattern.SetPixel(
+                x, y, ((x + y) / 8) % 2 ? Color32(0xE8, 0xC0, 0x90) : Color32(0xC8, 0x90, 0x60));
+    return pattern;
+}
+
+} // namespace ornell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+namespace ornell {
+
+// The sizes a new picture may have.
+inline constexpr int kNewPictureMinimum = 32;
+inline constexpr int kNewPictureMaximum = 1024;
+
+enum class TBackgroundFill { None, Empty, Image, Color };
+
+// The answers of the background dialog: how to fill a new picture and its size.
+struct TBackgroundChoice {
+    TBackgroundFill Fill = TBackgroundFill::None;
+    TColor32 Color = 0xFFFFFFFF;
+    TBitmap32 Picture;
+    int Width = 800;
+    int Height = 500;
+};
+
+int ClampNewPictureSide(int value);
+
+// The new picture: fully transparent for Empty (and None), the colour fully opaque, or the
+// picture repeated as tiles from the top-left corner.
+TBitmap32 MakeBackground(const TBackgroundChoice& choice);
+
+// The pattern the fill swatches of the frame and background dialogs start with.
+TBitmap32 DefaultFillPattern();
+
+} // namespace ornell

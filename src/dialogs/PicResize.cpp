@@ -1,0 +1,244 @@
+#include "dialogs/PicResize.h"
+
+#include "editor/scene/CropFrame.h"
+#include "editor/scene/DesignView.h"
+#include "editor/scene/ImageObject.h"
+#include "shell/Lang.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ornell {
+namespace {
+
+QSpinBox* SizeBox(QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(kResizeBoxMinimum, kResizeBoxMaximum);
+    box->setSingleStep(10);
+    box->setMinimumWidth(80);
+    return box;
+}
+
+QString TooLargeHint(const QString& size) {
+    return Lang(TTextKey::STR_RESIZE_HINT).replace(QStringLiteral("%s"), size);
+}
+
+} // namespace
+
+TfrmPicResize::TfrmPicResize(QWidget* parent)
+    : QDialog(parent)
+    , txtResizeHint(new QLabel(TooLargeHint(QString()), this))
+    , vgPreivew(new TDesignView(this))
+    , imgPreview(new TImageObject)
+    , edtNewWidth(SizeBox(this))
+    , edtNewHeight(SizeBox(this))
+    , chkConstrainProperty(new QCheckBox(Lang(TTextKey::STR_CONSTRAIN_PROPERTY), this))
+    , btnResize(new QPushButton(Lang(TTextKey::BTN_RESIZE), this))
+    , btnRoateLeft(new QPushButton(Lang(TTextKey::BTN_ROTATE_LEFT), this))
+    , btnRotateRight(new QPushButton(Lang(TTextKey::BTN_ROTATE_RIGHT), this))
+    , btnCropImage(new QPushButton(Lang(TTextKey::BTN_CROP), this))
+    , lblScale(new QLabel(this))
+    , trackScale(new QSlider(Qt::Horizontal, this))
+    , btnOK(new QPushButton(Lang(TTextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
+    , btnCropNow(new QPushButton(Lang(TTextKey::BTN_CROP), vgPreivew->viewport()))
+    , btnCropCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), vgPreivew->viewport())) {
+    setWindowTitle(Lang(TTextKey::BTN_RESIZE));
+    txtResizeHint->setWordWrap(true);
+    vgPreivew->setFixedSize(kPreviewWidth, kPreviewHeight);
+    vgPreivew->Page()->SetSize(kPreviewWidth, kPreviewHeight);
+    vgPreivew->Page()->AddObject(std::unique_ptr<TSceneObject>(imgPreview));
+    imgPreview->SetWrapMode(TWrapMode::wmStretch);
+    imgPreview->SetHitTest(false);
+    chkConstrainProperty->setChecked(true);
+    trackScale->setRange(5, 100);
+    trackScale->setValue(100);
+    trackScale->setMinimumWidth(160);
+    btnOK->setDefault(true);
+    btnRoateLeft->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    btnRotateRight->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    btnCropNow->setGeometry(kPreviewWidth - 270, 5, 130, 24);
+    btnCropCancel->setGeometry(kPreviewWidth - 130, 5, 120, 24);
+    btnCropNow->hide();
+    btnCropCancel->hide();
+
+    auto* sizes = new QHBoxLayout;
+    sizes->addWidget(new QLabel(Lang(TTextKey::STR_WIDTH), this));
+    sizes->addWidget(edtNewWidth);
+    sizes->addSpacing(12);
+    sizes->addWidget(new QLabel(Lang(TTextKey::STR_HEIGHT), this));
+    sizes->addWidget(edtNewHeight);
+    sizes->addSpacing(12);
+    sizes->addWidget(chkConstrainProperty);
+    sizes->addStretch();
+    sizes->addWidget(btnResize);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(btnRoateLeft);
+    tools->addWidget(btnRotateRight);
+    tools->addWidget(btnCropImage);
+    tools->addStretch();
+    tools->addWidget(lblScale);
+    tools->addWidget(trackScale);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtResizeHint);
+    layout->addWidget(vgPreivew);
+    layout->addLayout(tools);
+    layout->addLayout(sizes);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+
+    connect(edtNewWidth, &QSpinBox::valueChanged, this, [this](int value) {
+        FModel.SetNewWidth(value);
+        ShowBoxes();
+    });
+    connect(edtNewHeight, &QSpinBox::valueChanged, this, [this](int value) {
+        FModel.SetNewHeight(value);
+        ShowBoxes();
+    });
+    connect(chkConstrainProperty, &QCheckBox::toggled, this,
+            [this](bool on) { FModel.ConstrainProportions = on; });
+    connect(trackScale, &QSlider::valueChanged, this, [this] { trackScaleChange(); });
+    connect(btnResize, &QPushButton::clicked, this, [this] { btnResizeClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnRoateLeft, &QPushButton::clicked, this, [this] { btnRotateClick(false); });
+    connect(btnRotateRight, &QPushButton::clicked, this, [this] { btnRotateClick(true); });
+    connect(btnCropImage, &QPushButton::clicked, this, [this] { btnCropImageClick(); });
+    connect(btnCropNow, &QPushButton::clicked, this, [this] { btnCropNowClick(); });
+    connect(btnCropCancel, &QPushButton::clicked, this, [this] { btnCropCancelClick(); });
+    trackScaleChange();
+}
+
+TfrmPicResize::~TfrmPicResize() = default;
+
+void TfrmPicResize::Load(const TBitmap32& picture) {
+    FModel.Load(picture);
+    ShowModel();
+}
+
+void TfrmPicResize::ShowModel() {
+    ShowBoxes();
+    const TBitmap32& preview = FModel.Preview();
+    SetHint(FModel.TooLarge()
+                ? TooLargeHint(QStringLiteral("%1x%2").arg(preview.Width()).arg(preview.Height()))
+                : Lang(TTextKey::STR_RESIZE_IMAGE));
+    imgPreview->SetBitmap(preview);
+    FitPreview();
+}
+
+void TfrmPicResize::ShowBoxes() {
+    const QSignalBlocker width(edtNewWidth), height(edtNewHeight);
+    edtNewWidth->setValue(FModel.NewWidth());
+    edtNewHeight->setValue(FModel.NewHeight());
+}
+
+void TfrmPicResize::SetBoxes(int width, int height) {
+    FModel.SetNewWidth(width);
+    FModel.SetNewHeight(height);
+    ShowBoxes();
+}
+
+void TfrmPicResize::SetHint(const QString& text) {
+    txtResizeHint->setText(text);
+}
+
+QString TfrmPicResize::Hint() const {
+    return txtResizeHint->text();
+}
+
+double TfrmPicResize::Zoom() const {
+    return trackScale->value() / 100.0;
+}
+
+void TfrmPicResize::FitPreview() {
+    const TBitmap32& preview = FModel.Preview();
+    imgPreview->SetSize(static_cast<float>(preview.Width()), static_cast<float>(preview.Height()));
+    const int zoom = FitPreviewZoom(preview.Width(), preview.Height(), kPreviewWidth,
+                                    kPreviewHeight, trackScale->value());
+    if (zoom != trackScale->value())
+        trackScale->setValue(zoom);
+    else
+        trackScaleChange();
+    PlaceImage(false);
+}
+
+void TfrmPicResize::trackScaleChange() {
+    const double zoom = Zoom();
+    imgPreview->SetScale(zoom, zoom);
+    PlaceImage(true);
+    lblScale->setText(
+        QStringLiteral("%1: %2%").arg(Lang(TTextKey::STR_SCALE)).arg(trackScale->value()));
+}
+
+void TfrmPicResize::PlaceImage(bool marginWhenLarge) {
+    const QRectF shown = imgPreview->BoxInParent();
+    const auto place = [&](double shownSide, double viewSide) {
+        return marginWhenLarge && shownSide > viewSide ? 5.0 : (viewSide - shownSide) / 2;
+    };
+    imgPreview->setPos(place(shown.width(), kPreviewWidth), place(shown.height(), kPreviewHeight));
+}
+
+void TfrmPicResize::btnResizeClick() {
+    const bool fits = FModel.Resize();
+    ShowModel();
+    if (fits) accept();
+}
+
+void TfrmPicResize::btnOKClick() {
+    const bool resized = FModel.TooLarge() || FModel.SizeChanged();
+    const bool fits = FModel.Ok();
+    if (resized) ShowModel();
+    if (fits) accept();
+}
+
+void TfrmPicResize::btnRotateClick(bool clockwise) {
+    if (FModel.Preview().Empty()) return;
+    FModel.Rotate(clockwise);
+    ShowModel();
+}
+
+void TfrmPicResize::btnCropImageClick() {
+    if (FCropFrame) {
+        btnCropCancelClick();
+        return;
+    }
+    FitPreview();
+    const QRectF shown = imgPreview->BoxInParent();
+    auto frame = std::make_unique<TCropFrame>();
+    frame->SetFrameRect(QRectF(shown.topLeft(), shown.size() / 2));
+    frame->SetBounds(shown);
+    FCropFrame = static_cast<TCropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
+    btnCropNow->show();
+    btnCropCancel->show();
+    btnCropNow->raise();
+    btnCropCancel->raise();
+}
+
+void TfrmPicResize::btnCropCancelClick() {
+    delete FCropFrame;
+    FCropFrame = nullptr;
+    btnCropNow->hide();
+    btnCropCancel->hide();
+    vgPreivew->Repaint();
+}
+
+void TfrmPicResize::btnCropNowClick() {
+    if (!FCropFrame) return;
+    FModel.Load(CutOutFrame(FModel.Preview(), FCropFrame->FrameRect(), imgPreview->pos(), Zoom()));
+    btnCropCancelClick();
+    ShowModel();
+}
+
+} // namespace ornell

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "dialogs/PicResizeModel.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace ornell {
+
+class TCropFrame;
+class TDesignView;
+class TImageObject;
+
+// The resize dialog: shrinks, turns or cuts a picture until it fits the editor's working
+// limit. Closes with OK (Accepted) only with a picture of at most 1024 × 1024, which the
+// caller then takes from PreviewBitmap().
+class TfrmPicResize : public QDialog {
+public:
+    static constexpr int kPreviewWidth = 841;
+    static constexpr int kPreviewHeight = 390;
+
+    explicit TfrmPicResize(QWidget* parent = nullptr);
+    ~TfrmPicResize() override;
+
+    // Takes the picture: suggested boxes, the hint, the preview fitted.
+    void Load(const TBitmap32& picture);
+    const TBitmap32& PreviewBitmap() const { return FModel.Preview(); }
+    // Sets the boxes as if typed, width first.
+    void SetBoxes(int width, int height);
+    void SetHint(const QString& text);
+    QString Hint() const;
+    double Zoom() const;
+    bool Cropping() const { return FCropFrame != nullptr; }
+    TCropFrame* CropFrame() const { return FCropFrame; }
+    TImageObject* Image() const { return imgPreview; }
+
+    // The handlers of the controls.
+    void btnResizeClick();
+    void btnOKClick();
+    void btnRotateClick(bool clockwise);
+    void btnCropImageClick();
+    void btnCropNowClick();
+    void btnCropCancelClick();
+
+    QLabel* txtResizeHint;
+    TDesignView* vgPreivew;
+    TImageObject* imgPreview;
+    QSpinBox* edtNewWidth;
+    QSpinBox* edtNewHeight;
+    QCheckBox* chkConstrainProperty;
+    QPushButton* btnResize;
+    QPushButton* btnRoateLeft;
+    QPushButton* btnRotateRight;
+    QPushButton* btnCropImage;
+    QLabel* lblScale;
+    QSlider* trackScale;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+    QPushButton* btnCropNow;
+    QPushButton* btnCropCancel;
+
+private:
+    // After any change of the picture: boxes, hint and preview follow the model.
+    void ShowModel();
+    void ShowBoxes();
+    void FitPreview();
+    void trackScaleChange();
+    void PlaceImage(bool marginWhenLarge);
+
+    TPicResizeModel FModel;
+    TCropFrame* FCropFrame = nullptr;
+};
+
+} // namespace ornell

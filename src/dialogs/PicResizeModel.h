@@ -1,0 +1,56 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+namespace ornell {
+
+// The editor works on pictures of at most this many pixels on a side.
+inline constexpr int kWorkingLimit = 1024;
+// The size boxes of the resize dialog take whole numbers in this range.
+inline constexpr int kResizeBoxMinimum = 16;
+inline constexpr int kResizeBoxMaximum = 2048;
+
+// The resize dialog without its widgets: the preview picture, the two size boxes with their
+// proportion lock, and the operations that shrink, turn or cut the picture until it fits
+// the working limit.
+class TPicResizeModel {
+public:
+    // Takes a picture and suggests a size that fits the working limit.
+    void Load(TBitmap32 picture);
+    const TBitmap32& Preview() const { return FPreview; }
+    // Wider or taller than the working limit.
+    bool TooLarge() const;
+
+    int NewWidth() const { return FNewWidth; }
+    int NewHeight() const { return FNewHeight; }
+    // A box typed or set: the value is clamped to the box range; with the proportions kept
+    // the other box follows. Either change marks the size as changed.
+    void SetNewWidth(int value);
+    void SetNewHeight(int value);
+    bool ConstrainProportions = true;
+    bool SizeChanged() const { return FSizeChanged; }
+
+    // Width 1024 with the height in proportion; when that is too tall, height 1024 and the
+    // width in proportion.
+    void ResetBoxes();
+    // Stretches the preview to the boxes' size and loads the result; true when it fits the
+    // working limit (the dialog may close).
+    bool Resize();
+    // OK: resizes when the picture is too large or the boxes were changed; true when the
+    // dialog may close.
+    bool Ok();
+    // A quarter turn of the preview; the boxes are suggested anew. Nothing for no picture.
+    void Rotate(bool clockwise);
+
+private:
+    TBitmap32 FPreview;
+    int FNewWidth = 0;
+    int FNewHeight = 0;
+    bool FSizeChanged = false;
+};
+
+// The zoom (percent, 5..100) at which the preview shows a picture of width × height in a
+// view of viewWidth × viewHeight: `current` when it fits at 100 %.
+int FitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current);
+
+} // namespace ornell

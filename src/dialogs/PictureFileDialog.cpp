@@ -1,0 +1,32 @@
+#include "dialogs/PictureFileDialog.h"
+
+#include "common/Log.h"
+#include "editor/scene/BitmapImage.h"
+#include "raster/ImageIO.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPixmap>
+
+namespace ornell {
+
+std::optional<TBitmap32> ChooseFillPicture(QWidget* owner) {
+    const QString path = QFileDialog::getOpenFileName(
+        owner, QString(), QString(),
+        QStringLiteral("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
+                       "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)"));
+    if (path.isEmpty()) return std::nullopt;
+    auto picture = LoadPicture(path.toStdString());
+    if (!picture || picture->Empty()) {
+        LogLine("Cannot read the fill picture " + path.toStdString());
+        return std::nullopt;
+    }
+    return picture;
+}
+
+void ShowSwatch(QLabel& swatch, const TBitmap32& picture) {
+    swatch.setPixmap(QPixmap::fromImage(ToPremultipliedImage(picture))
+                         .scaled(swatch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace ornell

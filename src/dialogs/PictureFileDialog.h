@@ -1,0 +1,19 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <optional>
+
+class QLabel;
+class QWidget;
+
+namespace ornell {
+
+// Asks for a PNG, JPEG or BMP file for a fill swatch and reads it; nothing when the user
+// cancels or the file cannot be read.
+std::optional<TBitmap32> ChooseFillPicture(QWidget* owner);
+
+// Shows a picture in a swatch label, scaled to fit it.
+void ShowSwatch(QLabel& swatch, const TBitmap32& picture);
+
+} // namespace ornell

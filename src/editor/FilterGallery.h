@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+// The one-click filter gallery: a grid of previews, three to a row, each item tagged with
+// its preview file's name ("Blue Breeze.png"). A double-click asks for that filter.
+class TFilterGallery : public QListWidget {
+public:
+    static constexpr int kItemWidth = 64;
+    static constexpr int kItemHeight = 60;
+
+    explicit TFilterGallery(QWidget* parent = nullptr);
+
+    // One item per preview file, in the order given.
+    void Fill(const std::vector<std::string>& previewFiles);
+    // The file name of an item.
+    static QString Tag(const QListWidgetItem& item);
+
+    // Applies the selected item's filter; nothing when no item is selected.
+    void listFiltersDblClick();
+
+    std::function<void(const QString& fileName)> OnApply;
+};
+
+} // namespace ornell

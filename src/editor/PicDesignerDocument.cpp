@@ -1,0 +1,187 @@
+// The document operations every picture tool relies on: load, set, checkpoint, undo, reset,
+// merge, arrange, fit and zoom.
+#include "editor/PicDesigner.h"
+
+#include "common/Log.h"
+#include "editor/Guarded.h"
+#include "editor/TrackScale.h"
+#include "editor/scene/DesignView.h"
+#include "editor/scene/ImageObject.h"
+#include "editor/scene/SceneRender.h"
+#include "shell/Lang.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace ornell {
+namespace {
+
+// The page's size on the design surface.
+QSizeF PageSize(const TDesignView& view) {
+    return QSizeF(view.Page()->Width(), view.Page()->Height());
+}
+
+} // namespace
+
+double TfrmPicDesigner::Zoom() const {
+    return EditorStore->ScaleX();
+}
+
+void TfrmPicDesigner::SetPicture(TBitmap32 bitmap) {
+    EditorStore->SetBitmap(std::move(bitmap));
+}
+
+void TfrmPicDesigner::SizePictureObjectToPicture() {
+    EditorStore->SetSize(static_cast<float>(RootBitmap().Width()),
+                         static_cast<float>(RootBitmap().Height()));
+}
+
+void TfrmPicDesigner::LoadNewPicture(const TBitmap32& bitmap) {
+    SetPicture(bitmap);
+    FOriginal = bitmap;
+    ShowOriginalPicture();
+    EditorStore->setPos(5, 5);
+    SizePictureObjectToPicture();
+    EditorStore->SetWrapMode(TWrapMode::wmOriginal);
+    EditorStore->DeleteChildren();
+    EditorStore->update();
+    vgSceneDesigner->ClearSelection();
+    UpdateActions();
+}
+
+void TfrmPicDesigner::SetRootBitmap(const TBitmap32* bitmap) {
+    if (!bitmap) return;
+    SetPicture(*bitmap);
+    EditorStore->DeleteChildren();
+    SizePictureObjectToPicture();
+    EditorStore->setPos(0, 0);
+    const QSizeF page = PageSize(*vgSceneDesigner);
+    if (EditorStore->Width() <= page.width())
+        EditorStore->setX((page.width() - EditorStore->Width()) / 2);
+    if (EditorStore->Height() < page.height())
+        EditorStore->setY((page.height() - EditorStore->Height()) / 2);
+    EditorStore->SetWrapMode(TWrapMode::wmOriginal);
+    vgSceneDesigner->Select(EditorStore);
+    UpdateActions();
+}
+
+bool TfrmPicDesigner::Checkpoint() {
+    if (RootBitmap().Empty()) {
+        // No picture yet: one is opened, or the objects become one. Nothing to remember.
+        if (EditorStore->ChildCount() == 0)
+            btnOpenClick();
+        else
+            ActMergeLayersExecute();
+        return !RootBitmap().Empty();
+    }
+    try {
+        FHistory.Push(RootBitmap());
+    } catch (const std::exception& error) {
+        LogLine(std::string("Checkpoint failed: ") + error.what());
+        return false;
+    }
+    UpdateActions();
+    return true;
+}
+
+void TfrmPicDesigner::ActUndoExecute() {
+    if (FHistory.Empty()) {
+        UpdateActions();
+        return;
+    }
+    RunGuarded("Undo", [this] {
+        SetPicture(FHistory.Pop());
+        SizePictureObjectToPicture();
+        Arrange();
+    });
+    UpdateActions();
+}
+
+void TfrmPicDesigner::ActResetAllExecute() {
+    if (!RootBitmap().Empty()) {
+        SetPicture(FOriginal);
+        SizePictureObjectToPicture();
+    }
+    EditorStore->DeleteChildren();
+    vgSceneDesigner->Select(EditorStore);
+    vgSceneDesigner->Repaint();
+    Arrange();
+    UpdateActions();
+}
+
+void TfrmPicDesigner::ActMergeLayersExecute() {
+    if (RootBitmap().Empty() && EditorStore->ChildCount() == 0) {
+        btnOpenClick();
+        return;
+    }
+    vgSceneDesigner->ClearSelection();
+    RunGuarded("Merge", [this] {
+        TBitmap32 merged = RenderObject(*EditorStore, true);
+        EditorStore->DeleteChildren();
+        SetPicture(std::move(merged));
+        SizePictureObjectToPicture();
+    });
+    vgSceneDesigner->Select(EditorStore);
+    UpdateActions();
+}
+
+void TfrmPicDesigner::GrowToObjects() {
+    float width = EditorStore->Width(), height = EditorStore->Height();
+    for (const TSceneObject* object : EditorStore->Children()) {
+        width = std::max(width, static_cast<float>(object->x()) + object->Width());
+        height = std::max(height, static_cast<float>(object->y()) + object->Height());
+    }
+    if (!RootBitmap().Empty()) {
+        width = std::max(width, static_cast<float>(RootBitmap().Width()));
+        height = std::max(height, static_cast<float>(RootBitmap().Height()));
+    }
+    EditorStore->SetSize(width, height);
+}
+
+void TfrmPicDesigner::Arrange() {
+    GrowToObjects();
+    EditorStore->SetSize(std::max(EditorStore->Width(), 32.0f),
+                         std::max(EditorStore->Height(), 32.0f));
+    const QSizeF page = PageSize(*vgSceneDesigner);
+    const double shownWidth = EditorStore->Width() * EditorStore->ScaleX();
+    const double shownHeight = EditorStore->Height() * EditorStore->ScaleY();
+    EditorStore->setPos(shownWidth > page.width() ? 5 : (page.width() - shownWidth) / 2,
+                        shownHeight > page.height() ? 5 : (page.height() - shownHeight) / 2);
+    EditorStore->update();
+}
+
+void TfrmPicDesigner::FitToPage() {
+    GrowToObjects();
+    const QSizeF page = PageSize(*vgSceneDesigner);
+    const double width = EditorStore->Width(), height = EditorStore->Height();
+    if ((width > page.width() || height > page.height()) && page.width() > 0 && page.height() > 0) {
+        const double d = width / page.width() > height / page.height() ? page.width() / width
+                                                                       : page.height() / height;
+        TrackScale->SetValue(d * 10);
+    }
+    EditorStore->setPos((page.width() - std::abs(width * EditorStore->ScaleX())) / 2,
+                        (page.height() - std::abs(height * EditorStore->ScaleY())) / 2);
+    EditorStore->update();
+}
+
+void TfrmPicDesigner::TrackScaleChange() {
+    const float zoom = static_cast<float>(TrackScale->Value()) / 10;
+    EditorStore->SetScale(zoom, zoom);
+    labelScale->setText(QStringLiteral("%1: %2%")
+                            .arg(Lang(TTextKey::STR_SCALE))
+                            .arg(std::nearbyint(TrackScale->Value() * 10)));
+    Arrange();
+    vgSceneDesigner->Repaint();
+}
+
+void TfrmPicDesigner::btnZoomInClick() {
+    if (TrackScale->Value() < TTrackScale::kMaximum) TrackScale->SetValue(TrackScale->Value() + 1);
+}
+
+void TfrmPicDesigner::btnZoomoutClick() {
+    if (TrackScale->Value() > TTrackScale::kMinimum) TrackScale->SetValue(TrackScale->Value() - 1);
+}
+
+} // namespace ornell

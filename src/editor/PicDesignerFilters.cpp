@@ -1,0 +1,58 @@
+// The one-click filter gallery: previews made once into the per-user data folder, and a
+// filter applied by name on a double-click.
+#include "editor/PicDesigner.h"
+
+#include "common/Log.h"
+#include "editor/FilterGallery.h"
+#include "editor/Guarded.h"
+#include "editor/scene/ImageObject.h"
+#include "filters/FilterCatalogue.h"
+#include "filters/FilterPreviews.h"
+#include "shell/Lang.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace ornell {
+namespace {
+
+// The busy cursor for as long as it lives, taken back also when the work fails.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+} // namespace
+
+void TfrmPicDesigner::BuildGallery() {
+    RunGuarded("Filter gallery", [this] {
+        TBusyCursor busy;
+        const std::string folder = FilterPreviewFolder();
+        if (folder.empty()) {
+            LogLine("No folder for the filter previews");
+            return;
+        }
+        listFilters->Fill(PrepareFilterPreviews(folder, FRandom));
+    });
+}
+
+void TfrmPicDesigner::ApplyFilterFromGallery(const QString& fileName) {
+    if (!Checkpoint()) return;
+    TBusyCursor busy;
+    const qsizetype png = fileName.indexOf(QLatin1String(".png"));
+    const QString name = png >= 0 ? fileName.left(png) : fileName;
+    txtInfo->setText(png >= 0 ? Lang(TTextKey::BTN_IMG_FILTER) + "-" + name
+                              : Lang(TTextKey::BTN_IMG_FILTER));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RunGuarded("Filter", [&] {
+        TBitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {FRandom});
+        EditorStore->SetSize(static_cast<float>(result.Width()),
+                             static_cast<float>(result.Height()));
+        SetPicture(std::move(result));
+    });
+}
+
+} // namespace ornell

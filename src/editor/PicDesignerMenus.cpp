@@ -1,0 +1,107 @@
+// The menus and shortcuts of the editor, and which commands are available when.
+#include "editor/PicDesigner.h"
+
+#include "editor/Guarded.h"
+#include "editor/scene/ImageObject.h"
+#include "shell/DesktopServices.h"
+#include "shell/Lang.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ornell {
+namespace {
+
+// A menu entry with its caption, shortcut and command.
+QAction* Entry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+               std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, menu,
+                     [caption, run = std::move(run)] { RunGuarded(caption.toStdString(), run); });
+    return action;
+}
+
+} // namespace
+
+void TfrmPicDesigner::CreateMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(Lang(TTextKey::BTN_FILE));
+    Entry(mnuFile, Lang(TTextKey::BTN_NEW_IMAGE), QKeySequence("Ctrl+N"), [this] {
+        mnuNewClick();
+    })->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    Entry(mnuFile, Lang(TTextKey::STR_OPEN_PIC), QKeySequence("Ctrl+O"), [this] {
+        btnOpenClick();
+    })->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    Entry(mnuFile, Lang(TTextKey::STR_SAVE_PIC), QKeySequence("Ctrl+S"), [this] {
+        btnSaveClick();
+    })->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    mnuFile->addSeparator();
+    Entry(mnuFile, QStringLiteral("Photo Collage"), {}, [] { StartCollageMode(); });
+    mnuFile->addSeparator();
+    Entry(mnuFile, Lang(TTextKey::BTN_QUIT), {}, [this] { close(); });
+
+    QMenu* mnuEdit = menuBar()->addMenu(Lang(TTextKey::BTN_EDIT));
+    ActResetAll = Entry(mnuEdit, Lang(TTextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
+                        [this] { ActResetAllExecute(); });
+    ActUndo = Entry(mnuEdit, Lang(TTextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
+                    [this] { ActUndoExecute(); });
+    ActUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    mnuEdit->addSeparator();
+    Entry(mnuEdit, Lang(TTextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
+          [this] { btnZoomoutClick(); });
+    Entry(mnuEdit, Lang(TTextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
+          [this] { btnZoomInClick(); });
+    mnuEdit->addSeparator();
+    ActMergeLayers = Entry(mnuEdit, Lang(TTextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
+                           [this] { ActMergeLayersExecute(); });
+    mnuEdit->addSeparator();
+    ActCropImage = Entry(mnuEdit, Lang(TTextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
+                         [this] { ActCropImageExecute(); });
+    Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
+    Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
+    Entry(mnuEdit, Lang(TTextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"),
+          [this] { btnFlipVerticalClick(); });
+    Entry(mnuEdit, Lang(TTextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
+          [this] { btnFlipHorizontalClick(); });
+
+    QMenu* mnuAdjust = menuBar()->addMenu(Lang(TTextKey::BTN_ADJUST_IMAGE));
+    Entry(mnuAdjust, Lang(TTextKey::BTN_RESIZE), {}, [this] { btnResizeClick(); });
+    Entry(mnuAdjust, Lang(TTextKey::BTN_IMAGE_BOLDER), {}, [this] { btnImageBolderClick(); });
+    Entry(mnuAdjust, Lang(TTextKey::BTN_ADD_SHADOW), {}, [this] { btnAddShadowClick(); });
+    Entry(mnuAdjust, Lang(TTextKey::BTN_INVERT), {}, [this] { btnInvertClick(); });
+
+    QMenu* mnuHelp = menuBar()->addMenu(Lang(TTextKey::BTN_HELP));
+    Entry(mnuHelp, Lang(TTextKey::BTN_ABOUT), {}, [this] { btnAboutClick(); });
+    Entry(mnuHelp, Lang(TTextKey::BTN_LIKE_US), {},
+          [] { OpenDocument(Lang(TTextKey::STR_FACEBOOK_URL)); });
+    Entry(mnuHelp, QStringLiteral("Visit Product Website"), {},
+          [] { OpenDocument(Lang(TTextKey::STR_HOME_URL)); });
+
+    // The buttons that share the actions.
+    btnReset->setDefaultAction(ActUndo);
+    btnReset->setToolTip(Lang(TTextKey::BTN_UNDO_CHANGES));
+    btnUndoFilter->setDefaultAction(ActUndo);
+    btnResetFilter->setDefaultAction(ActResetAll);
+    btnResetFilter->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    btnMergeAll->setDefaultAction(ActMergeLayers);
+}
+
+void TfrmPicDesigner::UpdateActions() {
+    ActUndo->setEnabled(!FCropMode && !FHistory.Empty());
+    ActMergeLayers->setEnabled(!FCropMode && EditorStore->ChildCount() > 0);
+}
+
+void TfrmPicDesigner::SetCropMode(bool on) {
+    FCropMode = on;
+    vgToolbar->setEnabled(!on);
+    vgSceneBottom->setEnabled(!on);
+    tabImgFilter->setEnabled(!on);
+    for (QAction* menu : menuBar()->actions()) menu->setEnabled(!on);
+    // Shortcuts live on the entries themselves.
+    for (QAction* entry : menuBar()->findChildren<QAction*>()) entry->setEnabled(!on);
+    UpdateActions();
+}
+
+} // namespace ornell

@@ -1,0 +1,69 @@
+#include "editor/PictureHistory.h"
+
+#include "common/Files.h"
+#include "common/TickCount.h"
+#include "common/TimeStamp.h"
+#include "raster/ImageIO.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace ornell {
+namespace {
+
+bool HasTransparency(const TBitmap32& picture) {
+    return std::any_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
+                       [](TColor32 c) { return AlphaComponent(c) < 255; });
+}
+
+} // namespace
+
+THistory::THistory(std::string folder)
+    : FFolder(std::move(folder)) {}
+
+THistory::~THistory() {
+    for (const std::string& file : FFiles) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+}
+
+std::string THistory::NewFileName() {
+    // Time stamp and tick count as the files were always named, then this process and a
+    // counter, so that two checkpoints never share a name, not even within a millisecond or
+    // across two editors.
+    for (;;) {
+        const std::string name = FFolder + TimeStamp() + std::to_string(TickCount()) + "-" +
+                                 std::to_string(::getpid()) + "-" + std::to_string(++FSequence) +
+                                 ".pictemp";
+        std::error_code error;
+        if (!std::filesystem::exists(name, error)) return name;
+    }
+}
+
+void THistory::Push(const TBitmap32& picture) {
+    if (FFolder.empty()) throw std::runtime_error("no folder for the history");
+    const Bytes encoded = HasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
+    const std::string name = NewFileName();
+    WriteFileAtomically(name, encoded);
+    FFiles.push_back(name);
+}
+
+TBitmap32 THistory::Pop() {
+    if (FFiles.empty()) throw std::logic_error("the history is empty");
+    const std::string& name = FFiles.back();
+    const auto data = ReadFileBytes(name, kMaxPictureFileBytes);
+    if (!data) throw std::runtime_error("cannot read the history file " + name);
+    std::string error;
+    auto picture = FormatOfContent(*data) == TPictureFormat::PNG ? DecodePNG(*data, &error)
+                                                                 : DecodeJPEG(*data, &error);
+    if (!picture) throw std::runtime_error("cannot decode the history file " + name + ": " + error);
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
+    FFiles.pop_back();
+    return std::move(*picture);
+}
+
+} // namespace ornell

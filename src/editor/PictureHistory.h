@@ -1,0 +1,40 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ornell {
+
+// The editor's history: one file per checkpoint in a private folder, oldest first, no limit
+// but the disk. Pictures with any transparency are stored as PNG, opaque ones as JPEG of
+// quality 100. The files go when the history goes.
+class THistory {
+public:
+    explicit THistory(std::string folder);
+    ~THistory();
+    THistory(const THistory&) = delete;
+    THistory& operator=(const THistory&) = delete;
+
+    bool Empty() const { return FFiles.empty(); }
+    std::size_t Count() const { return FFiles.size(); }
+    const std::vector<std::string>& Files() const { return FFiles; }
+
+    // Stores the picture as the newest entry. Throws when it cannot be written; the history
+    // is then as it was.
+    void Push(const TBitmap32& picture);
+    // The newest picture. Its entry and file are removed only once the file was read and
+    // decoded; otherwise this throws and the history is as it was.
+    TBitmap32 Pop();
+
+private:
+    std::string NewFileName();
+
+    std::string FFolder;
+    std::vector<std::string> FFiles;
+    unsigned FSequence = 0;
+};
+
+} // namespace ornell

@@ -1,0 +1,39 @@
+#include "editor/scene/BitmapImage.h"
+
+#include <cstring>
+
+namespace ornell {
+
+QImage ToQImage(const TBitmap32& bitmap) {
+    if (bitmap.Empty()) return {};
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        std::memcpy(image.scanLine(y), bitmap.ScanLine(y),
+                    static_cast<std::size_t>(bitmap.Width()) * sizeof(TColor32));
+    return image;
+}
+
+QImage ToPremultipliedImage(const TBitmap32& bitmap) {
+    return ToQImage(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TBitmap32 FromQImage(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage straight = image.format() == QImage::Format_ARGB32
+                                ? image
+                                : image.convertToFormat(QImage::Format_ARGB32);
+    TBitmap32 bitmap(straight.width(), straight.height());
+    for (int y = 0; y < straight.height(); ++y)
+        std::memcpy(bitmap.ScanLine(y), straight.constScanLine(y),
+                    static_cast<std::size_t>(bitmap.Width()) * sizeof(TColor32));
+    return bitmap;
+}
+
+TBitmap32 StretchSmooth(const TBitmap32& bitmap, int width, int height) {
+    if (bitmap.Empty() || width <= 0 || height <= 0)
+        return TBitmap32(std::max(width, 0), std::max(height, 0));
+    return FromQImage(ToPremultipliedImage(bitmap).scaled(width, height, Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation));
+}
+
+} // namespace ornell

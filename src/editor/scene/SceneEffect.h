@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPainter;
+class QRectF;
+
+namespace ornell {
+
+// An effect belongs to one object and is drawn with it. Each has an enabled flag; a disabled
+// effect stays with its object and draws nothing.
+class TSceneEffect {
+public:
+    virtual ~TSceneEffect() = default;
+
+    // The kind's name, also used in the object text.
+    virtual QString Kind() const = 0;
+    // How far the effect reaches beyond the object's box on each side.
+    virtual double Margin() const = 0;
+    // Draws what lies under the object; `content` is the object's own drawing in a
+    // premultiplied image whose (0, 0) is the object's box corner shifted by -Margin().
+    virtual void PaintBelow(QPainter& painter, const QImage& content, double margin) const = 0;
+
+    virtual void Write(QJsonObject& json) const = 0;
+    virtual void Read(const QJsonObject& json) = 0;
+    virtual std::unique_ptr<TSceneEffect> Clone() const = 0;
+
+    bool Enabled = true;
+};
+
+// An offset, soft copy of the object's shape in one colour. Softness s blurs with a radius
+// of trunc(s × 15) pixels; distance in pixels along the direction (degrees, y downward).
+class TShadowEffect : public TSceneEffect {
+public:
+    QString Kind() const override { return QStringLiteral("shadow"); }
+    double Margin() const override;
+    void PaintBelow(QPainter& painter, const QImage& content, double margin) const override;
+    void Write(QJsonObject& json) const override;
+    void Read(const QJsonObject& json) override;
+    std::unique_ptr<TSceneEffect> Clone() const override;
+
+    double Distance = 3;
+    double Direction = 45;
+    double Softness = 0.3;
+    double Opacity = 0.6;
+    QColor Color = QColor(0, 0, 0);
+};
+
+// A new effect of the named kind with its defaults, or none for an unknown kind.
+std::unique_ptr<TSceneEffect> MakeEffect(const QString& kind);
+
+} // namespace ornell

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+namespace ornell {
+
+// The picture turned a quarter turn, width and height exchanged: clockwise, the left column
+// becomes the top row; counter-clockwise, the top row becomes the left column.
+TBitmap32 RotateQuarterTurn(const TBitmap32& bitmap, bool clockwise);
+
+} // namespace ornell

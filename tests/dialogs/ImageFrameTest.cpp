@@ -1,0 +1,115 @@
+#include "dialogs/ImageFrame.h"
+#include "dialogs/ImageFrameRender.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+constexpr TColor32 kPicture = 0xFF3366CC;
+constexpr TColor32 kRed = 0xFFFF0000;
+
+TFrameParameters RedFrame(int width) {
+    TFrameParameters p;
+    p.Width = width;
+    p.Color = 0x00FF0000; // the frame is always painted opaque
+    return p;
+}
+
+TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
+    const TBitmap32 picture(400, 300, kPicture);
+    const TBitmap32 framed = RenderImageFrame(picture, RedFrame(20));
+    ASSERT_EQ(framed.Width(), 420);
+    ASSERT_EQ(framed.Height(), 320);
+    for (const auto& [x, y] : {std::pair{10, 10}, {409, 309}, {200, 160}})
+        EXPECT_EQ(framed.Pixel(x, y), kPicture) << x << "," << y;
+    // A 10-pixel frame on every side, right up to the picture.
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {9, 150}, {410, 150}, {419, 319}, {200, 0}, {200, 319}, {5, 5}})
+        EXPECT_EQ(framed.Pixel(x, y), kRed) << x << "," << y;
+}
+
+TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
+    TFrameParameters p = RedFrame(20);
+    p.RadiusX = p.RadiusY = 100;
+    const TBitmap32 framed = RenderImageFrame(TBitmap32(100, 80, kPicture), p);
+    ASSERT_EQ(framed.Width(), 120);
+    ASSERT_EQ(framed.Height(), 100);
+    // The radii are limited to 60 and 50: the outline touches the middle of every edge
+    // and leaves the corners empty, picture corners included.
+    for (const auto& [x, y] : {std::pair{0, 0}, {119, 0}, {0, 99}, {119, 99}, {4, 4}})
+        EXPECT_EQ(AlphaComponent(framed.Pixel(x, y)), 0) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{60, 2}, {60, 97}, {2, 50}, {117, 50}})
+        EXPECT_EQ(framed.Pixel(x, y), kRed) << x << "," << y;
+    EXPECT_EQ(framed.Pixel(60, 50), kPicture);
+}
+
+TEST(ImageFrameRender, EveryCornerStyleCutsTheCornerButZeroRadiiKeepItSquare) {
+    for (int style = 0; style < 4; ++style) {
+        TFrameParameters p = RedFrame(10);
+        p.Corner = static_cast<TCornerStyle>(style);
+        p.RadiusX = p.RadiusY = 30;
+        const TBitmap32 shaped = RenderImageFrame(TBitmap32(190, 140, kPicture), p);
+        EXPECT_EQ(AlphaComponent(shaped.Pixel(1, 1)), 0) << "style " << style;
+        EXPECT_EQ(AlphaComponent(shaped.Pixel(198, 148)), 0) << "style " << style;
+        EXPECT_EQ(shaped.Pixel(100, 2), kRed) << "style " << style;
+        p.RadiusX = p.RadiusY = 0;
+        EXPECT_EQ(RenderImageFrame(TBitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
+            << "style " << style;
+    }
+}
+
+TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
+    TFrameParameters p = RedFrame(20);
+    p.Dash = TFrameDash::Dash;
+    const TBitmap32 framed = RenderImageFrame(TBitmap32(400, 300, kPicture), p);
+    // Along the top edge, from the top-left corner: 60 painted, 20 empty, 60 painted...
+    const int y = 4;
+    for (int x = 12; x < 58; ++x) EXPECT_EQ(framed.Pixel(x, y), kRed) << x;
+    for (int x = 61; x < 79; ++x) EXPECT_EQ(AlphaComponent(framed.Pixel(x, y)), 0) << x;
+    for (int x = 81; x < 139; ++x) EXPECT_EQ(framed.Pixel(x, y), kRed) << x;
+    for (int x = 141; x < 159; ++x) EXPECT_EQ(AlphaComponent(framed.Pixel(x, y)), 0) << x;
+}
+
+TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
+    TFrameParameters p = RedFrame(20);
+    p.UseImage = true;
+    p.Brush = TBitmap32(4, 4, 0xFF00FF00);
+    p.Brush.SetPixel(0, 0, 0xFF0000FF);
+    const TBitmap32 framed = RenderImageFrame(TBitmap32(40, 40, kPicture), p);
+    EXPECT_EQ(framed.Pixel(4, 8), 0xFF0000FFu);
+    EXPECT_EQ(framed.Pixel(5, 8), 0xFF00FF00u);
+    EXPECT_EQ(framed.Pixel(56, 0), 0xFF0000FFu);
+}
+
+TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
+    TfrmImageFrame dialog;
+    dialog.SourceBitmap = TBitmap32(400, 300, kPicture);
+    std::vector<QSize> previews;
+    dialog.OnPreview = [&](const TBitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
+    dialog.show();
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(previews.back(), QSize(420, 320));
+    dialog.edtBorderWidth->setValue(7);
+    EXPECT_EQ(previews.back(), QSize(407, 307));
+    dialog.cmbDashStyle->setCurrentIndex(2);
+    EXPECT_EQ(previews.size(), 3u);
+    EXPECT_EQ(dialog.Parameters().Dash, TFrameDash::Dot);
+    dialog.close();
+}
+
+TEST(ImageFrameDialog, ANewFillPictureTurnsThePictureFillOn) {
+    TfrmImageFrame dialog;
+    dialog.SourceBitmap = TBitmap32(10, 10, kPicture);
+    EXPECT_TRUE(dialog.chkColor->isChecked());
+    dialog.SetBrushPicture(TBitmap32(2, 2, 0xFF00FF00));
+    EXPECT_TRUE(dialog.chkImage->isChecked());
+    EXPECT_FALSE(dialog.chkColor->isChecked());
+    EXPECT_EQ(dialog.ResultBitmap.Pixel(0, 0), 0xFF00FF00u);
+}
+
+} // namespace
+} // namespace ornell

@@ -1,0 +1,232 @@
+#include "ColourBlock.h"
+#include "EditorWindow.h"
+
+#include "dialogs/PicBackground.h"
+#include "dialogs/PicResize.h"
+#include "editor/PictureFiles.h"
+#include "editor/scene/BitmapImage.h"
+#include "editor/scene/DesignView.h"
+#include "editor/scene/ImageObject.h"
+#include "raster/ImageIO.h"
+
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+using test::MarkedPicture;
+using test::OnNextModal;
+using test::ShowEditor;
+using test::TempDir;
+
+TEST(SaveNames, TheChosenTypeCompletesTheName) {
+    struct Case {
+        const char* Name;
+        int Filter;
+        const char* Expected;
+    };
+    for (const Case& c : {Case{"photo", 1, "photo.png"}, Case{"photo.bmp", 1, "photo.bmp.png"},
+                          Case{"photo.PNG", 1, "photo.PNG"}, Case{"photo.jpg", 1, "photo.jpg"},
+                          Case{"photo.jpeg", 2, "photo.jpeg.jpg"}, Case{"photo", 2, "photo.jpg"},
+                          Case{"photo.png", 2, "photo.png"}, Case{"photo.bmp", 3, "photo.bmp"},
+                          Case{"photo.BMP", 3, "photo.BMP"}, Case{"photo.gif", 3, "photo.gif.bmp"},
+                          Case{"photo.jpg", 3, "photo.jpg"}})
+        EXPECT_EQ(CompleteSaveName(c.Name, c.Filter).toStdString(), c.Expected)
+            << c.Name << " with type " << c.Filter;
+}
+
+TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
+    TempDir folder;
+    const auto editor = ShowEditor();
+    editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
+    editor->RootImage()->AddObject(test::ColourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
+    struct Case {
+        const char* Name;
+        int Filter;
+        const char* Written;
+        TPictureFormat Format;
+    };
+    for (const Case& c : {Case{"a", 1, "a.png", TPictureFormat::PNG},
+                          Case{"b.bmp", 1, "b.bmp.png", TPictureFormat::PNG},
+                          Case{"c.bmp", 3, "c.bmp", TPictureFormat::BMP},
+                          Case{"d.jpeg", 2, "d.jpeg.jpg", TPictureFormat::JPEG}}) {
+        ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / c.Name), c.Filter));
+        const auto bytes = ReadFileBytes(folder / c.Written, 1 << 20);
+        ASSERT_TRUE(bytes) << c.Written;
+        EXPECT_EQ(FormatOfContent(*bytes), c.Format) << c.Written;
+    }
+    const auto saved = LoadPicture(folder / "a.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Pixel(3, 3), 0xFFFFFF00u) << "the object is in the file";
+    EXPECT_EQ(saved->Pixel(20, 20), 0xFF0000FFu);
+    EXPECT_EQ(editor->RootImage()->ChildCount(), 1) << "and still an object";
+    EXPECT_TRUE(editor->Saved());
+}
+
+TEST(EditorSave, AFailedSaveIsNotASave) {
+    TempDir folder;
+    const auto editor = ShowEditor();
+    editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
+    EXPECT_FALSE(editor->SavePictureAs(QString::fromStdString(folder / "missing/a.png"), 1));
+    EXPECT_FALSE(editor->Saved());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Closes the editor, answering the question (if one comes) with `answer`; whether a
+// question came and whether the window closed.
+std::pair<bool, bool> CloseAnswering(TfrmPicDesigner& editor, QMessageBox::StandardButton answer) {
+    bool asked = false;
+    const OnNextModal reply([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            asked = true;
+            box->button(answer)->click();
+        } else {
+            modal->close();
+        }
+    });
+    const bool closed = editor.close();
+    QApplication::processEvents();
+    return {asked, closed};
+}
+
+TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
+    {
+        const auto editor = ShowEditor();
+        EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
+            << "no picture, no question";
+    }
+    TempDir folder;
+    const auto editor = ShowEditor();
+    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / "saved"), 1));
+    editor->btnInvertClick();
+    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
+        << "after a save, later changes ask no more";
+}
+
+TEST(EditorClose, OkToTheQuestionCloses) {
+    const auto editor = ShowEditor();
+    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
+}
+
+TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
+    const auto editor = ShowEditor();
+    const TBitmap32 original = MarkedPicture(20, 20, 0xFF808080);
+    editor->LoadNewPicture(original);
+    ASSERT_TRUE(editor->Checkpoint());
+    const OnNextModal choose([](QWidget* modal) {
+        auto* dialog = dynamic_cast<TfrmPicBackground*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->chkColor->isChecked());
+        dialog->chkEmpty->setChecked(true);
+        dialog->accept();
+    });
+    editor->mnuNewClick();
+    const TBitmap32& picture = editor->RootBitmap();
+    const int expectedWidth =
+        std::clamp(static_cast<int>(editor->Designer()->Page()->Width()) - 20, 32, 1024);
+    EXPECT_EQ(picture.Width(), expectedWidth);
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_TRUE(std::all_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
+                            [](TColor32 c) { return AlphaComponent(c) == 0; }));
+    EXPECT_EQ(editor->OriginalPicture(), picture);
+    EXPECT_EQ(editor->History().Count(), 1u) << "the history survives";
+}
+
+// A 4 × 2 GIF: a red pixel in the top-left corner, the rest #336699.
+constexpr std::uint8_t kSmallGif[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x04, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0xff, 0x00,
+    0x00, 0x33, 0x66, 0x99, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x04, 0x00, 0x02, 0x00, 0x00, 0x02, 0x03, 0x44, 0x8e, 0x51, 0x00, 0x3b};
+
+TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
+    TempDir folder;
+    TBitmap32 picture(4, 2, 0xFF336699);
+    picture.SetPixel(0, 0, 0xFFFF0000);
+    SavePicture(folder / "p.png", picture);
+    SavePicture(folder / "p.bmp", picture);
+    for (const char* format : {"tiff", "ico"})
+        ASSERT_TRUE(ToQImage(picture).save(QString::fromStdString(folder / "p.") + format, format));
+    WriteFileAtomically(folder / "p.gif", kSmallGif);
+    std::filesystem::copy_file(folder / "p.png", folder / "png-named.jpg");
+    for (const char* name : {"p.png", "p.bmp", "p.tiff", "p.gif", "p.ico", "png-named.jpg"}) {
+        const auto read = ReadPictureFile(QString::fromStdString(folder / name));
+        ASSERT_TRUE(read) << name;
+        EXPECT_EQ(*read, picture) << name;
+    }
+    EXPECT_FALSE(ReadPictureFile(QString::fromStdString(folder / "none.png")));
+    test::WriteText(folder / "junk.tif", "not a picture");
+    EXPECT_FALSE(ReadPictureFile(QString::fromStdString(folder / "junk.tif")));
+}
+
+TEST(EditorOpen, ADroppedFileBecomesTheNewPictureAndOriginal) {
+    TempDir folder;
+    const auto editor = ShowEditor();
+    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    ASSERT_TRUE(editor->Checkpoint());
+    editor->RootImage()->AddObject(std::make_unique<TImageObject>());
+    const TBitmap32 picture = MarkedPicture(24, 16, 0xFF336699);
+    SavePicture(folder / "p.png", picture);
+    editor->OpenDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
+    EXPECT_EQ(editor->RootBitmap(), picture);
+    EXPECT_EQ(editor->OriginalPicture(), picture);
+    EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
+    EXPECT_EQ(editor->History().Count(), 1u);
+    EXPECT_DOUBLE_EQ(editor->Zoom(), 1.0);
+}
+
+TEST(EditorOpen, PicturesOfOnePixelOrUnreadableFilesChangeNothing) {
+    TempDir folder;
+    const auto editor = ShowEditor();
+    const TBitmap32 current = MarkedPicture(10, 10, 0xFF000000);
+    editor->LoadNewPicture(current);
+    SavePicture(folder / "line.png", TBitmap32(1, 50, 0xFFFFFFFF));
+    test::WriteText(folder / "bad.png", "\x89PNG broken");
+    for (const char* name : {"line.png", "bad.png", "missing.png"}) {
+        editor->OpenDroppedFiles({QString::fromStdString(folder / name)});
+        EXPECT_EQ(editor->RootBitmap(), current) << name;
+    }
+}
+
+TEST(EditorOpen, ALargePictureGoesThroughTheResizeDialog) {
+    TempDir folder;
+    const auto editor = ShowEditor();
+    const TBitmap32 current = MarkedPicture(10, 10, 0xFF000000);
+    editor->LoadNewPicture(current);
+    SavePicture(folder / "wide.png", TBitmap32(1025, 200, 0xFF00FF00));
+    {
+        const OnNextModal cancel([](QWidget* modal) {
+            ASSERT_NE(dynamic_cast<TfrmPicResize*>(modal), nullptr);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
+        EXPECT_EQ(editor->RootBitmap(), current) << "cancelled: nothing changes";
+    }
+    const OnNextModal ok([](QWidget* modal) { dynamic_cast<TfrmPicResize*>(modal)->btnOKClick(); });
+    editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
+    EXPECT_EQ(editor->RootBitmap().Width(), 1024);
+    EXPECT_EQ(editor->RootBitmap().Height(), 200);
+}
+
+TEST(EditorOpen, TheCommandLineNamesTheFirstExistingFile) {
+    TempDir folder;
+    test::WriteText(folder / "p.png", "x");
+    const QString picture = QString::fromStdString(folder / "p.png");
+    EXPECT_EQ(PictureArgument({"ornell-photo", "-x", "nothing.png", picture}), picture);
+    EXPECT_EQ(PictureArgument({picture}), QString()) << "the program itself is no picture";
+    EXPECT_EQ(PictureArgument({"ornell-photo", QString::fromStdString(folder.Path())}), QString());
+}
+
+} // namespace
+} // namespace ornell

@@ -1,0 +1,42 @@
+#include "EditorWindow.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace ornell::test {
+
+OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
+    : FTimer(std::make_unique<QTimer>()) {
+    FTimer->setInterval(10);
+    QTimer* timer = FTimer.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        act(modal);
+    });
+    FTimer->start();
+}
+
+OnNextModal::~OnNextModal() = default;
+
+std::unique_ptr<TfrmPicDesigner> ShowEditor() {
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
+    auto editor = std::make_unique<TfrmPicDesigner>();
+    editor->show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(editor.get());
+    QApplication::processEvents();
+    return editor;
+}
+
+TBitmap32 MarkedPicture(int width, int height, TColor32 base) {
+    TBitmap32 picture(width, height, base);
+    picture.SetPixel(0, 0, 0xFFFF0000);
+    picture.SetPixel(width - 1, 0, 0xFF00FF00);
+    picture.SetPixel(0, height - 1, 0xFF0000FF);
+    picture.SetPixel(width - 1, height - 1, 0x80FFFFFF);
+    return picture;
+}
+
+} // namespace ornell::test

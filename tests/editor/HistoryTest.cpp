@@ -1,0 +1,54 @@
+#include "editor/PictureHistory.h"
+#include "raster/ImageIO.h"
+
+#include "TempDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace ornell {
+namespace {
+
+using test::TempDir;
+
+TEST(History, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
+    TempDir folder;
+    THistory history(folder.Path());
+    const TBitmap32 opaque(8, 8, 0xFF204060);
+    const TBitmap32 clear(8, 8, 0x10204060);
+    for (int i = 0; i < 40; ++i) history.Push(i % 2 ? clear : opaque);
+    const std::set<std::string> names(history.Files().begin(), history.Files().end());
+    EXPECT_EQ(names.size(), 40u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string& file = history.Files()[i];
+        EXPECT_TRUE(file.ends_with(".pictemp"));
+        EXPECT_EQ(FormatOfContent(*ReadFileBytes(file, 1 << 20)),
+                  i % 2 ? TPictureFormat::PNG : TPictureFormat::JPEG);
+    }
+    EXPECT_EQ(history.Pop(), clear);
+}
+
+TEST(History, AFailedWriteAddsNoEntry) {
+    TempDir folder;
+    THistory history(folder / "missing/");
+    EXPECT_THROW(history.Push(TBitmap32(4, 4, 0xFF000000)), std::exception);
+    EXPECT_TRUE(history.Empty());
+}
+
+TEST(History, AnUnreadableEntryStaysUntilItCanBeRead) {
+    TempDir folder;
+    THistory history(folder.Path());
+    history.Push(TBitmap32(4, 4, 0x80000000));
+    const std::string file = history.Files().back();
+    std::filesystem::rename(file, file + ".away");
+    EXPECT_THROW(history.Pop(), std::runtime_error);
+    EXPECT_EQ(history.Count(), 1u);
+    std::filesystem::rename(file + ".away", file);
+    EXPECT_EQ(history.Pop(), TBitmap32(4, 4, 0x80000000));
+    EXPECT_TRUE(history.Empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+} // namespace
+} // namespace ornell
