@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace ornell::filters {
@@ -84,19 +85,21 @@ void Blend(TBitmap32& P, TColor32 colour, M mode, int opacity) {
 }
 
 void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
+    using TSource = TPixelBlend::TSource;
     const std::vector<TPixelBlend> steps(blends);
     for (const TPixelBlend& step : steps)
         if (step.layer && (step.layer->Width() != P.Width() || step.layer->Height() != P.Height()))
             return;
+    std::vector<std::optional<TColourBlend>> colours(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].source == TSource::Colour)
+            colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity, P.PixelCount());
     // Each blend reads and writes only its own pixel position, so doing the list row by row,
     // one blend over the whole row after the other, gives every pixel the same blends in the
     // same order as doing it pixel by pixel.
     const int w = P.Width();
     ParallelRows(P.Height(), [&](int first, int last) {
         std::vector<TColor32> before(static_cast<std::size_t>(w));
-        std::vector<std::vector<TColor32>> colours;
-        for (const TPixelBlend& step : steps)
-            colours.emplace_back(step.source == TPixelBlend::TSource::Colour ? w : 0, step.colour);
         for (int y = first; y < last; ++y) {
             TColor32* row = P.ScanLine(y);
             std::copy_n(row, w, before.begin());
@@ -104,16 +107,16 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
                 const TPixelBlend& step = steps[i];
                 const TColor32* f = nullptr;
                 switch (step.source) {
-                case TPixelBlend::TSource::Colour:
-                    f = colours[i].data();
-                    break;
-                case TPixelBlend::TSource::Layer:
+                case TSource::Colour:
+                    colours[i]->Row(row, w);
+                    continue;
+                case TSource::Layer:
                     f = step.layer->ScanLine(y);
                     break;
-                case TPixelBlend::TSource::Current:
+                case TSource::Current:
                     f = row;
                     break;
-                case TPixelBlend::TSource::Before:
+                case TSource::Before:
                     f = before.data();
                     break;
                 }
@@ -193,9 +196,7 @@ namespace {
 
 void MixEvery(TBitmap32& X, const TgmChannelMixer& mixer) {
     ParallelRows(X.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y)
-            for (TColor32* p = X.ScanLine(y); p != X.ScanLine(y) + X.Width(); ++p)
-                *p = mixer.Mix(*p);
+        for (int y = first; y < last; ++y) mixer.MixRow(X.ScanLine(y), X.Width());
     });
 }
 

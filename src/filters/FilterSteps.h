@@ -97,9 +97,9 @@ struct TStop {
 struct TGradient {
     double dx = 0, dy = 0;
     double reach = 1, angle = 0;
-    std::vector<TStop> stops;
-    std::vector<std::pair<int, double>> mids; // mid k = m, k counted in location order
-    bool fading = false;                      // opacity 255 at 0 down to 0 at 1
+    std::vector<TStop> stops = {};
+    std::vector<std::pair<int, double>> mids = {}; // mid k = m, k counted in location order
+    bool fading = false;                           // opacity 255 at 0 down to 0 at 1
     bool reversed = false;
 };
 // radial G: G cleared, then the gradient as discs from the centre to the rim point.
@@ -112,8 +112,9 @@ void Linear(TBitmap32& G, const TGradient& gradient);
 void Map(TBitmap32& X, const TBitmap32& P, std::vector<TStop> stops, bool reversed = false);
 
 // mix [channel: from red, from green, from blue; ...] on X (unlisted channels unchanged).
+enum TMixOutput { kToRed = 0, kToGreen = 1, kToBlue = 2 };
 struct TMixRow {
-    int channel; // 0 red, 1 green, 2 blue
+    int channel; // kToRed, kToGreen, kToBlue
     float red, green, blue;
 };
 void Mix(TBitmap32& X, std::initializer_list<TMixRow> rows);

@@ -1,16 +1,350 @@
+#include "filters/SkyFilters.h"
+
 #include "filters/FilterSteps.h"
+#include "filters/GradientStops.h"
 #include "filters/Recipe.h"
+#include "raster/ColorAdjustments.h"
+#include "raster/ColorBalance.h"
+#include "raster/Noise.h"
+#include "raster/PixelOperations.h"
+#include "raster/Sharpen.h"
+
+#include <utility>
 
 namespace ornell {
+
+namespace filters {
+
+namespace {
+
+using enum TgmColorBalance::TRange;
+
+// Ochre to olive, swept softly down from the upper left by the summer and sunlight looks.
+const std::vector<TStop> kOliveSweep = {{0, Rgb(159, 132, 75)}, {1, Rgb(128, 123, 59)}};
+
+} // namespace
+
+TSunLook SunlightLook() {
+    return {.firstCurve = "Sunlight1",
+            .sweepAngle = -44,
+            .sweepOpacity = 120,
+            .duskAngle = 45.9,
+            .duskOpacity = 77,
+            .hazeOpacity = 99,
+            .lastCurve = "Sunlight2",
+            .blueDifference = false};
+}
+
+TSunLook SundownLook() {
+    return {.firstCurve = "Sundown1",
+            .sweepAngle = -43.96,
+            .sweepOpacity = 125,
+            .duskAngle = 45.86,
+            .duskOpacity = 74,
+            .hazeOpacity = 102,
+            .lastCurve = "Sundown2",
+            .blueDifference = true};
+}
+
+void ApplySunLook(TBitmap32& P, const TSunLook& look) {
+    TBitmap32 G = CurvedCopy(P, look.firstCurve);
+    EachPixel(P, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
+    MakeLayer(G);
+    Linear(G, {.dx = 0.033,
+               .dy = 0.025,
+               .reach = 1.0,
+               .angle = look.sweepAngle,
+               .stops = kPeachToWhite,
+               .fading = true,
+               .reversed = true});
+    Blend(P, G, M::SoftLight, look.sweepOpacity);
+    Levels(P, {{kValue, kSoftLevels}});
+    Radial(G, {.dx = 0.296,
+               .dy = -0.237,
+               .reach = 2.2,
+               .angle = look.duskAngle,
+               .stops = {{0, Rgb(47, 45, 67)}, {1, Rgb(255, 124, 0)}},
+               .reversed = true});
+    Blend(P, G, M::SoftLight, look.duskOpacity);
+    Linear(G, {.reach = 1.0, .angle = 125, .stops = kOliveSweep, .fading = true});
+    Blend(P, G, M::SoftLight, 255);
+    Radial(G, {.dx = 0.153,
+               .dy = -0.148,
+               .reach = 2.2,
+               .angle = 55.3,
+               .stops = kGoldenHaze,
+               .fading = true});
+    Blend(P, G, M::Overlay, look.hazeOpacity);
+    ColourBalance(P, P, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kPreserve);
+    Curve(P, look.lastCurve);
+    if (look.blueDifference) Blend(P, Rgb(10, 59, 126), M::Difference, 74);
+}
+
+TNightLook BlueNightLook() {
+    return {.firstCurve = "BlueNight1", .blueGlow = true, .secondCurve = "BlueNight2"};
+}
+
+TNightLook GreenNightLook() {
+    return {.firstCurve = "GreenNight1", .blueGlow = false, .secondCurve = "GreenNight2"};
+}
+
+void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
+    ColourBalance(P, P, {{Midtones, 0, 0, 8}, {Shadows, 0, 0, -10}}, kNoPreserve);
+    Curve(P, look.firstCurve);
+    Blend(P, Rgb(73, 92, 191), M::SoftLight, 107);
+    TBitmap32 G = Layer(P);
+    Radial(G, {.dx = 0.099,
+               .dy = -0.045,
+               .reach = 1.8,
+               .angle = 55.3,
+               .stops = GreenShade(0.12),
+               .mids = {{1, 0.2}}});
+    Blend(P, G, M::SoftLight, 128);
+    LightenTowardWhite(P, 3);
+    AdjustContrastInPlace(P, 1);
+    if (look.blueGlow) {
+        Radial(G,
+               {.dx = 0.115,
+                .dy = -0.152,
+                .reach = 1.5,
+                .angle = 67.62,
+                .stops = {{0, Rgb(153, 203, 255)}, {0.61, Rgb(24, 48, 153)}, {1, Rgb(10, 16, 41)}},
+                .mids = {{0, 0.36}}});
+        Blend(P, G, M::SoftLight, 179);
+    } else {
+        Blend(P, Rgb(54, 69, 49), M::SoftLight, 255);
+    }
+    Curve(P, look.secondCurve);
+    Blend(P, Rgb(40, 51, 122), M::Overlay, 77);
+}
+
+} // namespace filters
 
 namespace {
 
 using namespace filters;
+using enum TgmColorBalance::TRange;
+
+void YellowBurst(TBitmap32& P, TFilterContext&) {
+    TBitmap32 G = CurvedCopy(P, "YellowBurst1");
+    Blend(P, G, M::Normal, 179);
+    MakeLayer(G);
+    Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand, .mids = {{2, 0.6}}});
+    Blur(G, 20);
+    Blend(P, G, M::SoftLight, 128);
+    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
+    Curve(P, "YellowBurst2");
+    EachPixel(P, {WithColour(Rgb(113, 202, 96), M::Overlay, 128),
+                  WithColour(Rgb(148, 111, 102), M::Hue, 128),
+                  WithColour(Rgb(2, 12, 39), M::Exclusion, 153)});
+    Radial(G, {.reach = 2.0,
+               .angle = 63,
+               .stops = {{0, Rgb(197, 158, 111)}, {0.3, Rgb(230, 193, 76)}},
+               .fading = true,
+               .reversed = true});
+    Blend(P, G, M::Multiply, 153);
+    G = CurvedCopy(P, "YellowBurst3");
+    Blend(P, G, M::Normal, 153);
+    Mix(P, {{kToRed, 0.86, 0, 0.18}, {kToGreen, 0, 1, 0}, {kToBlue, -0.04, -0.02, 1.06}});
+    EachPixel(P, {WithColour(Rgb(239, 217, 115), M::Overlay, 51),
+                  WithColour(Rgb(1, 4, 19), M::Exclusion, 128)});
+    MakeLayer(G);
+    Radial(G, {.reach = 2.0,
+               .angle = 60,
+               .stops = {{0, Rgb(255, 231, 205)}, {0.3, Rgb(130, 101, 69)}},
+               .fading = true});
+    Blend(P, G, M::Overlay, 64);
+    ColourBalance(P, P, {{Highlights, 4, 0, 0}}, kNoPreserve);
+}
+
+void PurpleSummer(TBitmap32& P, TFilterContext&) {
+    TBitmap32 G = CurvedCopy(P, "PurpleSummer");
+    EachPixel(P, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
+    MakeLayer(G);
+    Linear(G, {.dx = 0.033,
+               .dy = 0.025,
+               .reach = 1.0,
+               .angle = -44,
+               .stops = {{0, Rgb(255, 231, 178)}, {1, kWhite}},
+               .fading = true,
+               .reversed = true});
+    Blend(P, G, M::SoftLight, 125);
+    Linear(G, {.reach = 1.0, .angle = 125, .stops = kOliveSweep, .fading = true});
+    Blend(P, G, M::SoftLight, 255);
+    Radial(G, {.dx = 0.153,
+               .dy = -0.148,
+               .reach = 2.0,
+               .angle = 55.3,
+               .stops = kGoldenHaze,
+               .fading = true});
+    Blend(P, G, M::Overlay, 97);
+    ColourBalance(P, P, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
+    Blend(P, Rgb(0, 50, 176), M::Color, 64);
+    ColourBalance(P, P, {{Midtones, -8, -5, 6}, {Highlights, 10, 7, -7}}, kNoPreserve);
+    Linear(G, {.reach = 1.0,
+               .angle = 124.51,
+               .stops = {{0, Rgb(255, 122, 131)}, {1, kWhite}},
+               .fading = true});
+    Blend(P, G, M::Normal, 51);
+    Blend(P, Rgb(178, 176, 3), M::Hue, 43);
+}
+
+void Sunlight(TBitmap32& P, TFilterContext&) {
+    ApplySunLook(P, SunlightLook());
+}
+
+void Sundown(TBitmap32& P, TFilterContext&) {
+    ApplySunLook(P, SundownLook());
+}
+
+void ColdColors(TBitmap32& P, TFilterContext&) {
+    TBitmap32 G = Layer(P);
+    Radial(G, {.dx = 0.115,
+               .dy = -0.152,
+               .reach = 1.5,
+               .angle = 90,
+               .stops = {{0, Rgb(153, 203, 225)}, {0.5, Rgb(24, 48, 153)}, {1, Rgb(10, 16, 41)}},
+               .mids = {{0, 0.36}}});
+    Blend(P, G, M::SoftLight, 179);
+    Curve(P, "ColdColors");
+    EachPixel(P, {WithColour(Rgb(38, 70, 140), M::Hue, 140),
+                  WithColour(Rgb(135, 137, 143), M::SoftLight, 102)});
+}
+
+void BlueBreeze(TBitmap32& P, TFilterContext&) {
+    Curve(P, "BlueBreeze1");
+    TBitmap32 G = Layer(P);
+    Linear(G, {.reach = 2.0,
+               .angle = 135,
+               .stops = {{0, Rgb(151, 70, 26)},
+                         {0.3, Rgb(251, 216, 197)},
+                         {0.73, Rgb(149, 129, 129)},
+                         {1, Rgb(95, 114, 135)}}});
+    Blend(P, G, M::HardLight, 128);
+    Mix(P, {{kToBlue, 0.12, 0, 0.64}});
+    Mix(P, {{kToBlue, -0.1, 0.26, 1.02}});
+    Curve(P, "BlueBreeze2");
+    EachPixel(P, {WithColour(Rgb(121, 44, 49), M::Hue, 51),
+                  WithColour(Rgb(148, 35, 35), M::Difference, 51),
+                  WithColour(Rgb(165, 191, 223), M::SoftLight, 51)});
+    ColourBalance(P, P, {{Midtones, 0, -1, 3}, {Shadows, 0, 2, 5}, {Highlights, 12, 2, 10}},
+                  kNoPreserve);
+}
+
+void BlueNight(TBitmap32& P, TFilterContext&) {
+    ApplyNightLook(P, BlueNightLook());
+}
+
+void GreenNight(TBitmap32& P, TFilterContext&) {
+    ApplyNightLook(P, GreenNightLook());
+}
+
+void DarkMagic(TBitmap32& P, TFilterContext&) {
+    TBitmap32 C = P;
+    Hsl(C, 100, 0, 100);
+    Blend(P, C, M::Multiply, 255);
+    TBitmap32 G = std::move(C);
+    MakeLayer(G);
+    Radial(G, {.reach = 1.4,
+               .angle = 90,
+               .stops = {{0, Rgb(29, 13, 27)}, {1, kWhite}},
+               .mids = {{0, 0.95}},
+               .fading = true,
+               .reversed = true});
+    Blend(P, G, M::HardLight, 128);
+    Linear(G, {.reach = 1.0,
+               .angle = 90,
+               .stops = {{0, Rgb(26, 29, 61)}, {1, kWhite}},
+               .fading = true,
+               .reversed = true});
+    Blend(P, G, M::Multiply, 179);
+    Linear(
+        G,
+        {.reach = 1.0, .angle = 90, .stops = {{0, Rgb(32, 18, 24)}, {1, kWhite}}, .fading = true});
+    Blend(P, G, M::Multiply, 153);
+    Radial(G, {.reach = 1.0,
+               .angle = 90,
+               .stops = {{0, Rgb(250, 250, 210)}, {1, kWhite}},
+               .fading = true});
+    Blend(P, G, M::Overlay, 128);
+    G = P;
+    Map(G, P, {{0, Rgb(208, 165, 151)}, {1, Rgb(41, 6, 51)}}, true);
+    Blend(P, G, M::Hue, 128);
+    ColourBalance(P, P, {{Midtones, 17, 26, 22}, {Shadows, -16, 0, 7}, {Highlights, 0, 0, -47}},
+                  kPreserve);
+    Curve(P, "DarkMagic");
+    MakeLayer(G);
+    Linear(G, {.reach = 1.0, .angle = 90, .stops = kWhiteOnly, .fading = true, .reversed = true});
+    Blend(P, G, M::SoftLight, 204);
+}
+
+void DarkVintageFilter(TBitmap32& P, TFilterContext&) {
+    EachPixel(P, {WithColour(Rgb(0, 8, 81), M::Exclusion, 255),
+                  WithColour(Rgb(183, 152, 85), M::SoftLight, 89)});
+    ColourBalance(P, P, {{Midtones, -13, -6, 19}}, kNoPreserve);
+    Curve(P, "DarkVintage1");
+    UnsharpMask(P, 0, 11.4, 0.36);
+    Curve(P, "DarkVintage2");
+    Blend(P, Rgb(0, 21, 81), M::Exclusion, 112);
+}
+
+void CrossProcessging2(TBitmap32& P, TFilterContext&) {
+    TBitmap32 G = P;
+    Map(G, P, {{0.25, Rgb(0, 102, 204)}, {0.5, Rgb(0, 102, 0)}, {0.75, Rgb(255, 204, 153)}});
+    Blur(G, 6);
+    Blend(P, G, M::SoftLight, 255);
+    Levels(P, {{kValue, {.lowInput = 10, .highInput = 240}}});
+}
+
+void Diabolical(TBitmap32& P, TFilterContext&) {
+    MixMonochrome(P);
+    TBitmap32 G = P;
+    Map(G, P,
+        {{0, Rgb(72, 30, 32)},
+         {0.22, Rgb(101, 66, 80)},
+         {0.46, Rgb(119, 133, 172)},
+         {0.8, Rgb(235, 233, 206)},
+         {1, kWhite}});
+    Blend(P, G, M::Multiply, 255);
+    Sharpen(P, 0);
+}
+
+void RegressiveNoise(TBitmap32& P, TFilterContext& context) {
+    TBitmap32 C = P;
+    Hsl(C, 100, 0, 100);
+    ApplyGamma(P, 0.25f, csRed);
+    ApplyGamma(P, 0.47f, csGreen);
+    ApplyGamma(P, 2.36f, csBlue);
+    MonoNoise(P, 20, context.random);
+    EachPixel(P, {WithLayer(C, M::Overlay, 128), WithLayer(C, M::Exclusion, 33)});
+    Hsl(P, 100, 75, 90);
+    TBitmap32 G = P;
+    Map(G, P, {{0, Rgb(13, 52, 141)}, {1, Rgb(255, 251, 179)}});
+    Blend(P, G, M::Screen, 179);
+    LightenTowardWhite(P, -13);
+    AdjustContrastInPlace(P, 14);
+}
+
+constexpr TRecipe kRecipes[] = {
+    {"Yellow Burst", YellowBurst},
+    {"Purple Summer", PurpleSummer},
+    {"Sunlight", Sunlight},
+    {"Sundown", Sundown},
+    {"Cold Colors", ColdColors},
+    {"Blue Breeze", BlueBreeze},
+    {"Blue Night", BlueNight},
+    {"Green Night", GreenNight},
+    {"Dark Magic", DarkMagic},
+    {"DarkVintageFilter", DarkVintageFilter},
+    {"Cross Processging2", CrossProcessging2},
+    {"Diabolical", Diabolical},
+    {"Regressive Noise", RegressiveNoise},
+};
 
 } // namespace
 
 std::span<const TRecipe> SkyRecipes() {
-    return {};
+    return kRecipes;
 }
 
 } // namespace ornell

@@ -3,6 +3,7 @@
 #include "raster/BlendFormulas.h"
 #include "raster/Parallel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -39,15 +40,21 @@ int CompositeChannel(int f, int b, int t, int ba, int c, int ra) {
     return Clamp255(b - c * b / ra + c * m / ra);
 }
 
-template <class Mode> void CompositePixel(TColor32 F, TColor32& B, int opacity) {
-    const int c = opacity * AlphaComponent(F) / 255;
-    if (c == 0) return;
+// The composite blend of F onto B with c = (opacity × F's alpha) div 255 above 0, given the
+// mode's result T.
+[[gnu::always_inline]] inline void CompositeWithResult(TColor32 F, TColor32& B, int c,
+                                                       TChannels t) {
     const int ba = AlphaComponent(B);
     const int ra = ba + c - c * ba / 255;
-    const TChannels t = Result<Mode>(F, B);
     B = Color32(CompositeChannel(RedComponent(F), RedComponent(B), t.r, ba, c, ra),
                 CompositeChannel(GreenComponent(F), GreenComponent(B), t.g, ba, c, ra),
                 CompositeChannel(BlueComponent(F), BlueComponent(B), t.b, ba, c, ra), ra);
+}
+
+template <class Mode> void CompositePixel(TColor32 F, TColor32& B, int opacity) {
+    const int c = opacity * AlphaComponent(F) / 255;
+    if (c == 0) return;
+    CompositeWithResult(F, B, c, Result<Mode>(F, B));
 }
 
 // a × b for two bytes, which fits in 16 bits.
@@ -58,15 +65,20 @@ std::uint16_t Product(unsigned a, unsigned b) {
 // The composite blend over an opaque background, where Ra = 255 and m = T, so each channel
 // is b − (c × b) div 255 + (c × T) div 255: only divisions by a constant, which vectorise.
 // With c = 0 this leaves B as it is, like the general form.
-template <class Mode> TColor32 OpaqueCompositePixel(TColor32 F, TColor32 B, unsigned opacity) {
-    const unsigned c = Div255(Product(opacity, static_cast<unsigned>(AlphaComponent(F))));
-    const TChannels t = Result<Mode>(F, B);
+// c = (opacity × F's alpha) div 255, given the mode's result T.
+[[gnu::always_inline]] inline TColor32 OpaqueCompositeWithResult(unsigned c, TColor32 B,
+                                                                 TChannels t) {
     auto channel = [c](unsigned b, unsigned t) {
         return b - Div255(Product(c, b)) + Div255(Product(c, t));
     };
     return 0xFF000000u | channel(static_cast<unsigned>(RedComponent(B)), t.r) << 16 |
            channel(static_cast<unsigned>(GreenComponent(B)), t.g) << 8 |
            channel(static_cast<unsigned>(BlueComponent(B)), t.b);
+}
+
+template <class Mode> TColor32 OpaqueCompositePixel(TColor32 F, TColor32 B, unsigned opacity) {
+    const unsigned c = Div255(Product(opacity, static_cast<unsigned>(AlphaComponent(F))));
+    return OpaqueCompositeWithResult(c, B, Result<Mode>(F, B));
 }
 
 bool AllOpaque(const TColor32* row, int count) {
@@ -162,16 +174,75 @@ void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, in
     if (picture.Width() != layer.Width() || picture.Height() != layer.Height()) return;
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)
-            CompositeBlendRow(mode, layer.ScanLine(y), picture.ScanLine(y), picture.Width(), opacity);
+            CompositeBlendRow(mode, layer.ScanLine(y), picture.ScanLine(y), picture.Width(),
+                              opacity);
     });
 }
 
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity) {
+    const TColourBlend blend(mode, colour, opacity, picture.PixelCount());
     ParallelRows(picture.Height(), [&](int first, int last) {
-        const std::vector<TColor32> layer(static_cast<std::size_t>(picture.Width()), colour);
-        for (int y = first; y < last; ++y)
-            CompositeBlendRow(mode, layer.data(), picture.ScanLine(y), picture.Width(), opacity);
+        for (int y = first; y < last; ++y) blend.Row(picture.ScanLine(y), picture.Width());
     });
+}
+
+TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels)
+    : FMode(mode)
+    , FColour(colour)
+    , FOpacity(Opacity(opacity)) {
+    // Hue and Color take only the lightness and saturation of the background, which depend
+    // on its largest and smallest channel alone: (max, min, min) stands for every background
+    // with that maximum and minimum. The table's 32,896 results pay off over a few times as
+    // many pixels.
+    const bool byExtremes = mode == TBlendMode::Hue || mode == TBlendMode::Color;
+    if (!byExtremes || pixels < 100000 || FOpacity * AlphaComponent(colour) / 255 == 0) return;
+    const auto result = mode == TBlendMode::Hue ? &Result<Hue> : &Result<Color>;
+    FResults.resize(256 * 256);
+    for (int mx = 0; mx < 256; ++mx)
+        for (int mn = 0; mn <= mx; ++mn) {
+            const TChannels t = result(colour, Color32(mx, mn, mn));
+            FResults[static_cast<std::size_t>(mx * 256 + mn)] = Color32(t.r, t.g, t.b);
+        }
+}
+
+void TColourBlend::Row(TColor32* B, int count) const {
+    if (!ValidNumber(static_cast<int>(FMode))) return;
+    constexpr int kStretch = 256;
+    if (FResults.empty()) {
+        // The row kernel over the colour repeated, a stretch at a time.
+        TColor32 colours[kStretch];
+        std::fill_n(colours, kStretch, FColour);
+        const RowFunction row = Functions(FMode).row;
+        for (int i = 0; i < count; i += kStretch)
+            row(colours, B + i, std::min(kStretch, count - i), FOpacity);
+        return;
+    }
+    auto channels = [](TColor32 t) {
+        return TChannels{RedComponent(t), GreenComponent(t), BlueComponent(t)};
+    };
+    auto indexOf = [](TColor32 b) {
+        const unsigned r = RedComponent(b), g = GreenComponent(b), bl = BlueComponent(b);
+        return static_cast<std::uint16_t>(std::max(r, std::max(g, bl)) * 256 +
+                                          std::min(r, std::min(g, bl)));
+    };
+    const int c = FOpacity * AlphaComponent(FColour) / 255;
+    if (!AllOpaque(B, count)) {
+        for (int i = 0; i < count; ++i)
+            CompositeWithResult(FColour, B[i], c, channels(FResults[indexOf(B[i])]));
+        return;
+    }
+    // A stretch at a time: the table positions, the look-ups, then the blends, each a loop of
+    // its own so that the first and the last vectorise.
+    std::uint16_t index[kStretch];
+    TColor32 results[kStretch];
+    for (int i = 0; i < count; i += kStretch) {
+        const int n = std::min(kStretch, count - i);
+        TColor32* b = B + i;
+        for (int j = 0; j < n; ++j) index[j] = indexOf(b[j]);
+        for (int j = 0; j < n; ++j) results[j] = FResults[index[j]];
+        for (int j = 0; j < n; ++j)
+            b[j] = OpaqueCompositeWithResult(static_cast<unsigned>(c), b[j], channels(results[j]));
+    }
 }
 
 } // namespace ornell

@@ -3,6 +3,9 @@
 #include "raster/Bitmap32.h"
 #include "raster/Color32.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace ornell {
 
 // The 37 blend modes, numbered in the composite order that the filter recipes use. The apply
@@ -85,5 +88,21 @@ void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int coun
 void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity);
 // One colour composite-blended onto every pixel of `picture`.
 void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity);
+
+// One colour prepared for composite-blending onto `pixels` pixels in rows: each pixel as by
+// CompositeBlend with that colour, mode and opacity. Over many pixels the hue and colour modes
+// look their results up in a table made once; otherwise the row kernels run. Row may be
+// called from several threads.
+class TColourBlend {
+public:
+    TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels);
+    void Row(TColor32* B, int count) const;
+
+private:
+    TBlendMode FMode;
+    TColor32 FColour;
+    int FOpacity;
+    std::vector<TColor32> FResults; // by 256 × max + min of the background's channels
+};
 
 } // namespace ornell

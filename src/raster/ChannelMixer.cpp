@@ -1,6 +1,7 @@
 #include "raster/ChannelMixer.h"
 #include "raster/Rounding.h"
 
+#include <array>
 #include <cmath>
 
 namespace ornell {
@@ -26,11 +27,14 @@ void TgmChannelMixer::Set(float TMix::*field, float value) {
     for (TMix& mix : FOutputs) mix.*field = value;
 }
 
-TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
+namespace {
+
+[[gnu::always_inline]] inline TColor32 MixPixel(const std::array<TgmChannelMixer::TMix, 3>& mixes,
+                                                TColor32 pixel) {
     const float r = static_cast<float>(RedComponent(pixel));
     const float g = static_cast<float>(GreenComponent(pixel));
     const float b = static_cast<float>(BlueComponent(pixel));
-    auto channel = [&](const TMix& m) {
+    auto channel = [&](const TgmChannelMixer::TMix& m) {
         float v = r * m.red;
         v = v + g * m.green;
         v = v + b * m.blue;
@@ -38,8 +42,19 @@ TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
         const float rounded = RoundEven(v);
         return rounded >= 255.0f ? 255 : rounded >= 0.0f ? static_cast<int>(rounded) : 0;
     };
-    return Color32(channel(FOutputs[0]), channel(FOutputs[1]), channel(FOutputs[2]),
-                   AlphaComponent(pixel));
+    return Color32(channel(mixes[0]), channel(mixes[1]), channel(mixes[2]), AlphaComponent(pixel));
+}
+
+} // namespace
+
+TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
+    return MixPixel(FOutputs, pixel);
+}
+
+void TgmChannelMixer::MixRow(TColor32* row, int count) const {
+    // A copy the row cannot overlap, so that the loop vectorises.
+    const std::array<TMix, 3> mixes = FOutputs;
+    for (int i = 0; i < count; ++i) row[i] = MixPixel(mixes, row[i]);
 }
 
 } // namespace ornell

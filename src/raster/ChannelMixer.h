@@ -35,6 +35,8 @@ public:
 
     // Alpha is copied from the input.
     TColor32 Mix(TColor32 pixel) const;
+    // Every pixel of a row replaced by its mix.
+    void MixRow(TColor32* row, int count) const;
 
 private:
     void Set(float TMix::*field, float value);

@@ -86,8 +86,9 @@ void BrightnessOffset(TBitmap32& bitmap, int amount) {
     AdjustBrightness(bitmap, bitmap, amount, kRGBChannels);
 }
 
-void ApplyGamma(TBitmap32& bitmap, float g) {
-    ApplyToEachChannel(bitmap, PowerTable(static_cast<double>(g)));
+void ApplyGamma(TBitmap32& bitmap, float g, TChannelSet channels) {
+    ApplyLookupTable(bitmap, bitmap, SameTableForEachChannel(PowerTable(static_cast<double>(g))),
+                     channels & kRGBChannels);
 }
 
 void DesaturateFast(TBitmap32& bitmap) {

@@ -29,8 +29,8 @@ void ChannelContrast(TBitmap32& bitmap, TChannelSet channels, int amount);
 // Red, green, blue := clamped v + amount.
 void BrightnessOffset(TBitmap32& bitmap, int amount);
 
-// Each channel := rounded 255 × (v / 255)^g; g above 1 darkens.
-void ApplyGamma(TBitmap32& bitmap, float g);
+// Each channel in `channels` := rounded 255 × (v / 255)^g; g above 1 darkens.
+void ApplyGamma(TBitmap32& bitmap, float g, TChannelSet channels = kRGBChannels);
 
 // Red = green = blue := (61 R + 174 G + 21 B) >> 8.
 void DesaturateFast(TBitmap32& bitmap);

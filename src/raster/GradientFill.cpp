@@ -2,9 +2,11 @@
 
 #include "raster/ColourRamps.h"
 #include "raster/NestedShapes.h"
+#include "raster/Parallel.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,9 +38,28 @@ std::vector<TColor32> AxisColours(int size, int from, int to, const std::vector<
     return colours;
 }
 
+// For a line from (x0, 0) to (x0 + dx, height), the last point not drawn: the pixels it has
+// in each row, as offsets from x0 (first[y] .. last[y]; first > last when it has none). Lines
+// of the same dx are copies of each other shifted along the rows.
+struct TLineRows {
+    std::vector<int> first, last;
+};
+TLineRows LineRows(int dx, int height) {
+    TLineRows rows{std::vector<int>(static_cast<std::size_t>(height), INT_MAX),
+                   std::vector<int>(static_cast<std::size_t>(height), INT_MIN)};
+    ForEachLinePixel(0, 0, dx, height, [&](int x, int y) {
+        if (y < 0 || y >= height) return;
+        rows.first[y] = std::min(rows.first[y], x);
+        rows.last[y] = std::max(rows.last[y], x);
+    });
+    return rows;
+}
+
 // Lines perpendicular to the direction from s (the end with the smaller x) to e, each from
-// (x0, 0) to (x1, height): the band of the table between them, and beyond each end lines in
-// that end's colour out to the picture's edge.
+// (x0, 0) to (x1, height), drawn in this order: lines in s's end colour from s's side out to
+// the picture's edge, the same from e's side, then the band of the table between them. Each
+// row is worked out at once: where lines shifted by one pixel each overlap in a row, the one
+// drawn last shows.
 void ObliqueFill(TBitmap32& bitmap, TPoint s, TPoint e, bool sIsStart, TgmGradientItem& item,
                  bool reversed) {
     const int h = bitmap.Height(), w = bitmap.Width();
@@ -53,12 +74,30 @@ void ObliqueFill(TBitmap32& bitmap, TPoint s, TPoint e, bool sIsStart, TgmGradie
     if (n < 1) return;
     const std::vector<TColor32> table = BandTable(item, n, reversed);
     auto fromS = [&](int i) { return sIsStart ? table[i] : table[n - 1 - i]; };
-    for (int k = 0; k <= std::max(a, a2); ++k) DrawLine(bitmap, a - k, 0, a2 - k, h, fromS(0));
-    // Out to where both ends of the lines have passed the right edge, so that no corner is
-    // left unpainted whichever way the lines lean.
-    for (int k = 0; k <= w - std::min(b, b2); ++k)
-        DrawLine(bitmap, b + k, 0, b2 + k, h, fromS(n - 1));
-    for (int i = 0; i < n; ++i) DrawLine(bitmap, a + i, 0, a2 + i, h, fromS(i));
+    // s's side: lines from x0 = a - max(a, a2) up to a. e's side: from b out to where both
+    // ends of the lines have passed the right edge, so that no corner is left unpainted
+    // whichever way the lines lean. The band: from a to b.
+    const TLineRows sRows = LineRows(a2 - a, h), eRows = LineRows(b2 - b, h);
+    const int sFirst = a - std::max(a, a2), eLast = b + (w - std::min(b, b2));
+    ParallelRows(h, [&](int firstRow, int lastRow) {
+        for (int y = firstRow; y < lastRow; ++y) {
+            TColor32* row = bitmap.ScanLine(y);
+            // Every pixel x0 + first .. x0 + last of lines x0 = from .. to, clipped.
+            auto fill = [&](const TLineRows& rows, std::int64_t from, std::int64_t to,
+                            auto colourAt) {
+                if (from > to || rows.first[y] > rows.last[y]) return;
+                const std::int64_t left = std::max<std::int64_t>(from + rows.first[y], 0);
+                const std::int64_t right = std::min<std::int64_t>(to + rows.last[y], w - 1);
+                for (std::int64_t x = left; x <= right; ++x) row[x] = colourAt(x);
+            };
+            fill(sRows, sFirst, a, [&](std::int64_t) { return fromS(0); });
+            fill(eRows, b, eLast, [&](std::int64_t) { return fromS(n - 1); });
+            // The band's lines are drawn left to right: the rightmost covering x shows.
+            fill(sRows, a, b, [&](std::int64_t x) {
+                return fromS(static_cast<int>(std::min<std::int64_t>(x - sRows.first[y], b) - a));
+            });
+        }
+    });
 }
 
 } // namespace

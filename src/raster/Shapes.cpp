@@ -19,11 +19,6 @@ std::int64_t IntegerSqrt(std::int64_t v) {
     return r;
 }
 
-// floor(a / b) for b > 0.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
 } // namespace
 
 TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
@@ -94,13 +89,9 @@ void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 col
 }
 
 void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour) {
-    const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
-    const std::int64_t n = std::max(std::abs(dx), std::abs(dy));
-    for (std::int64_t i = 0; i < n; ++i) {
-        const auto x = static_cast<int>(x0 + FloorDiv(2 * dx * i + n, 2 * n));
-        const auto y = static_cast<int>(y0 + FloorDiv(2 * dy * i + n, 2 * n));
+    ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) {
         if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, colour);
-    }
+    });
 }
 
 } // namespace ornell

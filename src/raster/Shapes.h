@@ -2,6 +2,8 @@
 
 #include "raster/Bitmap32.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace ornell {
@@ -32,6 +34,21 @@ void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 col
 
 // The polygon through `points` (closed), every covered pixel := colour.
 void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour);
+
+// floor(a / b) for b > 0.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// visit(x, y) for each pixel of the line from (x0, y0) to (x1, y1) in order, the last point
+// not visited, unclipped.
+template <class Visit> void ForEachLinePixel(int x0, int y0, int x1, int y1, Visit&& visit) {
+    const std::int64_t dx = std::int64_t{x1} - x0, dy = std::int64_t{y1} - y0;
+    const std::int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    for (std::int64_t i = 0; i < n; ++i)
+        visit(static_cast<int>(x0 + FloorDiv(2 * dx * i + n, 2 * n)),
+              static_cast<int>(y0 + FloorDiv(2 * dy * i + n, 2 * n)));
+}
 
 // The line from (x0, y0) to (x1, y1), the last point not drawn, clipped.
 void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour);

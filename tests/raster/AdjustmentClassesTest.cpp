@@ -48,6 +48,26 @@ TEST(TgmChannelMixer, MonochromeSharesOneMix) {
     EXPECT_EQ(blue.Mix(Color32(200, 100, 50)), Gray32(50)) << "the selected output's mix";
 }
 
+// The row form is vectorised; it must give each pixel's own mix, clamps and ties included.
+TEST(TgmChannelMixer, RowEqualsEachPixel) {
+    TgmChannelMixer mixer;
+    mixer.SetRed(0.86f);
+    mixer.SetBlue(0.18f);
+    mixer.SetOutputChannel(1);
+    mixer.SetRed(-0.5f);
+    mixer.SetGreen(1.5f);
+    mixer.SetConstant(0.1f);
+    mixer.SetOutputChannel(2);
+    mixer.SetRed(0.5f);
+    mixer.SetBlue(0.5f);
+    TBitmap32 picture = test::MakePhotoLike(67, 9, 4, true);
+    std::vector<TColor32> expected(picture.Bits(), picture.Bits() + picture.PixelCount());
+    for (TColor32& c : expected) c = mixer.Mix(c);
+    mixer.MixRow(picture.Bits(), static_cast<int>(picture.PixelCount()));
+    EXPECT_EQ(std::vector<TColor32>(picture.Bits(), picture.Bits() + picture.PixelCount()),
+              expected);
+}
+
 TEST(TgmGradientMap, GreyLevelPicksTheColour) {
     std::vector<TColor32> table(256);
     for (int i = 0; i < 256; ++i) table[i] = Color32(i, 255 - i, 7, 0);

@@ -257,6 +257,30 @@ TEST(BlendBitmap, EqualsThePixelByPixelBlendForEveryLevelAndAlpha) {
     ExpectWholePictureFormsMatch(picture, layer, {255, 131});
 }
 
+// Hue and Color onto a colour look their result up by the background's largest and smallest
+// channel: every such pair, whichever channel holds them, against the per-pixel blend.
+TEST(BlendColour, HueAndColorForEveryMaximumAndMinimum) {
+    TBitmap32 picture(256, 768);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const int mid = (x + y) / 2;
+            picture.SetPixel(x, y, Color32(x, y, mid));
+            picture.SetPixel(x, y + 256, Color32(mid, x, y));
+            picture.SetPixel(x, y + 512, Color32(y, mid, x, x == y ? 77 : 255));
+        }
+    for (TBlendMode mode : {TBlendMode::Hue, TBlendMode::Color})
+        for (TColor32 colour :
+             {Color32(38, 70, 140), Color32(200, 40, 90, 150), Gray32(128), Color32(0, 255, 0, 0)})
+            for (int opacity : {255, 64}) {
+                TBitmap32 expected = picture;
+                for (std::size_t i = 0; i < expected.PixelCount(); ++i)
+                    CompositeBlend(mode, colour, expected.Bits()[i], opacity);
+                TBitmap32 whole = picture;
+                BlendColour(whole, colour, mode, opacity);
+                ASSERT_EQ(whole, expected) << std::hex << colour << " opacity " << opacity;
+            }
+}
+
 TEST(BlendBitmap, DifferentSizesDoNothing) {
     TBitmap32 picture = test::MakePhotoLike(8, 8);
     const TBitmap32 before = picture;

@@ -99,6 +99,9 @@ TEST(ChannelContrast, SelectedChannelsAwayFromTheMiddle) {
 TEST(LevelOperations, WorkedLevels) {
     EXPECT_EQ(On(Gray32(128), [](TBitmap32& b) { ApplyGamma(b, 2.0f); }), Gray32(64));
     EXPECT_EQ(On(Gray32(128), [](TBitmap32& b) { ApplyGamma(b, 0.8f); }), Gray32(147));
+    EXPECT_EQ(On(Gray32(128, 9), [](TBitmap32& b) { ApplyGamma(b, 2.0f, csGreen); }),
+              Color32(128, 64, 128, 9))
+        << "only the chosen channel";
     EXPECT_EQ(On(Color32(0, 250, 100, 3), [](TBitmap32& b) { BrightnessOffset(b, 10); }),
               Color32(10, 255, 110, 3));
     EXPECT_EQ(On(Color32(0, 250, 100), [](TBitmap32& b) { BrightnessOffset(b, -120); }),

@@ -5,6 +5,7 @@
 #include "PhotoLike.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <vector>
@@ -60,6 +61,28 @@ TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradien
                 b.SetPixel(x, y, AlphaComponent(e) == 255 ? e : BlendOnto(e, b.Pixel(x, y)));
             }
         }
+    return b;
+}
+
+// The oblique linear fill as described: every line drawn in full, s's side out to the edge,
+// e's side out to the edge, then the band, each in its colour.
+TBitmap32 PlainOblique(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+    const bool pIsS = p.X < q.X;
+    const TPoint s = pIsS ? p : q, e = pIsS ? q : p;
+    const int h = b.Height(), w = b.Width();
+    const double slope = std::abs(static_cast<double>(e.Y) - s.Y) / (e.X - s.X);
+    const int sign = s.Y < e.Y ? 1 : -1;
+    auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    const int a = s.X + sign * round(s.Y * slope), a2 = s.X - sign * round((h - s.Y) * slope);
+    const int bt = e.X + sign * round(e.Y * slope), b2 = e.X - sign * round((h - e.Y) * slope);
+    const int n = bt - a + 1;
+    item.SetTableLength(n);
+    item.ComputeTable();
+    std::vector<TColor32> table = item.Table();
+    if (reversed != !pIsS) std::reverse(table.begin(), table.end());
+    for (int k = 0; k <= std::max(a, a2); ++k) DrawLine(b, a - k, 0, a2 - k, h, table[0]);
+    for (int k = 0; k <= w - std::min(bt, b2); ++k) DrawLine(b, bt + k, 0, b2 + k, h, table[n - 1]);
+    for (int i = 0; i < n; ++i) DrawLine(b, a + i, 0, a2 + i, h, table[i]);
     return b;
 }
 
@@ -125,6 +148,26 @@ TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
     EXPECT_EQ(b.Pixel(0, 0), kBlack);
     EXPECT_EQ(RedComponent(b.Pixel(39, 39)), RedComponent(b.Pixel(38, 39)));
     EXPECT_GT(RedComponent(b.Pixel(39, 39)), 240);
+}
+
+TEST(LinearGradientFill, ObliqueEqualsDrawingEveryLine) {
+    struct Case {
+        TPoint p, q;
+        bool reversed;
+    };
+    // Steep and shallow lines leaning both ways, ends inside and outside the picture.
+    const Case cases[] = {{{2, 3}, {20, 15}, false},  {{20, 15}, {2, 3}, true},
+                          {{2, 15}, {20, 3}, false},  {{20, 3}, {2, 15}, false},
+                          {{10, 0}, {12, 20}, true},  {{0, 10}, {25, 9}, false},
+                          {{-5, -8}, {30, 40}, true}, {{30, -8}, {-4, 40}, false},
+                          {{40, 2}, {60, 30}, false}, {{-30, 5}, {-10, 6}, true}};
+    const TBitmap32 start(37, 23, kUnpainted); // as Linear() starts
+    for (const Case& c : cases) {
+        const auto item = BlackToWhite(255, 90);
+        ASSERT_EQ(Linear(start.Width(), start.Height(), c.p, c.q, c.reversed, item),
+                  PlainOblique(start, c.p, c.q, c.reversed, item))
+            << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
+    }
 }
 
 TEST(RadialGradientFill, NestedDiscsFromCentreToRim) {
