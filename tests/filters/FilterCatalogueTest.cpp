@@ -2,6 +2,7 @@
 #include "filters/Recipe.h"
 
 #include "PhotoLike.h"
+#include "RecipeTesting.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@
 namespace ornell {
 namespace {
 
-TBitmap32 Apply(const TBitmap32& picture, std::string_view name, std::uint64_t seed = 1) {
-    TRandom random(seed);
-    return ApplyFilterByName(picture, name, {random, false});
-}
+using test::ApplyFilter;
 
 bool AllOpaque(const TBitmap32& b) {
     return std::all_of(b.Bits(), b.Bits() + b.PixelCount(),
@@ -52,7 +50,7 @@ TEST(FilterCatalogue, EveryFilterRunsOnAnyPictureAndGivesAnOpaqueResult) {
     for (const TBitmap32& picture :
          {photo, TBitmap32(1, 1, 0xFF808080), TBitmap32(), TBitmap32(7, 160, 0x80FF0000)})
         for (const std::string_view name : FilterNames()) {
-            const TBitmap32 result = Apply(picture, name);
+            const TBitmap32 result = ApplyFilter(picture, name);
             const int frame = name == "gotham" ? 40 : 0;
             EXPECT_EQ(result.Width(), picture.Width() + frame) << name;
             EXPECT_EQ(result.Height(), picture.Height() + frame) << name;
@@ -69,11 +67,11 @@ TEST(FilterCatalogue, OriginalAndUnknownNamesOnlyDropAlpha) {
     expected.DropAlpha();
     expected.DrawMode = TDrawMode::dmOpaque;
     for (const std::string_view name : {"Original Image", "No Such Filter", "original image", ""})
-        EXPECT_EQ(Apply(picture, name), expected) << name;
+        EXPECT_EQ(ApplyFilter(picture, name), expected) << name;
 }
 
 TEST(FilterCatalogue, GothamAddsATwentyPixelBlackFrame) {
-    const TBitmap32 result = Apply(test::MakePhotoLike(64, 60), "gotham");
+    const TBitmap32 result = ApplyFilter(test::MakePhotoLike(64, 60), "gotham");
     ASSERT_EQ(result.Width(), 104);
     ASSERT_EQ(result.Height(), 100);
     for (int y = 0; y < 100; ++y)
@@ -88,14 +86,14 @@ TEST(FilterCatalogue, GothamAddsATwentyPixelBlackFrame) {
 
 TEST(FilterCatalogue, ApplyImageAndMonoEmbossAreOneRecipe) {
     const TBitmap32 photo = test::MakePhotoLike(50, 40);
-    EXPECT_EQ(Apply(photo, "Apply Image"), Apply(photo, "Mono Emboss"));
-    EXPECT_NE(Apply(photo, "Apply Image"), Apply(photo, "Original Image"));
+    EXPECT_EQ(ApplyFilter(photo, "Apply Image"), ApplyFilter(photo, "Mono Emboss"));
+    EXPECT_NE(ApplyFilter(photo, "Apply Image"), ApplyFilter(photo, "Original Image"));
 }
 
 // The radial vignette makes a uniform picture brightest in the middle and nearly black in
 // the corners.
 TEST(FilterCatalogue, LomoIsBrightestInTheMiddle) {
-    const TBitmap32 result = Apply(TBitmap32(80, 60, Gray32(128)), "Lomo");
+    const TBitmap32 result = ApplyFilter(TBitmap32(80, 60, Gray32(128)), "Lomo");
     const int middle = Intensity(result.Pixel(40, 30));
     for (std::size_t i = 0; i < result.PixelCount(); ++i)
         EXPECT_LE(Intensity(result.Bits()[i]), middle);
@@ -107,29 +105,30 @@ TEST(FilterCatalogue, LomoIsBrightestInTheMiddle) {
 
 TEST(FilterCatalogue, EarlbirdDarkensTheCornersMoreThanTheMiddle) {
     const TBitmap32 grey(80, 60, Gray32(160));
-    const TBitmap32 result = Apply(grey, "Earlbird");
+    const TBitmap32 result = ApplyFilter(grey, "Earlbird");
     EXPECT_LT(Intensity(result.Pixel(0, 0)) + 40, Intensity(result.Pixel(40, 30)));
 }
 
 // kelvin's orange mix on a black and a white picture, inside the frame mask.
 TEST(FilterCatalogue, KelvinMixesInOrange) {
-    EXPECT_EQ(Apply(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(50, 50), Color32(127, 76, 0));
-    EXPECT_EQ(Apply(TBitmap32(100, 100, 0xFFFFFFFF), "kelvin").Pixel(50, 50),
+    EXPECT_EQ(ApplyFilter(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(50, 50),
+              Color32(127, 76, 0));
+    EXPECT_EQ(ApplyFilter(TBitmap32(100, 100, 0xFFFFFFFF), "kelvin").Pixel(50, 50),
               Color32(255, 204, 127));
     // The mask's white border shows at the edges.
-    EXPECT_GT(Intensity(Apply(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(0, 50)), 240);
+    EXPECT_GT(Intensity(ApplyFilter(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(0, 50)), 240);
 }
 
 // Bands of 100 rows centred on a 250-row picture start at -75, 25, 125 and 225.
 TEST(FilterCatalogue, RandomColourBandsAreCentred) {
     const TBitmap32 grey(30, 250, Gray32(128));
-    const TBitmap32 h = Apply(grey, "H-Random Color Band", 7);
+    const TBitmap32 h = ApplyFilter(grey, "H-Random Color Band", 7);
     for (int y = 1; y < 250; ++y) {
         const bool boundary = y == 25 || y == 125 || y == 225;
         EXPECT_EQ(h.Pixel(0, y) != h.Pixel(0, y - 1), boundary) << "row " << y;
         EXPECT_EQ(h.Pixel(29, y), h.Pixel(0, y));
     }
-    const TBitmap32 v = Apply(TBitmap32(250, 30, Gray32(128)), "V-Random Color Band", 7);
+    const TBitmap32 v = ApplyFilter(TBitmap32(250, 30, Gray32(128)), "V-Random Color Band", 7);
     for (int x = 1; x < 250; ++x)
         EXPECT_EQ(v.Pixel(x, 0) != v.Pixel(x - 1, 0), x == 25 || x == 125 || x == 225)
             << "column " << x;
@@ -137,8 +136,10 @@ TEST(FilterCatalogue, RandomColourBandsAreCentred) {
 
 TEST(FilterCatalogue, BandsFollowTheSeedOrTheClock) {
     const TBitmap32 photo = test::MakePhotoLike(60, 300);
-    EXPECT_EQ(Apply(photo, "H-Random Color Band", 5), Apply(photo, "H-Random Color Band", 5));
-    EXPECT_NE(Apply(photo, "H-Random Color Band", 5), Apply(photo, "H-Random Color Band", 6));
+    EXPECT_EQ(ApplyFilter(photo, "H-Random Color Band", 5),
+              ApplyFilter(photo, "H-Random Color Band", 5));
+    EXPECT_NE(ApplyFilter(photo, "H-Random Color Band", 5),
+              ApplyFilter(photo, "H-Random Color Band", 6));
     TRandom a(5), b(5);
     // The editor's way: reseeded from the clock, so the same generator state differs.
     EXPECT_NE(ApplyFilterByName(photo, "H-Random Color Band", {a, true}),
@@ -149,7 +150,7 @@ TEST(FilterCatalogue, PolkaDotDrawsADiscPerMosaicCell) {
     TBitmap32 picture(40, 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) picture.SetPixel(x, y, Color32(6 * x, 200, 12 * y));
-    const TBitmap32 result = Apply(picture, "Polka Dot");
+    const TBitmap32 result = ApplyFilter(picture, "Polka Dot");
     for (const int cellX : {0, 15, 30})
         for (const int cellY : {0, 15}) {
             EXPECT_EQ(result.Pixel(cellX, cellY), 0xFF000000u) << "cell corners are black";
@@ -163,19 +164,111 @@ TEST(FilterCatalogue, PolkaDotDrawsADiscPerMosaicCell) {
 
 TEST(FilterCatalogue, CartoonKeepsFlatAndBlackPictures) {
     const TBitmap32 flat(30, 20, Color32(90, 160, 200));
-    const TBitmap32 result = Apply(flat, "Cartoon");
+    const TBitmap32 result = ApplyFilter(flat, "Cartoon");
     for (std::size_t i = 0; i < result.PixelCount(); ++i)
         for (const int shift : {0, 8, 16})
             ASSERT_NEAR((result.Bits()[i] >> shift) & 0xFF, (flat.Bits()[i] >> shift) & 0xFF, 2);
-    EXPECT_EQ(Apply(TBitmap32(30, 20, 0xFF000000), "Cartoon"), TBitmap32(30, 20, 0xFF000000));
+    EXPECT_EQ(ApplyFilter(TBitmap32(30, 20, 0xFF000000), "Cartoon"), TBitmap32(30, 20, 0xFF000000));
 }
 
 // Noise draws come from the generator handed over.
 TEST(FilterCatalogue, NoiseFollowsTheGenerator) {
     const TBitmap32 photo = test::MakePhotoLike(40, 30);
     for (const std::string_view name : {"Old Photo", "Color Sketch"}) {
-        EXPECT_EQ(Apply(photo, name, 3), Apply(photo, name, 3)) << name;
-        EXPECT_NE(Apply(photo, name, 3), Apply(photo, name, 4)) << name;
+        EXPECT_EQ(ApplyFilter(photo, name, 3), ApplyFilter(photo, name, 3)) << name;
+        EXPECT_NE(ApplyFilter(photo, name, 3), ApplyFilter(photo, name, 4)) << name;
+    }
+}
+
+// The results of the curve-preset, tone and texture families (the gradient and sky families
+// freeze theirs beside their own tests) on a photograph-like picture, so that no later change
+// moves one silently. Random draws come from a generator seeded with 1.
+constexpr std::pair<std::string_view, std::uint64_t> kFrozen[] = {
+    {"Original Image", 0x96fc6fea9916fa61},
+    {"Apply Canvas", 0xd97d4ccd7006ceec},
+    {"Apply Image", 0x2e5e826f002287fd},
+    {"ArgentaFilter1", 0xf58fa02213f5bbad},
+    {"ArgentaFilter2", 0xc3ea25b9463e587b},
+    {"ArgentaFilter3", 0x4fe1a03550b84415},
+    {"AureaFilter", 0xc899eba7c18a600c},
+    {"Brannan", 0x2522853fd60d0645},
+    {"Broken Camera", 0x3d9e7eb1e1a0a54b},
+    {"ContrastFilter1", 0x3a49014c5988ad3a},
+    {"Cartoon", 0x3f5dd601d759d516},
+    {"Closer Black-White", 0x16e83ab98da00269},
+    {"Coffee", 0xc1cd65dcc80ba9fa},
+    {"Color Emboss", 0xc029cfb279cc6ed2},
+    {"Color Sketch", 0x1144a39c4182ac54},
+    {"ColorfulGlowFilter", 0xa74063531648a048},
+    {"ContrastDesatFilter1", 0x623dcb3e6e40f9f6},
+    {"ContrastDesatFilter2", 0x74fc861c9e664784},
+    {"ContrastDesatFilter3", 0xf7b0ec6f01ad1ba2},
+    {"Cross Processging", 0x266299a9ab9e8373},
+    {"Earlbird", 0xd124d86a6877fd6e},
+    {"ExtremeVintageFilter1", 0x30f8ca3e795fa002},
+    {"ExtremeVintageFilter2", 0xd0d5aa05e40802b4},
+    {"ExtremeVintageFilter3", 0xccfb124ba9c274e2},
+    {"FashionMagFilter3", 0x160a2ec7c46c192a},
+    {"Foliage", 0x3ebe05b5b4680ba2},
+    {"Frost Bite", 0x32e503d9cbc92c9a},
+    {"gotham", 0x3bb9a69b86012ae9},
+    {"GhostGlowFilter", 0x572ab6c455c0be9c},
+    {"Happy Tone", 0xf6f931bf73e8a7a2},
+    {"Hard Love", 0x6fe1b0cdbba368de},
+    {"HDR Heavy", 0x75636c1ae71c7971},
+    {"HDR Normal", 0x2bf554dd12f2c758},
+    {"H-Random Color Band", 0x94ea7e4787ae9e93},
+    {"In Fection", 0x6bb5a239778d5985},
+    {"In Front Light", 0x8cdc5a6dcdc697af},
+    {"Inkwell", 0x8f4c7b87f6e76097},
+    {"kelvin", 0xdccdc8527dda1df9},
+    {"Lomo", 0xbf5363c6c5584a2},
+    {"LodFilter", 0x2c27a1fdcdf7334d},
+    {"LumaFilter", 0xeba69dda68474895},
+    {"MagicFilter", 0x52e924ed16094c9c},
+    {"Missing Mile", 0x1d3079d0378ab81a},
+    {"Mono Emboss", 0x2e5e826f002287fd},
+    {"Mono Sketch", 0x59aa4d0dbfef08e9},
+    {"Nashville", 0xf44a20f82b1316e6},
+    {"Night Film", 0x5d639b6178631b2e},
+    {"Old Photo", 0xe1b1dd4f4cf5ced3},
+    {"OldSchoolFilter1", 0x7a8e797282057136},
+    {"OldSchoolFilter2", 0x69a9fc16eff27345},
+    {"OldSchoolFilter3", 0x2e4dd3e0bd06eb15},
+    {"Overall Mood Happyness", 0xed0c2f4f31adb914},
+    {"Overall Mood Sadness", 0x9fe687a9cd1d14be},
+    {"Pencil", 0xf1d4d3e0b0a31ea4},
+    {"Polaroid", 0xdecbb6f99a8cd952},
+    {"Polka Dot", 0x338d913022818bed},
+    {"PsychoFilter1", 0x5ffe6408af79353c},
+    {"PsychoFilter2", 0x62a86ba4e01625f6},
+    {"PsychoFilter3", 0xc416a6b59c9c25f1},
+    {"Rainbow", 0x8a8797e6182baaeb},
+    {"Retro Feeling-Burned", 0xda4658a0672d644b},
+    {"Retro Feeling-Dodged", 0xee8c02aa7e32c5db},
+    {"SmartBlackWhiteFilter1", 0x7d4e67d171318b3c},
+    {"SmartBlackWhiteFilter2", 0xb202322b12339d17},
+    {"SmartBlackWhiteFilter3", 0x7b6cc5e2caeb6c41},
+    {"Smart Cold", 0xc1a8876c720040b1},
+    {"Smart Sepia", 0xe3dfdfe99c3c2762},
+    {"StreamFilter", 0x719cb8d1ddab6d1d},
+    {"Semi Vintage Red", 0x5ce4b6ac77be57fc},
+    {"Sea Tuneup", 0x6ffd4321d9e035fe},
+    {"Sky Enhancer", 0x3c8f708805f1d81d},
+    {"Soft Elegance", 0x721009d042996765},
+    {"Soft Love", 0x19070fee453db7ce},
+    {"Sunshine Beach", 0x9082f2ff93cf8935},
+    {"Toaster", 0x3fe10772d4218d45},
+    {"V-Random Color Band", 0x54ae34605acdd4d8},
+    {"Water Exposure", 0x263af36513d7eab},
+    {"XProll", 0xcb0f3305e114a79a},
+};
+
+TEST(FilterCatalogue, FrozenResultsOnAPhotograph) {
+    const TBitmap32 photo = test::MakePhotoLike(64, 48);
+    for (const auto& [name, checksum] : kFrozen) {
+        const std::uint64_t got = test::Checksum(ApplyFilter(photo, name));
+        EXPECT_EQ(got, checksum) << name << ": 0x" << std::hex << got;
     }
 }
 
