@@ -92,10 +92,9 @@ constexpr int L = kRecursiveLanes;
 // positions. Parameters, not locals, carry the no-overlap promise the vectoriser needs.
 [[gnu::always_inline]] inline void
 FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
-         const std::uint8_t* __restrict x1, const std::uint8_t* __restrict x2,
-         const std::uint8_t* __restrict x3, const std::uint8_t* __restrict x4,
-         const double* __restrict s1, const double* __restrict s2, const double* __restrict s3,
-         const double* __restrict s4, double* __restrict out) {
+         const double* __restrict x1, const double* __restrict x2, const double* __restrict x3,
+         const double* __restrict x4, const double* __restrict s1, const double* __restrict s2,
+         const double* __restrict s3, const double* __restrict s4, double* __restrict out) {
     const double n1 = nk[1], n2 = nk[2], n3 = nk[3], n4 = nk[4];
     const double d1 = dk[1], d2 = dk[2], d3 = dk[3], d4 = dk[4];
     for (int l = 0; l < L; ++l) {
@@ -108,9 +107,13 @@ FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
     }
 }
 
-[[gnu::always_inline]] inline void Scale(double factor, const std::uint8_t* __restrict x,
-                                         double* __restrict out) {
-    for (int l = 0; l < L; ++l) out[l] = factor * x[l];
+// The values of one position as doubles, and the first term n0 x of the causal sum.
+[[gnu::always_inline]] inline void Widen(double factor, const std::uint8_t* __restrict x,
+                                         double* __restrict wide, double* __restrict scaled) {
+    for (int l = 0; l < L; ++l) {
+        wide[l] = x[l];
+        scaled[l] = factor * wide[l];
+    }
 }
 
 [[gnu::always_inline]] inline void Combine(const double* __restrict p, const double* __restrict m,
@@ -123,53 +126,60 @@ FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
 
 // The same sums as RecursiveGaussianLine in the same order, so every lane gives the same
 // bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0] and the starting 0) are
-// folded.
+// folded. Each position's values are widened to doubles once and kept, with the causal or
+// anti-causal sums of the last four positions, in small rings that stay in the cache.
 [[gnu::always_inline]] inline void Lanes(const TRecursiveGaussianConstants& c, int n,
                                          const std::uint8_t* x, double* p, std::uint8_t* y) {
     if (n <= 0) return;
     auto row = [](auto* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
+    alignas(64) double wide[5][L]; // position k's values in wide[k % 5]
     alignas(64) double first[L];
 
     // Forwards: the causal sums, kept for the whole line.
+    alignas(64) double x0[L];
+    for (int l = 0; l < L; ++l) x0[l] = x[l];
     for (int i = 0; i < n; ++i) {
         double* pi = row(p, i);
+        Widen(c.n_p[0], row(x, i), wide[i % 5], first);
         if (i >= 4) {
-            Scale(c.n_p[0], row(x, i), first);
-            FourTaps(first, c.n_p, c.d_p, row(x, i - 1), row(x, i - 2), row(x, i - 3),
-                     row(x, i - 4), row(p, i - 1), row(p, i - 2), row(p, i - 3), row(p, i - 4), pi);
+            FourTaps(first, c.n_p, c.d_p, wide[(i - 1) % 5], wide[(i - 2) % 5], wide[(i - 3) % 5],
+                     wide[(i - 4) % 5], row(p, i - 1), row(p, i - 2), row(p, i - 3), row(p, i - 4),
+                     pi);
             continue;
         }
         for (int l = 0; l < L; ++l) {
-            double a = c.n_p[0] * row(x, i)[l];
+            double a = first[l];
             for (int k = 1; k <= i; ++k)
-                a = a + (c.n_p[k] * row(x, i - k)[l] - c.d_p[k] * row(p, i - k)[l]);
-            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_p[k] - c.bd_p[k]) * x[l];
+                a = a + (c.n_p[k] * wide[(i - k) % 5][l] - c.d_p[k] * row(p, i - k)[l]);
+            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_p[k] - c.bd_p[k]) * x0[l];
             pi[l] = a;
         }
     }
 
     // Backwards: the anti-causal sums, of which only the last four are needed, each added to
     // the causal sum of its position as soon as it is known.
-    const std::uint8_t* xLast = row(x, n - 1);
+    alignas(64) double xLast[L];
+    for (int l = 0; l < L; ++l) xLast[l] = row(x, n - 1)[l];
     alignas(64) double ring[5][L];
     alignas(64) static constexpr double zeros[L] = {};
     for (int i = 0; i < n; ++i) {
         const int q = n - 1 - i;
         double* mq = ring[q % 5];
         if (i >= 4) {
-            FourTaps(zeros, c.n_m, c.d_m, row(x, q + 1), row(x, q + 2), row(x, q + 3),
-                     row(x, q + 4), ring[(q + 1) % 5], ring[(q + 2) % 5], ring[(q + 3) % 5],
+            FourTaps(zeros, c.n_m, c.d_m, wide[(q + 1) % 5], wide[(q + 2) % 5], wide[(q + 3) % 5],
+                     wide[(q + 4) % 5], ring[(q + 1) % 5], ring[(q + 2) % 5], ring[(q + 3) % 5],
                      ring[(q + 4) % 5], mq);
         } else {
             for (int l = 0; l < L; ++l) {
                 double a = 0.0;
                 for (int k = 1; k <= i; ++k)
-                    a = a + (c.n_m[k] * row(x, q + k)[l] - c.d_m[k] * ring[(q + k) % 5][l]);
+                    a = a + (c.n_m[k] * wide[(q + k) % 5][l] - c.d_m[k] * ring[(q + k) % 5][l]);
                 for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
                 mq[l] = a;
             }
         }
         Combine(row(p, q), mq, row(y, q));
+        Widen(0.0, row(x, q), wide[q % 5], first); // for the positions before it
     }
 }
 
