@@ -208,4 +208,13 @@ void TgmGimpGaussianBlur::Execute(TBitmap32& bitmap) const {
     if (HorizontalRadius > 0) Pass(bitmap, false, HorizontalRadius, recursive);
 }
 
+void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
+                  TgmGimpGaussianBlur::TMethod method) {
+    TgmGimpGaussianBlur blur;
+    blur.HorizontalRadius = horizontalRadius;
+    blur.VerticalRadius = verticalRadius;
+    blur.Method = method;
+    blur.Execute(bitmap);
+}
+
 } // namespace ornell

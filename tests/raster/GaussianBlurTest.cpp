@@ -50,11 +50,7 @@ TBitmap32 PlainBlur(TBitmap32 b, double horizontal, double vertical, bool recurs
 
 TBitmap32 Blurred(TBitmap32 b, double horizontal, double vertical,
                   TgmGimpGaussianBlur::TMethod method = TgmGimpGaussianBlur::TMethod::Recursive) {
-    TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = horizontal;
-    blur.VerticalRadius = vertical;
-    blur.Method = method;
-    blur.Execute(b);
+    GaussianBlur(b, horizontal, vertical, method);
     return b;
 }
 
