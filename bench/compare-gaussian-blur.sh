@@ -54,7 +54,7 @@ measure() {
     echo "$best"
 }
 
-# Blur minus copy, field by field, never below a millisecond.
+# Blur minus copy ("elapsed cpu" each), field by field, never below a millisecond.
 net() {
     if [ "$1" = timeout ]; then echo "timeout timeout"; return; fi
     awk -v b="$1 $2" -v c="$3 $4" 'BEGIN { split(b, x); split(c, y)
@@ -72,21 +72,32 @@ ratio() {
     fi
 }
 
-read -r oc_e oc_c < <(measure "$ornell" op copy "$work/photo.bmp" "$work/out.bmp")
-read -r vc_e vc_c < <(measure vips copy "$work/photo.v" "$work/out.v")
-read -r cc_e cc_c < <(measure "$convert" "$work/photo.bmp" "$work/out2.bmp")
+# Blur time minus copy time, the copy timed just before the blur, so that both see the same
+# load on the machine.
+blur_time() { # copy command ... -- blur command ...
+    local copy=() blur=()
+    while [ "$1" != -- ]; do copy+=("$1"); shift; done
+    shift
+    blur=("$@")
+    local c b
+    c=$(measure "${copy[@]}")
+    b=$(measure "${blur[@]}")
+    net $b $c
+}
 
-echo "Gaussian blur of a $size photograph on $(nproc) cores, fastest of $repeat run(s)"
-echo "copy (read + write), elapsed/processor seconds: ornell $oc_e/$oc_c, vips $vc_e/$vc_c," \
-    "convert $cc_e/$cc_c; the blur times below have the copy taken off"
+echo "Gaussian blur of a $size photograph on $(nproc) cores, fastest of $repeat run(s);"
+echo "each tool's time to read and write the picture without blurring is taken off"
 format='%-6s %-7s %-8s %-8s %-10s %-8s %-8s %-10s %-12s %-12s %-12s %-12s\n'
 printf "$format" "" "" elapsed "" "" processor "" "" "ornell/vips" "" "ornell/convert" ""
 printf "$format" radius sigma ornell vips convert ornell vips convert elapsed processor elapsed processor
 for radius in 5 30 240; do
     sigma=$(awk -v r="$radius" 'BEGIN { printf "%.4f", (r + 1) / sqrt(2 * log(255)) }')
-    read -r o_e o_c < <(net $(measure "$ornell" op gaussian-blur "$radius" "$work/photo.bmp" "$work/out.bmp") "$oc_e" "$oc_c")
-    read -r v_e v_c < <(net $(measure vips gaussblur "$work/photo.v" "$work/out.v" "$sigma") "$vc_e" "$vc_c")
-    read -r c_e c_c < <(net $(measure timeout "$timeout_seconds" "$convert" "$work/photo.bmp" -gaussian-blur "0x$sigma" "$work/out2.bmp") "$cc_e" "$cc_c")
+    read -r o_e o_c < <(blur_time "$ornell" op copy "$work/photo.bmp" "$work/out.bmp" -- \
+        "$ornell" op gaussian-blur "$radius" "$work/photo.bmp" "$work/out.bmp")
+    read -r v_e v_c < <(blur_time vips copy "$work/photo.v" "$work/out.v" -- \
+        vips gaussblur "$work/photo.v" "$work/out.v" "$sigma")
+    read -r c_e c_c < <(blur_time "$convert" "$work/photo.bmp" "$work/out2.bmp" -- \
+        timeout "$timeout_seconds" "$convert" "$work/photo.bmp" -gaussian-blur "0x$sigma" "$work/out2.bmp")
     printf "$format" "$radius" "$sigma" "$o_e" "$v_e" "$(shown "$c_e")" "$o_c" "$v_c" "$(shown "$c_c")" \
         "$(ratio "$o_e" "$v_e")" "$(ratio "$o_c" "$v_c")" "$(ratio "$o_e" "$c_e")" "$(ratio "$o_c" "$c_c")"
 done
