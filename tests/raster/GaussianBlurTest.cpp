@@ -205,6 +205,12 @@ TEST(GaussianBlur, LargePictureWithFlatAreasEqualsThePlainForm) {
               PlainBlur(photo, 4, 4, false));
 }
 
+TEST(GaussianBlur, VeryLongLinesEqualThePlainFormToo) {
+    // Rows longer than 65536 pixels are filtered one by one rather than in blocks.
+    const TBitmap32 strip = Translucent(70000, 2);
+    EXPECT_EQ(Blurred(strip, 9, 3), PlainBlur(strip, 9, 3, true));
+}
+
 TEST(GaussianBlur, ARadiusOfOneOrLessSelectsTheRunLengthMethod) {
     const TBitmap32 photo = test::MakePhotoLike(50, 40, 4);
     using M = TgmGimpGaussianBlur::TMethod;
