@@ -63,6 +63,9 @@ struct TLines {
 constexpr int kBlockPixels = kRecursiveLanes / 4;
 // Longer lines are filtered one by one, so the scratch of a block stays small.
 constexpr int kLongestBlockLine = 1 << 16;
+// Columns are read and written four blocks at a time: each row then gives four neighbouring
+// cache lines of one page instead of one.
+constexpr int kColumnBlocks = 4;
 constexpr int kPrefetchAhead = 24;
 // Rows are gathered a stretch of positions at a time, so the block's part stays in the
 // first-level cache.
@@ -74,10 +77,13 @@ bool AllOpaque(const TColor32* p, int count) {
     return all >= 0xFF000000u;
 }
 
-// x[i * kBlockPixels + j] := position i of line first + j, premultiplied.
-[[gnu::noinline]] void LoadBlock(const TLines& lines, int first, int pixels, TColor32* x) {
+// Blocks of kBlockPixels lines from line `first` on, `pixels` lines in all: position i of
+// line first + j is x[(j / kBlockPixels) * size + i * kBlockPixels + j % kBlockPixels],
+// premultiplied, size being one block's length * kBlockPixels.
+[[gnu::noinline]] void LoadBlocks(const TLines& lines, int first, int pixels, TColor32* x) {
     const int n = lines.Length;
-    if (lines.Step == 1) { // rows: one pixel from each row, a stretch at a time
+    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
+    if (lines.Step == 1) { // rows (one block): one pixel from each row, a stretch at a time
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
                 const TColor32* row = lines.Line(first + j);
@@ -86,22 +92,28 @@ bool AllOpaque(const TColor32* p, int count) {
             }
         return;
     }
-    // Columns: the block's pixels lie side by side in each row, but every row is a new
-    // cache line far from the last one, so the next rows are asked for early.
+    // Columns: the blocks' pixels lie side by side in each row, but every row is far from the
+    // last one, so the next rows are asked for early.
     for (int i = 0; i < n; ++i) {
         const TColor32* src = lines.Line(first) + i * lines.Step;
-        if (i + kPrefetchAhead < n) __builtin_prefetch(src + kPrefetchAhead * lines.Step);
-        TColor32* xi = x + i * kBlockPixels;
-        if (AllOpaque(src, pixels))
-            std::copy_n(src, pixels, xi);
-        else
-            for (int j = 0; j < pixels; ++j) xi[j] = Premultiply(src[j]);
+        if (i + kPrefetchAhead < n)
+            for (int j = 0; j < pixels; j += 16)
+                __builtin_prefetch(src + j + kPrefetchAhead * lines.Step);
+        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
+            const int count = std::min(kBlockPixels, pixels - j0);
+            TColor32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            if (AllOpaque(src + j0, count))
+                std::copy_n(src + j0, count, xi);
+            else
+                for (int j = 0; j < count; ++j) xi[j] = Premultiply(src[j0 + j]);
+        }
     }
 }
 
-// Position i of line first + j := y[i * kBlockPixels + j], divided back.
-[[gnu::noinline]] void StoreBlock(const TLines& lines, int first, int pixels, const TColor32* y) {
+// The other way: the blocks' values divided back into the lines.
+[[gnu::noinline]] void StoreBlocks(const TLines& lines, int first, int pixels, const TColor32* y) {
     const int n = lines.Length;
+    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
     if (lines.Step == 1) {
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
@@ -113,34 +125,43 @@ bool AllOpaque(const TColor32* p, int count) {
     }
     for (int i = 0; i < n; ++i) {
         TColor32* dst = lines.Line(first) + i * lines.Step;
-        if (i + kPrefetchAhead < n) __builtin_prefetch(dst + kPrefetchAhead * lines.Step, 1);
-        const TColor32* yi = y + i * kBlockPixels;
-        if (AllOpaque(yi, pixels))
-            std::copy_n(yi, pixels, dst);
-        else
-            for (int j = 0; j < pixels; ++j) dst[j] = Unpremultiply(yi[j]);
+        if (i + kPrefetchAhead < n)
+            for (int j = 0; j < pixels; j += 16)
+                __builtin_prefetch(dst + j + kPrefetchAhead * lines.Step, 1);
+        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
+            const int count = std::min(kBlockPixels, pixels - j0);
+            const TColor32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            if (AllOpaque(yi, count))
+                std::copy_n(yi, count, dst + j0);
+            else
+                for (int j = 0; j < count; ++j) dst[j0 + j] = Unpremultiply(yi[j]);
+        }
     }
 }
 
 // The recursive filter over blocks of neighbouring lines, their four channels side by side.
 void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstants& c) {
     const int n = lines.Length, count = lines.Count;
-    const int blocks = (count + kBlockPixels - 1) / kBlockPixels;
+    const int perGroup = lines.Step == 1 ? 1 : kColumnBlocks;
+    const int groupPixels = perGroup * kBlockPixels;
+    const int groups = (count + groupPixels - 1) / groupPixels;
     const auto size = static_cast<std::size_t>(n) * kBlockPixels;
     ParallelFor(
-        blocks,
-        [&](int firstBlock, int lastBlock) {
-            // Position i of the block's lines: kBlockPixels premultiplied pixels, one from
+        groups,
+        [&](int firstGroup, int lastGroup) {
+            // Position i of a block's lines: kBlockPixels premultiplied pixels, one from
             // each line, in the bitmap's byte order.
-            std::vector<TColor32> x(size, 0), y(size);
+            std::vector<TColor32> x(size * perGroup, 0), y(size * perGroup);
             std::vector<double> p(size * 4);
-            for (int block = firstBlock; block < lastBlock; ++block) {
-                const int first = block * kBlockPixels;
-                const int pixels = std::min(kBlockPixels, count - first);
-                LoadBlock(lines, first, pixels, x.data());
-                RecursiveGaussianLanes(c, n, reinterpret_cast<const std::uint8_t*>(x.data()),
-                                       p.data(), reinterpret_cast<std::uint8_t*>(y.data()));
-                StoreBlock(lines, first, pixels, y.data());
+            for (int group = firstGroup; group < lastGroup; ++group) {
+                const int first = group * groupPixels;
+                const int pixels = std::min(groupPixels, count - first);
+                LoadBlocks(lines, first, pixels, x.data());
+                for (int b = 0; b * kBlockPixels < pixels; ++b)
+                    RecursiveGaussianLanes(
+                        c, n, reinterpret_cast<const std::uint8_t*>(x.data() + b * size), p.data(),
+                        reinterpret_cast<std::uint8_t*>(y.data() + b * size));
+                StoreBlocks(lines, first, pixels, y.data());
             }
         },
         1);
