@@ -42,112 +42,171 @@ TColor32 ScaleColour(TColor32 c, const std::array<std::array<std::uint8_t, 256>,
            (static_cast<TColor32>(row[GreenComponent(c)]) << 8) | row[BlueComponent(c)];
 }
 
-// Writes the transpose of `source` into `target` (sized height x width). Tiles of 32 x 32
-// pixels keep both sides in the cache.
-void Transpose(const TBitmap32& source, TBitmap32& target) {
-    constexpr int kTile = 32;
-    const int w = source.Width(), h = source.Height();
-    target.SetSize(h, w);
-    ParallelFor((h + kTile - 1) / kTile,
-                [&](int firstTile, int lastTile) {
-                    for (int y0 = firstTile * kTile; y0 < std::min(lastTile * kTile, h);
-                         y0 += kTile)
-                        for (int x0 = 0; x0 < w; x0 += kTile)
-                            for (int x = x0; x < std::min(x0 + kTile, w); ++x) {
-                                TColor32* out = target.ScanLine(x);
-                                for (int y = y0; y < std::min(y0 + kTile, h); ++y)
-                                    out[y] = source.ScanLine(y)[x];
-                            }
-                },
-                1);
-}
+// The lines of a picture along one axis: its columns (each running down) or its rows.
+// Position i of line k is Bits[k * LineStep + i * Step].
+struct TLines {
+    TLines(TBitmap32& bitmap, bool columns)
+        : Bits(bitmap.Bits())
+        , LineStep(columns ? 1 : bitmap.Width())
+        , Step(columns ? bitmap.Width() : 1)
+        , Count(columns ? bitmap.Width() : bitmap.Height())
+        , Length(columns ? bitmap.Height() : bitmap.Width()) {}
+
+    TColor32* Line(int k) const { return Bits + k * LineStep; }
+    TColor32& At(int k, int i) const { return Line(k)[i * Step]; }
+
+    TColor32* Bits;
+    std::ptrdiff_t LineStep, Step;
+    int Count, Length;
+};
 
 constexpr int kBlockPixels = kRecursiveLanes / 4;
-// Longer rows are filtered one by one, so the scratch of a block stays small.
-constexpr int kLongestBlockRow = 1 << 16;
+// Longer lines are filtered one by one, so the scratch of a block stays small.
+constexpr int kLongestBlockLine = 1 << 16;
+// Columns are read and written four blocks at a time: each row then gives four neighbouring
+// cache lines of one page instead of one.
+constexpr int kColumnBlocks = 4;
+constexpr int kPrefetchAhead = 24;
+// Rows are gathered a stretch of positions at a time, so the block's part stays in the
+// first-level cache.
+constexpr int kStretch = 128;
 
-// The recursive filter over blocks of neighbouring rows, their four channels side by side.
-void RecursiveRowsInBlocks(TBitmap32& bitmap, const TRecursiveGaussianConstants& c) {
-    const int n = bitmap.Width(), count = bitmap.Height();
-    const int blocks = (count + kBlockPixels - 1) / kBlockPixels;
+bool AllOpaque(const TColor32* p, int count) {
+    TColor32 all = 0xFFFFFFFF;
+    for (int j = 0; j < count; ++j) all &= p[j];
+    return all >= 0xFF000000u;
+}
+
+// Blocks of kBlockPixels lines from line `first` on, `pixels` lines in all: position i of
+// line first + j is x[(j / kBlockPixels) * size + i * kBlockPixels + j % kBlockPixels],
+// premultiplied, size being one block's length * kBlockPixels.
+[[gnu::noinline]] void LoadBlocks(const TLines& lines, int first, int pixels, TColor32* x) {
+    const int n = lines.Length;
+    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
+    if (lines.Step == 1) { // rows (one block): one pixel from each row, a stretch at a time
+        for (int i0 = 0; i0 < n; i0 += kStretch)
+            for (int j = 0; j < pixels; ++j) {
+                const TColor32* row = lines.Line(first + j);
+                for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
+                    x[i * kBlockPixels + j] = Premultiply(row[i]);
+            }
+        return;
+    }
+    // Columns: the blocks' pixels lie side by side in each row, but every row is far from the
+    // last one, so the next rows are asked for early.
+    for (int i = 0; i < n; ++i) {
+        const TColor32* src = lines.Line(first) + i * lines.Step;
+        if (i + kPrefetchAhead < n)
+            for (int j = 0; j < pixels; j += 16)
+                __builtin_prefetch(src + j + kPrefetchAhead * lines.Step);
+        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
+            const int count = std::min(kBlockPixels, pixels - j0);
+            TColor32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            if (AllOpaque(src + j0, count))
+                std::copy_n(src + j0, count, xi);
+            else
+                for (int j = 0; j < count; ++j) xi[j] = Premultiply(src[j0 + j]);
+        }
+    }
+}
+
+// The other way: the blocks' values divided back into the lines.
+[[gnu::noinline]] void StoreBlocks(const TLines& lines, int first, int pixels, const TColor32* y) {
+    const int n = lines.Length;
+    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
+    if (lines.Step == 1) {
+        for (int i0 = 0; i0 < n; i0 += kStretch)
+            for (int j = 0; j < pixels; ++j) {
+                TColor32* row = lines.Line(first + j);
+                for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
+                    row[i] = Unpremultiply(y[i * kBlockPixels + j]);
+            }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        TColor32* dst = lines.Line(first) + i * lines.Step;
+        if (i + kPrefetchAhead < n)
+            for (int j = 0; j < pixels; j += 16)
+                __builtin_prefetch(dst + j + kPrefetchAhead * lines.Step, 1);
+        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
+            const int count = std::min(kBlockPixels, pixels - j0);
+            const TColor32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            if (AllOpaque(yi, count))
+                std::copy_n(yi, count, dst + j0);
+            else
+                for (int j = 0; j < count; ++j) dst[j0 + j] = Unpremultiply(yi[j]);
+        }
+    }
+}
+
+// The recursive filter over blocks of neighbouring lines, their four channels side by side.
+void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstants& c) {
+    const int n = lines.Length, count = lines.Count;
+    const int perGroup = lines.Step == 1 ? 1 : kColumnBlocks;
+    const int groupPixels = perGroup * kBlockPixels;
+    const int groups = (count + groupPixels - 1) / groupPixels;
     const auto size = static_cast<std::size_t>(n) * kBlockPixels;
     ParallelFor(
-        blocks,
-        [&](int firstBlock, int lastBlock) {
-            // Position i of the block's rows: kBlockPixels premultiplied pixels, one from
-            // each row, in the bitmap's byte order.
-            std::vector<TColor32> x(size, 0), y(size);
+        groups,
+        [&](int firstGroup, int lastGroup) {
+            // Position i of a block's lines: kBlockPixels premultiplied pixels, one from
+            // each line, in the bitmap's byte order.
+            std::vector<TColor32> x(size * perGroup, 0), y(size * perGroup);
             std::vector<double> p(size * 4);
-            for (int block = firstBlock; block < lastBlock; ++block) {
-                const int first = block * kBlockPixels;
-                const int pixels = std::min(kBlockPixels, count - first);
-                for (int j = 0; j < pixels; ++j) {
-                    const TColor32* row = bitmap.ScanLine(first + j);
-                    for (int i = 0; i < n; ++i)
-                        x[static_cast<std::size_t>(i) * kBlockPixels + j] = Premultiply(row[i]);
-                }
-                RecursiveGaussianLanes(c, n, reinterpret_cast<const std::uint8_t*>(x.data()),
-                                       p.data(), reinterpret_cast<std::uint8_t*>(y.data()));
-                for (int j = 0; j < pixels; ++j) {
-                    TColor32* row = bitmap.ScanLine(first + j);
-                    for (int i = 0; i < n; ++i)
-                        row[i] = Unpremultiply(y[static_cast<std::size_t>(i) * kBlockPixels + j]);
-                }
+            for (int group = firstGroup; group < lastGroup; ++group) {
+                const int first = group * groupPixels;
+                const int pixels = std::min(groupPixels, count - first);
+                LoadBlocks(lines, first, pixels, x.data());
+                for (int b = 0; b * kBlockPixels < pixels; ++b)
+                    RecursiveGaussianLanes(
+                        c, n, reinterpret_cast<const std::uint8_t*>(x.data() + b * size), p.data(),
+                        reinterpret_cast<std::uint8_t*>(y.data() + b * size));
+                StoreBlocks(lines, first, pixels, y.data());
             }
         },
         1);
 }
 
-// Every row on its own, channel by channel: filter(values) filters one channel in place.
-template <class MakeFilter> void RowByRow(TBitmap32& bitmap, MakeFilter makeFilter) {
-    const int n = bitmap.Width();
-    ParallelRows(bitmap.Height(), [&](int firstRow, int lastRow) {
+// Every line on its own, channel by channel: filter(values) filters one channel in place.
+template <class MakeFilter> void PassLineByLine(TLines lines, MakeFilter makeFilter) {
+    const int n = lines.Length;
+    ParallelFor(lines.Count, [&](int firstLine, int lastLine) {
         auto filter = makeFilter();
         std::array<std::vector<std::uint8_t>, 4> channels;
         for (auto& ch : channels) ch.resize(static_cast<std::size_t>(n));
-        for (int y = firstRow; y < lastRow; ++y) {
-            TColor32* row = bitmap.ScanLine(y);
+        for (int line = firstLine; line < lastLine; ++line) {
             for (int i = 0; i < n; ++i) {
-                const TColor32 v = Premultiply(row[i]);
+                const TColor32 v = Premultiply(lines.At(line, i));
                 for (int ch = 0; ch < 4; ++ch) channels[ch][i] = (v >> (8 * ch)) & 0xFF;
             }
             for (auto& ch : channels) filter(ch);
             for (int i = 0; i < n; ++i)
-                row[i] = Unpremultiply(
+                lines.At(line, i) = Unpremultiply(
                     Color32(channels[2][i], channels[1][i], channels[0][i], channels[3][i]));
         }
     });
 }
 
-// Blurs every row: premultiplied before, divided back after.
-void RowPass(TBitmap32& bitmap, double radius, bool recursive) {
+void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
+    const TLines lines(bitmap, columns);
     const double sigma = GaussianSigma(radius);
     if (recursive) {
         const TRecursiveGaussianConstants c = RecursiveGaussianConstants(sigma);
-        if (bitmap.Width() <= kLongestBlockRow) {
-            RecursiveRowsInBlocks(bitmap, c);
+        if (lines.Length <= kLongestBlockLine) {
+            RecursivePassInBlocks(lines, c);
             return;
         }
-        RowByRow(bitmap, [&] {
+        PassLineByLine(lines, [&] {
             return [&](std::vector<std::uint8_t>& v) { RecursiveGaussianLine(c, v, v); };
         });
         return;
     }
     const TRunLengthCurve curve = RunLengthCurve(sigma);
-    RowByRow(bitmap, [&] {
+    PassLineByLine(lines, [&] {
         return [&curve, scratch = TRunLengthScratch()](std::vector<std::uint8_t>& v) mutable {
             RunLengthGaussianLine(curve, v, v, scratch);
         };
     });
-}
-
-// Blurs every column, as rows of the transposed picture: walking down a column touches a
-// new cache line at every step.
-void ColumnPass(TBitmap32& bitmap, double radius, bool recursive) {
-    TBitmap32 transposed;
-    Transpose(bitmap, transposed);
-    RowPass(transposed, radius, recursive);
-    Transpose(transposed, bitmap);
 }
 
 } // namespace
@@ -166,8 +225,17 @@ void TgmGimpGaussianBlur::Execute(TBitmap32& bitmap) const {
     if (bitmap.Empty()) return;
     const bool recursive =
         Method == TMethod::Recursive && HorizontalRadius > 1 && VerticalRadius > 1;
-    if (VerticalRadius > 0) ColumnPass(bitmap, VerticalRadius, recursive);
-    if (HorizontalRadius > 0) RowPass(bitmap, HorizontalRadius, recursive);
+    if (VerticalRadius > 0) Pass(bitmap, true, VerticalRadius, recursive);
+    if (HorizontalRadius > 0) Pass(bitmap, false, HorizontalRadius, recursive);
+}
+
+void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
+                  TgmGimpGaussianBlur::TMethod method) {
+    TgmGimpGaussianBlur blur;
+    blur.HorizontalRadius = horizontalRadius;
+    blur.VerticalRadius = verticalRadius;
+    blur.Method = method;
+    blur.Execute(bitmap);
 }
 
 } // namespace ornell

@@ -24,6 +24,10 @@ public:
     void Execute(TBitmap32& bitmap) const;
 };
 
+// The blur with the given radii and method, in one call.
+void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
+                  TgmGimpGaussianBlur::TMethod method = TgmGimpGaussianBlur::TMethod::Recursive);
+
 // The colour channels of c multiplied by alpha / 255 and rounded.
 TColor32 Premultiply(TColor32 c);
 // For 0 < alpha < 255: the colour channels multiplied by 255 / alpha, rounded and limited to

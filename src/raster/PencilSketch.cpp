@@ -25,9 +25,7 @@ void PencilSketch(const TBitmap32& source, TBitmap32& destination, int radius) {
     Desaturate(negative);
     TBitmap32 sketch = negative;
     InvertChannels(negative, kRGBChannels);
-    TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = blur.VerticalRadius = 3.2 * radius;
-    blur.Execute(negative);
+    GaussianBlur(negative, 3.2 * radius, 3.2 * radius);
 
     ParallelRows(sketch.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {

@@ -87,30 +87,54 @@ namespace {
 
 constexpr int L = kRecursiveLanes;
 
-// One step of four taps over all lanes: out := first + (n1 x1 - d1 s1) + ... + (n4 x4 - d4 s4),
-// summed in that order; x are the line's values and s the sums at the four earlier
-// positions. Parameters, not locals, carry the no-overlap promise the vectoriser needs.
+// Four taps over all lanes: a + (n1 x1 - d1 s1) + ... + (n4 x4 - d4 s4), summed in that
+// order, where x are the line's values and s the sums at the four neighbouring positions.
+struct TTaps {
+    const double *x1, *x2, *x3, *x4, *s1, *s2, *s3, *s4;
+};
+
+[[gnu::always_inline]] inline double AddTaps(double a, const double (&nk)[5], const double (&dk)[5],
+                                             const TTaps& t, int l) {
+    a = a + (nk[1] * t.x1[l] - dk[1] * t.s1[l]);
+    a = a + (nk[2] * t.x2[l] - dk[2] * t.s2[l]);
+    a = a + (nk[3] * t.x3[l] - dk[3] * t.s3[l]);
+    a = a + (nk[4] * t.x4[l] - dk[4] * t.s4[l]);
+    return a;
+}
+
+// A causal step: the values of the position widened to doubles (kept in `wide`) and
+// p := n0 x + the taps. Parameters, not locals, carry the no-overlap promise the vectoriser
+// needs.
 [[gnu::always_inline]] inline void
-FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
-         const std::uint8_t* __restrict x1, const std::uint8_t* __restrict x2,
-         const std::uint8_t* __restrict x3, const std::uint8_t* __restrict x4,
-         const double* __restrict s1, const double* __restrict s2, const double* __restrict s3,
-         const double* __restrict s4, double* __restrict out) {
-    const double n1 = nk[1], n2 = nk[2], n3 = nk[3], n4 = nk[4];
-    const double d1 = dk[1], d2 = dk[2], d3 = dk[3], d4 = dk[4];
+CausalStep(const TRecursiveGaussianConstants& c, const std::uint8_t* __restrict x,
+           double* __restrict wide, const double* __restrict x1, const double* __restrict x2,
+           const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
+           const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
+           double* __restrict p) {
+    const TTaps taps{x1, x2, x3, x4, s1, s2, s3, s4};
     for (int l = 0; l < L; ++l) {
-        double a = first[l];
-        a = a + (n1 * x1[l] - d1 * s1[l]);
-        a = a + (n2 * x2[l] - d2 * s2[l]);
-        a = a + (n3 * x3[l] - d3 * s3[l]);
-        a = a + (n4 * x4[l] - d4 * s4[l]);
-        out[l] = a;
+        wide[l] = x[l];
+        p[l] = AddTaps(c.n_p[0] * wide[l], c.n_p, c.d_p, taps, l);
     }
 }
 
-[[gnu::always_inline]] inline void Scale(double factor, const std::uint8_t* __restrict x,
-                                         double* __restrict out) {
-    for (int l = 0; l < L; ++l) out[l] = factor * x[l];
+// An anti-causal step: m := 0 + the taps, and the output y := clamp(round(p + m)).
+[[gnu::always_inline]] inline void AntiCausalStep(
+    const TRecursiveGaussianConstants& c, const double* __restrict x1, const double* __restrict x2,
+    const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
+    const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
+    const double* __restrict p, double* __restrict m, std::uint8_t* __restrict y) {
+    const TTaps taps{x1, x2, x3, x4, s1, s2, s3, s4};
+    for (int l = 0; l < L; ++l) {
+        m[l] = AddTaps(0.0, c.n_m, c.d_m, taps, l);
+        const double v = std::nearbyint(p[l] + m[l]);
+        y[l] = static_cast<std::uint8_t>(static_cast<int>(std::min(std::max(v, 0.0), 255.0)));
+    }
+}
+
+[[gnu::always_inline]] inline void Widen(const std::uint8_t* __restrict x,
+                                         double* __restrict wide) {
+    for (int l = 0; l < L; ++l) wide[l] = x[l];
 }
 
 [[gnu::always_inline]] inline void Combine(const double* __restrict p, const double* __restrict m,
@@ -123,53 +147,58 @@ FourTaps(const double* first, const double (&nk)[5], const double (&dk)[5],
 
 // The same sums as RecursiveGaussianLine in the same order, so every lane gives the same
 // bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0] and the starting 0) are
-// folded.
+// folded. Each position's values are widened to doubles once and kept, with the causal or
+// anti-causal sums of the last four positions, in small rings that stay in the cache.
 [[gnu::always_inline]] inline void Lanes(const TRecursiveGaussianConstants& c, int n,
                                          const std::uint8_t* x, double* p, std::uint8_t* y) {
     if (n <= 0) return;
     auto row = [](auto* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
-    alignas(64) double first[L];
+    alignas(64) double wide[5][L]; // position k's values in wide[k % 5]
 
     // Forwards: the causal sums, kept for the whole line.
+    alignas(64) double x0[L];
+    Widen(x, x0);
     for (int i = 0; i < n; ++i) {
         double* pi = row(p, i);
         if (i >= 4) {
-            Scale(c.n_p[0], row(x, i), first);
-            FourTaps(first, c.n_p, c.d_p, row(x, i - 1), row(x, i - 2), row(x, i - 3),
-                     row(x, i - 4), row(p, i - 1), row(p, i - 2), row(p, i - 3), row(p, i - 4), pi);
+            CausalStep(c, row(x, i), wide[i % 5], wide[(i - 1) % 5], wide[(i - 2) % 5],
+                       wide[(i - 3) % 5], wide[(i - 4) % 5], row(p, i - 1), row(p, i - 2),
+                       row(p, i - 3), row(p, i - 4), pi);
             continue;
         }
+        Widen(row(x, i), wide[i % 5]);
         for (int l = 0; l < L; ++l) {
-            double a = c.n_p[0] * row(x, i)[l];
+            double a = c.n_p[0] * wide[i % 5][l];
             for (int k = 1; k <= i; ++k)
-                a = a + (c.n_p[k] * row(x, i - k)[l] - c.d_p[k] * row(p, i - k)[l]);
-            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_p[k] - c.bd_p[k]) * x[l];
+                a = a + (c.n_p[k] * wide[(i - k) % 5][l] - c.d_p[k] * row(p, i - k)[l]);
+            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_p[k] - c.bd_p[k]) * x0[l];
             pi[l] = a;
         }
     }
 
     // Backwards: the anti-causal sums, of which only the last four are needed, each added to
     // the causal sum of its position as soon as it is known.
-    const std::uint8_t* xLast = row(x, n - 1);
+    alignas(64) double xLast[L];
+    Widen(row(x, n - 1), xLast);
     alignas(64) double ring[5][L];
-    alignas(64) static constexpr double zeros[L] = {};
     for (int i = 0; i < n; ++i) {
         const int q = n - 1 - i;
         double* mq = ring[q % 5];
         if (i >= 4) {
-            FourTaps(zeros, c.n_m, c.d_m, row(x, q + 1), row(x, q + 2), row(x, q + 3),
-                     row(x, q + 4), ring[(q + 1) % 5], ring[(q + 2) % 5], ring[(q + 3) % 5],
-                     ring[(q + 4) % 5], mq);
+            AntiCausalStep(c, wide[(q + 1) % 5], wide[(q + 2) % 5], wide[(q + 3) % 5],
+                           wide[(q + 4) % 5], ring[(q + 1) % 5], ring[(q + 2) % 5],
+                           ring[(q + 3) % 5], ring[(q + 4) % 5], row(p, q), mq, row(y, q));
         } else {
             for (int l = 0; l < L; ++l) {
                 double a = 0.0;
                 for (int k = 1; k <= i; ++k)
-                    a = a + (c.n_m[k] * row(x, q + k)[l] - c.d_m[k] * ring[(q + k) % 5][l]);
+                    a = a + (c.n_m[k] * wide[(q + k) % 5][l] - c.d_m[k] * ring[(q + k) % 5][l]);
                 for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
                 mq[l] = a;
             }
+            Combine(row(p, q), mq, row(y, q));
         }
-        Combine(row(p, q), mq, row(y, q));
+        Widen(row(x, q), wide[q % 5]); // for the positions before it
     }
 }
 

@@ -85,10 +85,7 @@ void UnsharpMask(TBitmap32& bitmap, int threshold, double radius, double amount)
     radius = std::clamp(radius, 0.1, 250.0);
     amount = std::clamp(amount, 0.01, 5.0);
     TBitmap32 blurred = bitmap;
-    TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = radius;
-    blur.VerticalRadius = radius;
-    blur.Execute(blurred);
+    GaussianBlur(blurred, radius, radius);
     ParallelRows(bitmap.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             TColor32* row = bitmap.ScanLine(y);

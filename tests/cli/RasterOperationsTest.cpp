@@ -64,11 +64,7 @@ TEST(RasterOperations, ResultsAreTheEngines) {
     OpRun op;
     auto blurred = [&](double h, double v, TgmGimpGaussianBlur::TMethod method) {
         TBitmap32 b = op.input;
-        TgmGimpGaussianBlur blur;
-        blur.HorizontalRadius = h;
-        blur.VerticalRadius = v;
-        blur.Method = method;
-        blur.Execute(b);
+        GaussianBlur(b, h, v, method);
         return b;
     };
     using M = TgmGimpGaussianBlur::TMethod;

@@ -50,11 +50,7 @@ TBitmap32 PlainBlur(TBitmap32 b, double horizontal, double vertical, bool recurs
 
 TBitmap32 Blurred(TBitmap32 b, double horizontal, double vertical,
                   TgmGimpGaussianBlur::TMethod method = TgmGimpGaussianBlur::TMethod::Recursive) {
-    TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = horizontal;
-    blur.VerticalRadius = vertical;
-    blur.Method = method;
-    blur.Execute(b);
+    GaussianBlur(b, horizontal, vertical, method);
     return b;
 }
 
@@ -207,6 +203,12 @@ TEST(GaussianBlur, LargePictureWithFlatAreasEqualsThePlainForm) {
     EXPECT_EQ(Blurred(photo, 30, 30), PlainBlur(photo, 30, 30, true));
     EXPECT_EQ(Blurred(photo, 4, 4, TgmGimpGaussianBlur::TMethod::RunLength),
               PlainBlur(photo, 4, 4, false));
+}
+
+TEST(GaussianBlur, VeryLongLinesEqualThePlainFormToo) {
+    // Rows longer than 65536 pixels are filtered one by one rather than in blocks.
+    const TBitmap32 strip = Translucent(70000, 2);
+    EXPECT_EQ(Blurred(strip, 9, 3), PlainBlur(strip, 9, 3, true));
 }
 
 TEST(GaussianBlur, ARadiusOfOneOrLessSelectsTheRunLengthMethod) {
