@@ -52,7 +52,7 @@ void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double sat
     const double turn = (hue / 100.0 - 1.0) / 2.0;
     // Turns the hue and scales saturation and the lightness component of one model.
     auto scale = [&](auto toModel, auto fromModel, auto lightnessComponent) {
-        MapPixels(bitmap, [=](TColor32 c) {
+        MapColours(bitmap, [=](TColor32 c) {
             auto m = toModel(c);
             m.H = WrapHue(m.H + turn);
             m.S = m.S * saturation / 100.0;
@@ -68,7 +68,7 @@ void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double sat
 
 void SCurveContrast(TBitmap32& bitmap, int mode) {
     const double k = mode == 1 ? 1.0 : mode == 0 ? -1.0 : 0.0;
-    MapPixels(bitmap, [k](TColor32 c) {
+    MapColours(bitmap, [k](TColor32 c) {
         THSVDouble hsv = RGBToHSVDouble(c);
         const double v = hsv.V;
         hsv.V = std::clamp(v + ((std::sin((v - 0.5) * std::numbers::pi) + 1.0) / 2.0 - v) * k / 2.0,

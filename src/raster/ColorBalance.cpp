@@ -1,7 +1,7 @@
 #include "raster/ColorBalance.h"
 
 #include "raster/HueSaturation.h"
-#include "raster/Parallel.h"
+#include "raster/PixelLoop.h"
 #include "raster/Rounding.h"
 
 #include <algorithm>
@@ -67,24 +67,19 @@ void TgmColorBalance::Apply(TBitmap32& target) const {
     const bool resized = target.Width() != FPicture.Width() || target.Height() != FPicture.Height();
     target.SetSizeFrom(FPicture);
     const TLevelTable &red = FTables[0], &green = FTables[1], &blue = FTables[2];
-    ParallelRows(FPicture.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            const TColor32* in = FPicture.ScanLine(y);
-            TColor32* out = target.ScanLine(y);
-            for (int x = 0; x < FPicture.Width(); ++x) {
-                const TColor32 c = in[x];
-                const int alpha = AlphaComponent(resized ? c : out[x]);
-                const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
-                const TColor32 balanced = Color32(red[r], green[g], blue[b], alpha);
-                if (!FPreserveLuminosity) {
-                    out[x] = balanced;
-                    continue;
-                }
-                const THLSInt hls = RGBToHLSInt(balanced);
-                const int lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
-                out[x] = HLSIntToColor32(alpha, hls.H, lightness, std::clamp(hls.S, 1, 255));
-            }
-        }
+    auto balanced = [&](TColor32 c) {
+        return Color32(red[RedComponent(c)], green[GreenComponent(c)], blue[BlueComponent(c)]);
+    };
+    if (!FPreserveLuminosity) {
+        MapColours<false>(FPicture, target, resized, balanced);
+        return;
+    }
+    // The balanced hue and saturation with the unbalanced lightness: worth remembering.
+    MapColours(FPicture, target, resized, [&](TColor32 c) {
+        const THLSInt hls = RGBToHLSInt(balanced(c));
+        const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
+        const int lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
+        return HLSIntToColor32(255, hls.H, lightness, std::clamp(hls.S, 1, 255));
     });
 }
 
