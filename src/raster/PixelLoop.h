@@ -39,30 +39,33 @@ void MapColours(const TBitmap32& source, TBitmap32& dest, bool alphaFromSource, 
     const int width = source.Width(), height = source.Height();
     // One band of rows per thread, so each thread fills its table once.
     const int bands = ParallelThreadCount();
-    ParallelFor(bands, [&](int firstBand, int lastBand) {
-        // Key: the colour with bit 24 set (so that no slot starts out matching); value: op's
-        // colour.
-        std::vector<std::uint32_t> keys(kRemember ? std::size_t{1} << kSlotBits : 0, 0);
-        std::vector<std::uint32_t> values(keys.size());
-        for (int y = height * firstBand / bands; y < height * lastBand / bands; ++y) {
-            const TColor32* in = source.ScanLine(y);
-            TColor32* out = dest.ScanLine(y);
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t rgb = in[x] & 0x00FFFFFFu;
-                const std::uint32_t alpha = (alphaFromSource ? in[x] : out[x]) & 0xFF000000u;
-                if constexpr (!kRemember) {
-                    out[x] = (op(rgb | 0xFF000000u) & 0x00FFFFFFu) | alpha;
-                    continue;
+    ParallelFor(
+        bands,
+        [&](int firstBand, int lastBand) {
+            // Key: the colour with bit 24 set (so that no slot starts out matching); value: op's
+            // colour.
+            std::vector<std::uint32_t> keys(kRemember ? std::size_t{1} << kSlotBits : 0, 0);
+            std::vector<std::uint32_t> values(keys.size());
+            for (int y = height * firstBand / bands; y < height * lastBand / bands; ++y) {
+                const TColor32* in = source.ScanLine(y);
+                TColor32* out = dest.ScanLine(y);
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t rgb = in[x] & 0x00FFFFFFu;
+                    const std::uint32_t alpha = (alphaFromSource ? in[x] : out[x]) & 0xFF000000u;
+                    if constexpr (!kRemember) {
+                        out[x] = (op(rgb | 0xFF000000u) & 0x00FFFFFFu) | alpha;
+                        continue;
+                    }
+                    const std::uint32_t slot = (rgb ^ (rgb >> kSlotBits)) & ((1u << kSlotBits) - 1);
+                    if (keys[slot] != (rgb | 0x01000000u)) {
+                        keys[slot] = rgb | 0x01000000u;
+                        values[slot] = op(rgb | 0xFF000000u) & 0x00FFFFFFu;
+                    }
+                    out[x] = values[slot] | alpha;
                 }
-                const std::uint32_t slot = (rgb ^ (rgb >> kSlotBits)) & ((1u << kSlotBits) - 1);
-                if (keys[slot] != (rgb | 0x01000000u)) {
-                    keys[slot] = rgb | 0x01000000u;
-                    values[slot] = op(rgb | 0xFF000000u) & 0x00FFFFFFu;
-                }
-                out[x] = values[slot] | alpha;
             }
-        }
-    }, 1);
+        },
+        1);
 }
 
 // MapColours of a picture onto itself.
