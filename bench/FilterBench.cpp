@@ -13,7 +13,8 @@ namespace {
 void RunFilter(benchmark::State& state, std::string_view name) {
     const TBitmap32& picture = TwelveMegapixels();
     TRandom random(1);
-    for (auto _ : state) benchmark::DoNotOptimize(ApplyFilterByName(picture, name, {random, false}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ApplyFilterByName(picture, name, {random, false}));
 }
 
 const bool kRegistered = [] {
