@@ -9,6 +9,7 @@
 #include "raster/ColorBalance.h"
 #include "raster/ColourRamps.h"
 #include "raster/Parallel.h"
+#include "raster/PerColour.h"
 #include "raster/PixelOperations.h"
 #include "raster/Sharpen.h"
 
@@ -35,11 +36,13 @@ void SCurve(TBitmap32& P) {
 // A photograph printed with a wide black border.
 void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
     TBitmap32 C = P;
-    Hsl(C, 120, 10, 100);
-    TintToward(C, Rgb(34, 43, 109), 51);
-    ApplyGamma(C, 2);
-    SCurve(C);
-    SCurve(C);
+    ApplyPerColour(C, [](TBitmap32& K) {
+        Hsl(K, 120, 10, 100);
+        TintToward(K, Rgb(34, 43, 109), 51);
+        ApplyGamma(K, 2);
+        SCurve(K);
+        SCurve(K);
+    });
     P.SetSize(P.Width() + 2 * borderWidth, P.Height() + 2 * borderWidth);
     P.Clear(borderColour);
     C.DrawMode = TDrawMode::dmOpaque;
@@ -55,11 +58,13 @@ void Lomo(TBitmap32& P, bool vignette) {
 }
 
 void Toaster(TBitmap32& P) {
-    TintByLuminance(P, Rgb(51, 0, 0), true);
-    Hsl(P, 150, 80, 100);
-    ApplyGamma(P, 0.8f);
-    SCurve(P);
-    SCurve(P);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TintByLuminance(K, Rgb(51, 0, 0), true);
+        Hsl(K, 150, 80, 100);
+        ApplyGamma(K, 0.8f);
+        SCurve(K);
+        SCurve(K);
+    });
     Radial(P, 0x00000000, Rgb(205, 193, 197), M::Multiply, 1.0);
     Radial(P, Rgb(255, 153, 102), 0x00000000, M::Multiply, 1.55);
     Hsl(P, 140, 100, 100);

@@ -272,5 +272,132 @@ TEST(FilterCatalogue, FrozenResultsOnAPhotograph) {
     }
 }
 
+// A photograph-like picture in few colours (eight levels a channel). Recipes that work out
+// each colour once take that path on it, so the results below, frozen before any recipe
+// did, hold them to the per-pixel results.
+TBitmap32 FewColoursPicture() {
+    TBitmap32 picture = test::MakePhotoLike(80, 60, 5);
+    for (std::size_t i = 0; i < picture.PixelCount(); ++i)
+        picture.Bits()[i] = (picture.Bits()[i] & 0xFFE0E0E0u) | 0x00101010u;
+    return picture;
+}
+
+constexpr std::pair<std::string_view, std::uint64_t> kFrozenFewColours[] = {
+    {"Original Image", 0x2e590a8c34787749},
+    {"Apply Canvas", 0x789d967b3f6546b6},
+    {"Apply Image", 0x68c073a52feb88f6},
+    {"ArgentaFilter1", 0xa780b8fd4d049843},
+    {"ArgentaFilter2", 0xa90b498195e75c7},
+    {"ArgentaFilter3", 0x39de31ce4c34a369},
+    {"AureaFilter", 0xd26f9b18a6ef1de8},
+    {"Blue Breeze", 0x3787da6ffe6c402d},
+    {"Blue Night", 0xf8ef5c0c50da56a9},
+    {"Brannan", 0xd91ed5d0ce0736be},
+    {"Broken Camera", 0x1fec76b71b127981},
+    {"ContrastFilter1", 0x42c72abb4682722c},
+    {"Cartoon", 0x678a7ea5b47543c9},
+    {"Closer Black-White", 0x9dfe53e393c43142},
+    {"Coffee", 0xd273f0408edfa9},
+    {"Cold Colors", 0xdd5a4ff9293f4657},
+    {"Color Emboss", 0x70ba3c498f881017},
+    {"Color Sketch", 0xb08459ded39620a1},
+    {"ColorfulGlowFilter", 0x3b8097144da3dedb},
+    {"ContrastDesatFilter1", 0xa9c87e4cc97ff643},
+    {"ContrastDesatFilter2", 0x84bf4b9a37c155b},
+    {"ContrastDesatFilter3", 0x7975082ce47a0fe8},
+    {"CopperFilter2", 0x62af18879b93353f},
+    {"Copper", 0xb561ea34d1c7c151},
+    {"Cross Processging2", 0x1cd8657c00dbde2c},
+    {"Cross Processging", 0xe0124496945665e2},
+    {"Diabolical", 0x207988ec1c94befc},
+    {"DarkFilter", 0x84323bf7f8e46f1c},
+    {"DarkFilter2", 0x4444f1f09ca503ef},
+    {"DarkerHueFilter", 0xb444968b5a542d23},
+    {"Dark Magic", 0x59332831c4ef6c40},
+    {"DarkVintageFilter", 0x1e3f4a09e380d72d},
+    {"Earlbird", 0xa2ac6e3c29df80ff},
+    {"ExtremeVintageFilter1", 0xa68168acfc06d6ae},
+    {"ExtremeVintageFilter2", 0xa8d97a7dc90c30f2},
+    {"ExtremeVintageFilter3", 0xe7ec7cb237b5b2e4},
+    {"FashionMagFilter3", 0x70a03e5cd11426a},
+    {"Foliage", 0x3dd651adf8f8a495},
+    {"Frost Bite", 0x215ee3ee8b32d36c},
+    {"gotham", 0xff7dd5920eb796ff},
+    {"GhostGlowFilter", 0xab0fedcd787b41d3},
+    {"Green Night", 0xa887bb9a2da12186},
+    {"Happy Tone", 0x15ca6dc2ab98707e},
+    {"Hard Love", 0xf3755dd8052a0cc5},
+    {"HDR Heavy", 0xb663947466d483b5},
+    {"HDR Normal", 0x6eff6838d4012e2b},
+    {"H-Random Color Band", 0xdca37bcecaed7b08},
+    {"In Fection", 0xf70baba212993f1c},
+    {"In Front Light", 0xa9b66e82f3bf3eed},
+    {"Inkwell", 0x526277451c62d7c},
+    {"kelvin", 0x28657bd204d2c3ef},
+    {"Lomo", 0xb6512a57978a2a2},
+    {"LodFilter", 0x57ab8bce92b5467c},
+    {"LumaFilter", 0xf5623c2479033904},
+    {"MagicFilter", 0xf5fe081093ab89ba},
+    {"Missing Mile", 0x7f510b6d9853c134},
+    {"Mono Emboss", 0x68c073a52feb88f6},
+    {"Mono Sketch", 0x181b63b12ebd6177},
+    {"Nashville", 0xa87bf8d30c1964dd},
+    {"Night Film", 0x697c27471d937fbc},
+    {"Old Photo", 0xff75547a7e25ff05},
+    {"OldTonesFilter", 0xed27b06cf64ba24},
+    {"OldSchoolFilter1", 0x66e4179b41dce943},
+    {"OldSchoolFilter2", 0xaa051a26d29ac02b},
+    {"OldSchoolFilter3", 0x4626eda8811b1b0f},
+    {"Overall Mood Happyness", 0xb7d66d1d3d0af669},
+    {"Overall Mood Sadness", 0xa45a1fb4b6e307de},
+    {"Pencil", 0xb6d0e25a8c6c646a},
+    {"Polaroid", 0x2dc880072f8da4e},
+    {"Polka Dot", 0xf01e6d499a59944},
+    {"PsychoFilter1", 0xb9941c546efb00f3},
+    {"PsychoFilter2", 0xef4525a390d123a8},
+    {"PsychoFilter3", 0x1bf6465d560567ee},
+    {"Purple Summer", 0x8e3b3abb1524aef7},
+    {"Rainbow", 0xae60d23431753a29},
+    {"Regressive Noise", 0x4fd6f0f7a37e1df3},
+    {"Retro Feeling-Burned", 0xb7c292c149764bb2},
+    {"Retro Feeling-Dodged", 0x95eca850e6bd31a1},
+    {"SmartBlackWhiteFilter1", 0x2934bc942b405dd3},
+    {"SmartBlackWhiteFilter2", 0x2ca78e1135eb90fa},
+    {"SmartBlackWhiteFilter3", 0x8911698d90aabce4},
+    {"Smart Cold", 0x2ed780f5ef608523},
+    {"Smart Sepia", 0xc22f9eb7c56e5ecb},
+    {"StreamFilter", 0x658168c8596fe9ee},
+    {"SoftPastelFilter", 0xacd50ee820484c8f},
+    {"Semi Vintage Red", 0x8980514e362dafe1},
+    {"Sea Tuneup", 0x4916ef6874c18a97},
+    {"Sky Enhancer", 0x1a294ab23ba67c20},
+    {"Soft Elegance", 0x4fd261403d19789f},
+    {"Soft Love", 0x2666880cb95361b0},
+    {"Sundown", 0xf553e222660e06c0},
+    {"Sunlight", 0x8452974674888ba2},
+    {"Sunshine Beach", 0x5414234b54ab9c89},
+    {"Toaster", 0xa67fb25bd3644cc6},
+    {"V-Random Color Band", 0xb4b4b7678aa2f87b},
+    {"VintageFilter1", 0xeebac63a7d22f264},
+    {"Water Exposure", 0xd63d342dc7fd6c1e},
+    {"XProll", 0xa314a4d7ecbf8779},
+    {"Yellow Burst", 0x2cc3a480863fe62e},
+    {"YellowBreezeFilter", 0xeea74de0151a3b6e},
+    {"BlossomFilter1", 0xd893980027f53a29},
+    {"BlossomFilter2", 0xc2f3a627d090bd1e},
+    {"BlossomFilter3", 0x215ffe9359b1d0dc},
+    {"BlossomFilter4", 0xf1bfafe9106f5157},
+    {"BlossomFilter5", 0x391405fb04ff736a},
+};
+
+TEST(FilterCatalogue, FrozenResultsOnAFewColouredPicture) {
+    const TBitmap32 picture = FewColoursPicture();
+    EXPECT_EQ(std::size(kFrozenFewColours), FilterNames().size());
+    for (const auto& [name, checksum] : kFrozenFewColours) {
+        const std::uint64_t got = test::Checksum(ApplyFilter(picture, name));
+        EXPECT_EQ(got, checksum) << name << ": 0x" << std::hex << got;
+    }
+}
+
 } // namespace
 } // namespace ornell
