@@ -2,6 +2,7 @@
 
 #include "filters/FilterContext.h"
 #include "raster/Bitmap32.h"
+#include "raster/PerColour.h"
 
 #include <span>
 #include <string_view>
@@ -18,6 +19,12 @@ struct TRecipe {
 // The table entry of a recipe that needs nothing but the picture.
 template <void (*Recipe)(TBitmap32&)> void Run(TBitmap32& P, TFilterContext&) {
     Recipe(P);
+}
+
+// The table entry of a recipe whose steps give each pixel a value that depends on its own
+// value alone (layers made from P itself included): it runs once per distinct colour.
+template <void (*Recipe)(TBitmap32&)> void RunPerColour(TBitmap32& P, TFilterContext&) {
+    ApplyPerColour(P, Recipe);
 }
 
 // Each family of recipes lists its own.

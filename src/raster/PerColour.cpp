@@ -18,7 +18,6 @@ using TColourSet = std::vector<std::uint64_t>;
 
 struct TBand {
     TColourSet colours;
-    std::uint32_t alpha = 0;
     bool oneAlpha = true;
 };
 
@@ -46,13 +45,28 @@ std::optional<TColourSet> ColoursOfOneAlpha(const TBitmap32& picture, TColor32& 
             band.oneAlpha = differs == 0;
         },
         1);
-    TColourSet all(kWords, 0);
+    TColourSet& all = bands[0].colours;
     for (const TBand& band : bands) {
         if (!band.oneAlpha) return std::nullopt;
-        if (!band.colours.empty())
+        if (&band.colours != &all && !band.colours.empty())
             for (std::size_t i = 0; i < kWords; ++i) all[i] |= band.colours[i];
     }
-    return all;
+    return std::move(all);
+}
+
+// A row's pixels replaced by their colours' results: a colour's place among the sorted
+// colours is the count of the words before its word plus the bits below it in its word.
+// Compiled twice, so that processors with a population-count instruction use it.
+[[gnu::target_clones("popcnt", "default")]] void MapRow(TColor32* row, int width,
+                                                        const std::uint64_t* words,
+                                                        const std::uint32_t* rank,
+                                                        const TColor32* results) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t rgb = row[x] & 0x00FFFFFFu;
+        const std::uint64_t below = (std::uint64_t{1} << (rgb & 63)) - 1;
+        row[x] = results[rank[rgb >> 6] +
+                         static_cast<std::uint32_t>(std::popcount(words[rgb >> 6] & below))];
+    }
 }
 
 } // namespace
@@ -65,8 +79,7 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
         steps(picture);
         return;
     }
-    // rank[i]: how many colours the words before word i hold, so that a colour's place
-    // among the sorted colours is rank[word] plus the bits below it in its word.
+    // rank[i]: how many colours the words before word i hold.
     std::vector<std::uint32_t> rank(kWords);
     std::uint32_t count = 0;
     for (std::size_t i = 0; i < kWords; ++i) {
@@ -89,18 +102,10 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
     std::fill(entry, palette.Bits() + palette.PixelCount(), entry[-1]);
     steps(palette);
 
-    const TColor32* results = palette.Bits();
-    const std::uint64_t* words = colours->data();
     ParallelRows(picture.Height(), [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            TColor32* row = picture.ScanLine(y);
-            for (int x = 0; x < picture.Width(); ++x) {
-                const std::uint32_t rgb = row[x] & 0x00FFFFFFu;
-                const std::uint64_t below = (std::uint64_t{1} << (rgb & 63)) - 1;
-                row[x] = results[rank[rgb >> 6] + static_cast<std::uint32_t>(
-                                                      std::popcount(words[rgb >> 6] & below))];
-            }
-        }
+        for (int y = first; y < last; ++y)
+            MapRow(picture.ScanLine(y), picture.Width(), colours->data(), rank.data(),
+                   palette.Bits());
     });
 }
 
