@@ -50,10 +50,12 @@ void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
 }
 
 void Lomo(TBitmap32& P, bool vignette) {
-    Contrast(P, csRed, 170);
-    Contrast(P, csRed, 170);
-    Contrast(P, csGreen, 170);
-    Contrast(P, csGreen, 170);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Contrast(K, csRed, 170);
+        Contrast(K, csRed, 170);
+        Contrast(K, csGreen, 170);
+        Contrast(K, csGreen, 170);
+    });
     if (vignette) Radial(P, kWhite, kBlack, M::Multiply, 1.0);
 }
 
@@ -140,11 +142,13 @@ void HappyTone(TBitmap32& P) {
 }
 
 void SoftElegance(TBitmap32& P) {
-    Blend(P, P, M::SoftLight, 255);
-    Hsl(P, 100, 50, 100);
-    ColourBalance(P, P, {{kMidtones, -17, 16, -20}}, kPreserve);
-    Curve(P, "SoftElegance");
-    Levels(P, {{kValue, {.lowInput = 51, .highInput = 249}}});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Blend(K, K, M::SoftLight, 255);
+        Hsl(K, 100, 50, 100);
+        ColourBalance(K, K, {{kMidtones, -17, 16, -20}}, kPreserve);
+        Curve(K, "SoftElegance");
+        Levels(K, {{kValue, {.lowInput = 51, .highInput = 249}}});
+    });
     TBitmap32 C = P;
     Blur(C, 28);
     Blend(P, C, M::Normal, 38);
@@ -173,8 +177,10 @@ void HdrHeavy(TBitmap32& P) {
 
 void MissingMile(TBitmap32& P) {
     TBitmap32 C = P;
-    Desaturate(C);
-    Hsl(C, 106, 100, 100);
+    ApplyPerColour(C, [](TBitmap32& K) {
+        Desaturate(K);
+        Hsl(K, 106, 100, 100);
+    });
     Blend(P, C, M::Darken, 255);
     const int w = P.Width(), h = P.Height();
     const int m = std::min(w, h);
@@ -295,25 +301,25 @@ constexpr TRecipe kRecipes[] = {
     {"Lomo", [](TBitmap32& P, TFilterContext&) { Lomo(P, true); }},
     {"Toaster", Run<Toaster>},
     {"Earlbird", Run<Earlbird>},
-    {"Brannan", Run<Brannan>},
-    {"XProll", Run<XProll>},
+    {"Brannan", RunPerColour<Brannan>},
+    {"XProll", RunPerColour<XProll>},
     {"Soft Love", Run<SoftLove>},
-    {"Hard Love", Run<HardLove>},
-    {"Happy Tone", Run<HappyTone>},
+    {"Hard Love", RunPerColour<HardLove>},
+    {"Happy Tone", RunPerColour<HappyTone>},
     {"Soft Elegance", Run<SoftElegance>},
     {"HDR Normal", Run<HdrNormal>},
     {"HDR Heavy", Run<HdrHeavy>},
     {"Missing Mile", Run<MissingMile>},
-    {"In Front Light", Run<InFrontLight>},
-    {"Closer Black-White", Run<CloserBlackWhite>},
-    {"Foliage", Run<Foliage>},
-    {"Coffee", Run<Coffee>},
-    {"Frost Bite", Run<FrostBite>},
+    {"In Front Light", RunPerColour<InFrontLight>},
+    {"Closer Black-White", RunPerColour<CloserBlackWhite>},
+    {"Foliage", RunPerColour<Foliage>},
+    {"Coffee", RunPerColour<Coffee>},
+    {"Frost Bite", RunPerColour<FrostBite>},
     {"GhostGlowFilter", Run<GhostGlow>},
     {"ColorfulGlowFilter", Run<ColorfulGlow>},
     {"AureaFilter", Run<AureaGlow>},
-    {"Apply Image", Run<ApplyImageLook>},
-    {"Mono Emboss", Run<ApplyImageLook>},
+    {"Apply Image", RunPerColour<ApplyImageLook>},
+    {"Mono Emboss", RunPerColour<ApplyImageLook>},
 };
 
 } // namespace

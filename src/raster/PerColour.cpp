@@ -91,10 +91,13 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
         return;
     }
     // The colours in rows wide enough for the steps to share out; the last row is padded
-    // with the last colour.
+    // with the last colour. It keeps the picture's draw settings, which a step that blends
+    // the picture onto itself reads.
     constexpr int kRowWidth = 1024;
     const int width = static_cast<int>(std::min<std::uint32_t>(count, kRowWidth));
     TBitmap32 palette(width, static_cast<int>((count + width - 1) / width));
+    palette.DrawMode = picture.DrawMode;
+    palette.MasterAlpha = picture.MasterAlpha;
     TColor32* entry = palette.Bits();
     for (std::size_t i = 0; i < kWords; ++i)
         for (std::uint64_t bits = (*colours)[i]; bits != 0; bits &= bits - 1)
