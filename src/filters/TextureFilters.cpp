@@ -15,6 +15,7 @@
 #include "raster/Noise.h"
 #include "raster/Parallel.h"
 #include "raster/PencilSketch.h"
+#include "raster/PerColour.h"
 #include "raster/Resources.h"
 #include "raster/Shapes.h"
 #include "raster/Sharpen.h"
@@ -82,17 +83,21 @@ namespace {
 
 void Kelvin(TBitmap32& P) {
     AutoGamma(P);
-    Hsl(P, 120, 50, 100);
-    for (TColor32* p = P.Bits(); p != P.Bits() + P.PixelCount(); ++p)
-        *p = OrangeMix(Rgb(255, 153, 0), 254, *p, 254);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Hsl(K, 120, 50, 100);
+        for (TColor32* p = K.Bits(); p != K.Bits() + K.PixelCount(); ++p)
+            *p = OrangeMix(Rgb(255, 153, 0), 254, *p, 254);
+    });
     DrawMask(P, "ZEP_MASK2");
 }
 
 void Nashville(TBitmap32& P) {
-    TintByLuminance(P, Rgb(34, 43, 109), true);
-    TintByLuminance(P, Rgb(247, 218, 174), false);
-    SCurveContrast(P, 1);
-    Hsl(P, 100, 150, 100);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TintByLuminance(K, Rgb(34, 43, 109), true);
+        TintByLuminance(K, Rgb(247, 218, 174), false);
+        SCurveContrast(K, 1);
+        Hsl(K, 100, 150, 100);
+    });
     AutoGamma(P);
     DrawMask(P, "ZEP_MASK3");
 }
@@ -100,8 +105,10 @@ void Nashville(TBitmap32& P) {
 void SunshineBeach(TBitmap32& P) {
     const std::optional<TBitmap32> S = Texture(P, "ZEP_SUNSHINE");
     if (!S) return;
-    SCurveContrast(P, 1);
-    SCurveContrast(P, 1);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        SCurveContrast(K, 1);
+        SCurveContrast(K, 1);
+    });
     EachPixel(P, {WithColour(Rgb(175, 111, 0), M::SoftLight, 200), WithLayer(*S, M::Screen, 255)});
     DrawMask(P, "ZEP_MASK2");
 }
@@ -132,9 +139,11 @@ void Rainbow(TBitmap32& P) {
 }
 
 void Polaroid(TBitmap32& P, TColor32 tint) {
-    Hsl(P, 100, 80, 100);
-    EachPixel(P, {WithColour(Rgb(200, 200, 200), M::SoftLight, 255),
-                  WithColour(tint, M::Exclusion, 255)});
+    ApplyPerColour(P, [tint](TBitmap32& K) {
+        Hsl(K, 100, 80, 100);
+        EachPixel(K, {WithColour(Rgb(200, 200, 200), M::SoftLight, 255),
+                      WithColour(tint, M::Exclusion, 255)});
+    });
     const int w = P.Width(), h = P.Height();
     TBitmap32 Mask = Layer(P);
     EllipseVignette(Mask, {-(w / 100), -(h / 100)}, {w + w / 100, h + h / 100},

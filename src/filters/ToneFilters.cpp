@@ -325,13 +325,15 @@ constexpr TRecipe kRecipes[] = {
 } // namespace
 
 void Earlbird(TBitmap32& P) {
-    Hsl(P, 101, 68, 100);
-    Levels(P, {{kValue, {.gamma = 1.19}}, {kRed, {.lowOutput = 27}}});
-    BrightnessOffset(P, 15);
-    Contrast(P, kRGBChannels, 36);
-    Hsl(P, 100, 83, 100);
-    Levels(P, {{kValue, {.gamma = 0.92, .highInput = 235}}});
-    Blend(P, Rgb(252, 243, 214), M::Multiply, 255);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Hsl(K, 101, 68, 100);
+        Levels(K, {{kValue, {.gamma = 1.19}}, {kRed, {.lowOutput = 27}}});
+        BrightnessOffset(K, 15);
+        Contrast(K, kRGBChannels, 36);
+        Hsl(K, 100, 83, 100);
+        Levels(K, {{kValue, {.gamma = 0.92, .highInput = 235}}});
+        Blend(K, Rgb(252, 243, 214), M::Multiply, 255);
+    });
     // A vignette layer, transparent in the middle and an opaque grey ramp toward the edges.
     TBitmap32 C(P.Width(), P.Height());
     Radial(C, 0x00FFFFFF, Rgb(184, 184, 184), M::Normal, 1.2);
