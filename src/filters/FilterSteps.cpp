@@ -33,23 +33,32 @@ void Hsl(TBitmap32& P, double lightness, double saturation, double hue) {
     AdjustHSLPercent(P, kModelHSL, lightness, saturation, hue);
 }
 
+namespace {
+
+// The levels through their three-channel table, in place: no copy of P is needed since each
+// pixel is read before it is written.
+void ApplyLevels(TBitmap32& P, const TgmLevels& levels) {
+    ApplyLookupTable(P, P, RGBTableOf(BuildToneTable(levels, 3)), kRGBChannels);
+}
+
+} // namespace
+
 void AutoLevels(TBitmap32& P) {
-    TgmLevelsTool tool(P);
-    tool.AutoLevels(TgmHistogram(P));
-    tool.Apply(P, kRGBChannels);
+    TgmLevels levels;
+    levels.AutoLevels(TgmHistogram(P));
+    ApplyLevels(P, levels);
 }
 
 void Levels(TBitmap32& P, std::initializer_list<TLevelsStep> channels) {
-    TgmLevelsTool tool(P);
+    TgmLevels levels;
     for (const TLevelsStep& step : channels) {
-        tool.SetChannel(step.channel);
-        tool.SetGamma(step.settings.gamma);
-        tool.SetLowInput(step.settings.lowInput);
-        tool.SetHighInput(step.settings.highInput);
-        tool.SetLowOutput(step.settings.lowOutput);
-        tool.SetHighOutput(step.settings.highOutput);
+        levels.SetGamma(step.channel, step.settings.gamma);
+        levels.SetLowInput(step.channel, step.settings.lowInput);
+        levels.SetHighInput(step.channel, step.settings.highInput);
+        levels.SetLowOutput(step.channel, step.settings.lowOutput);
+        levels.SetHighOutput(step.channel, step.settings.highOutput);
     }
-    tool.Apply(P, kRGBChannels);
+    ApplyLevels(P, levels);
 }
 
 void ColourBalance(const TBitmap32& source, TBitmap32& target,

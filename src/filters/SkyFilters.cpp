@@ -6,6 +6,7 @@
 #include "raster/ColorAdjustments.h"
 #include "raster/ColorBalance.h"
 #include "raster/Noise.h"
+#include "raster/PerColour.h"
 #include "raster/PixelOperations.h"
 #include "raster/Sharpen.h"
 
@@ -47,9 +48,11 @@ TSunLook SundownLook() {
 }
 
 void ApplySunLook(TBitmap32& P, const TSunLook& look) {
-    TBitmap32 G = CurvedCopy(P, look.firstCurve);
-    EachPixel(P, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
-    MakeLayer(G);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        const TBitmap32 G = CurvedCopy(K, look.firstCurve);
+        EachPixel(K, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
+    });
+    TBitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.0,
@@ -75,9 +78,11 @@ void ApplySunLook(TBitmap32& P, const TSunLook& look) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, look.hazeOpacity);
-    ColourBalance(P, P, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kPreserve);
-    Curve(P, look.lastCurve);
-    if (look.blueDifference) Blend(P, Rgb(10, 59, 126), M::Difference, 74);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kPreserve);
+        Curve(K, look.lastCurve);
+        if (look.blueDifference) Blend(K, Rgb(10, 59, 126), M::Difference, 74);
+    });
 }
 
 TNightLook BlueNightLook() {
@@ -89,9 +94,11 @@ TNightLook GreenNightLook() {
 }
 
 void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
-    ColourBalance(P, P, {{Midtones, 0, 0, 8}, {Shadows, 0, 0, -10}}, kNoPreserve);
-    Curve(P, look.firstCurve);
-    Blend(P, Rgb(73, 92, 191), M::SoftLight, 107);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 0, 0, 8}, {Shadows, 0, 0, -10}}, kNoPreserve);
+        Curve(K, look.firstCurve);
+        Blend(K, Rgb(73, 92, 191), M::SoftLight, 107);
+    });
     TBitmap32 G = Layer(P);
     Radial(G, {.dx = 0.099,
                .dy = -0.045,
@@ -100,8 +107,10 @@ void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
                .stops = GreenShade(0.12),
                .mids = {{1, 0.2}}});
     Blend(P, G, M::SoftLight, 128);
-    LightenTowardWhite(P, 3);
-    AdjustContrastInPlace(P, 1);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        LightenTowardWhite(K, 3);
+        AdjustContrastInPlace(K, 1);
+    });
     if (look.blueGlow) {
         Radial(G,
                {.dx = 0.115,
@@ -111,11 +120,12 @@ void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
                 .stops = {{0, Rgb(153, 203, 255)}, {0.61, Rgb(24, 48, 153)}, {1, Rgb(10, 16, 41)}},
                 .mids = {{0, 0.36}}});
         Blend(P, G, M::SoftLight, 179);
-    } else {
-        Blend(P, Rgb(54, 69, 49), M::SoftLight, 255);
     }
-    Curve(P, look.secondCurve);
-    Blend(P, Rgb(40, 51, 122), M::Overlay, 77);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        if (!look.blueGlow) Blend(K, Rgb(54, 69, 49), M::SoftLight, 255);
+        Curve(K, look.secondCurve);
+        Blend(K, Rgb(40, 51, 122), M::Overlay, 77);
+    });
 }
 
 } // namespace filters
@@ -126,28 +136,31 @@ using namespace filters;
 using enum TgmColorBalance::TRange;
 
 void YellowBurst(TBitmap32& P, TFilterContext&) {
-    TBitmap32 G = CurvedCopy(P, "YellowBurst1");
-    Blend(P, G, M::Normal, 179);
-    MakeLayer(G);
+    ApplyPerColour(P,
+                   [](TBitmap32& K) { Blend(K, CurvedCopy(K, "YellowBurst1"), M::Normal, 179); });
+    TBitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand, .mids = {{2, 0.6}}});
     Blur(G, 20);
     Blend(P, G, M::SoftLight, 128);
-    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
-    Curve(P, "YellowBurst2");
-    EachPixel(P, {WithColour(Rgb(113, 202, 96), M::Overlay, 128),
-                  WithColour(Rgb(148, 111, 102), M::Hue, 128),
-                  WithColour(Rgb(2, 12, 39), M::Exclusion, 153)});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
+        Curve(K, "YellowBurst2");
+        EachPixel(K, {WithColour(Rgb(113, 202, 96), M::Overlay, 128),
+                      WithColour(Rgb(148, 111, 102), M::Hue, 128),
+                      WithColour(Rgb(2, 12, 39), M::Exclusion, 153)});
+    });
     Radial(G, {.reach = 2.0,
                .angle = 63,
                .stops = {{0, Rgb(197, 158, 111)}, {0.3, Rgb(230, 193, 76)}},
                .fading = true,
                .reversed = true});
     Blend(P, G, M::Multiply, 153);
-    G = CurvedCopy(P, "YellowBurst3");
-    Blend(P, G, M::Normal, 153);
-    Mix(P, {{kToRed, 0.86, 0, 0.18}, {kToGreen, 0, 1, 0}, {kToBlue, -0.04, -0.02, 1.06}});
-    EachPixel(P, {WithColour(Rgb(239, 217, 115), M::Overlay, 51),
-                  WithColour(Rgb(1, 4, 19), M::Exclusion, 128)});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Blend(K, CurvedCopy(K, "YellowBurst3"), M::Normal, 153);
+        Mix(K, {{kToRed, 0.86, 0, 0.18}, {kToGreen, 0, 1, 0}, {kToBlue, -0.04, -0.02, 1.06}});
+        EachPixel(K, {WithColour(Rgb(239, 217, 115), M::Overlay, 51),
+                      WithColour(Rgb(1, 4, 19), M::Exclusion, 128)});
+    });
     MakeLayer(G);
     Radial(G, {.reach = 2.0,
                .angle = 60,
@@ -158,9 +171,11 @@ void YellowBurst(TBitmap32& P, TFilterContext&) {
 }
 
 void PurpleSummer(TBitmap32& P, TFilterContext&) {
-    TBitmap32 G = CurvedCopy(P, "PurpleSummer");
-    EachPixel(P, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
-    MakeLayer(G);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        const TBitmap32 G = CurvedCopy(K, "PurpleSummer");
+        EachPixel(K, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
+    });
+    TBitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.0,
@@ -178,9 +193,11 @@ void PurpleSummer(TBitmap32& P, TFilterContext&) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, 97);
-    ColourBalance(P, P, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
-    Blend(P, Rgb(0, 50, 176), M::Color, 64);
-    ColourBalance(P, P, {{Midtones, -8, -5, 6}, {Highlights, 10, 7, -7}}, kNoPreserve);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
+        Blend(K, Rgb(0, 50, 176), M::Color, 64);
+        ColourBalance(K, K, {{Midtones, -8, -5, 6}, {Highlights, 10, 7, -7}}, kNoPreserve);
+    });
     Linear(G, {.reach = 1.0,
                .angle = 124.51,
                .stops = {{0, Rgb(255, 122, 131)}, {1, kWhite}},
@@ -206,9 +223,11 @@ void ColdColors(TBitmap32& P, TFilterContext&) {
                .stops = {{0, Rgb(153, 203, 225)}, {0.5, Rgb(24, 48, 153)}, {1, Rgb(10, 16, 41)}},
                .mids = {{0, 0.36}}});
     Blend(P, G, M::SoftLight, 179);
-    Curve(P, "ColdColors");
-    EachPixel(P, {WithColour(Rgb(38, 70, 140), M::Hue, 140),
-                  WithColour(Rgb(135, 137, 143), M::SoftLight, 102)});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Curve(K, "ColdColors");
+        EachPixel(K, {WithColour(Rgb(38, 70, 140), M::Hue, 140),
+                      WithColour(Rgb(135, 137, 143), M::SoftLight, 102)});
+    });
 }
 
 void BlueBreeze(TBitmap32& P, TFilterContext&) {
@@ -221,14 +240,16 @@ void BlueBreeze(TBitmap32& P, TFilterContext&) {
                          {0.73, Rgb(149, 129, 129)},
                          {1, Rgb(95, 114, 135)}}});
     Blend(P, G, M::HardLight, 128);
-    Mix(P, {{kToBlue, 0.12, 0, 0.64}});
-    Mix(P, {{kToBlue, -0.1, 0.26, 1.02}});
-    Curve(P, "BlueBreeze2");
-    EachPixel(P, {WithColour(Rgb(121, 44, 49), M::Hue, 51),
-                  WithColour(Rgb(148, 35, 35), M::Difference, 51),
-                  WithColour(Rgb(165, 191, 223), M::SoftLight, 51)});
-    ColourBalance(P, P, {{Midtones, 0, -1, 3}, {Shadows, 0, 2, 5}, {Highlights, 12, 2, 10}},
-                  kNoPreserve);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Mix(K, {{kToBlue, 0.12, 0, 0.64}});
+        Mix(K, {{kToBlue, -0.1, 0.26, 1.02}});
+        Curve(K, "BlueBreeze2");
+        EachPixel(K, {WithColour(Rgb(121, 44, 49), M::Hue, 51),
+                      WithColour(Rgb(148, 35, 35), M::Difference, 51),
+                      WithColour(Rgb(165, 191, 223), M::SoftLight, 51)});
+        ColourBalance(K, K, {{Midtones, 0, -1, 3}, {Shadows, 0, 2, 5}, {Highlights, 12, 2, 10}},
+                      kNoPreserve);
+    });
 }
 
 void BlueNight(TBitmap32& P, TFilterContext&) {
@@ -240,11 +261,12 @@ void GreenNight(TBitmap32& P, TFilterContext&) {
 }
 
 void DarkMagic(TBitmap32& P, TFilterContext&) {
-    TBitmap32 C = P;
-    Hsl(C, 100, 0, 100);
-    Blend(P, C, M::Multiply, 255);
-    TBitmap32 G = std::move(C);
-    MakeLayer(G);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TBitmap32 C = K;
+        Hsl(C, 100, 0, 100);
+        Blend(K, C, M::Multiply, 255);
+    });
+    TBitmap32 G = Layer(P);
     Radial(G, {.reach = 1.4,
                .angle = 90,
                .stops = {{0, Rgb(29, 13, 27)}, {1, kWhite}},
@@ -267,25 +289,31 @@ void DarkMagic(TBitmap32& P, TFilterContext&) {
                .stops = {{0, Rgb(250, 250, 210)}, {1, kWhite}},
                .fading = true});
     Blend(P, G, M::Overlay, 128);
-    G = P;
-    Map(G, P, {{0, Rgb(208, 165, 151)}, {1, Rgb(41, 6, 51)}}, true);
-    Blend(P, G, M::Hue, 128);
-    ColourBalance(P, P, {{Midtones, 17, 26, 22}, {Shadows, -16, 0, 7}, {Highlights, 0, 0, -47}},
-                  kPreserve);
-    Curve(P, "DarkMagic");
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TBitmap32 H = K;
+        Map(H, K, {{0, Rgb(208, 165, 151)}, {1, Rgb(41, 6, 51)}}, true);
+        Blend(K, H, M::Hue, 128);
+        ColourBalance(K, K, {{Midtones, 17, 26, 22}, {Shadows, -16, 0, 7}, {Highlights, 0, 0, -47}},
+                      kPreserve);
+        Curve(K, "DarkMagic");
+    });
     MakeLayer(G);
     Linear(G, {.reach = 1.0, .angle = 90, .stops = kWhiteOnly, .fading = true, .reversed = true});
     Blend(P, G, M::SoftLight, 204);
 }
 
 void DarkVintageFilter(TBitmap32& P, TFilterContext&) {
-    EachPixel(P, {WithColour(Rgb(0, 8, 81), M::Exclusion, 255),
-                  WithColour(Rgb(183, 152, 85), M::SoftLight, 89)});
-    ColourBalance(P, P, {{Midtones, -13, -6, 19}}, kNoPreserve);
-    Curve(P, "DarkVintage1");
+    ApplyPerColour(P, [](TBitmap32& K) {
+        EachPixel(K, {WithColour(Rgb(0, 8, 81), M::Exclusion, 255),
+                      WithColour(Rgb(183, 152, 85), M::SoftLight, 89)});
+        ColourBalance(K, K, {{Midtones, -13, -6, 19}}, kNoPreserve);
+        Curve(K, "DarkVintage1");
+    });
     UnsharpMask(P, 0, 11.4, 0.36);
-    Curve(P, "DarkVintage2");
-    Blend(P, Rgb(0, 21, 81), M::Exclusion, 112);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Curve(K, "DarkVintage2");
+        Blend(K, Rgb(0, 21, 81), M::Exclusion, 112);
+    });
 }
 
 void CrossProcessging2(TBitmap32& P, TFilterContext&) {
@@ -297,32 +325,38 @@ void CrossProcessging2(TBitmap32& P, TFilterContext&) {
 }
 
 void Diabolical(TBitmap32& P, TFilterContext&) {
-    MixMonochrome(P);
-    TBitmap32 G = P;
-    Map(G, P,
-        {{0, Rgb(72, 30, 32)},
-         {0.22, Rgb(101, 66, 80)},
-         {0.46, Rgb(119, 133, 172)},
-         {0.8, Rgb(235, 233, 206)},
-         {1, kWhite}});
-    Blend(P, G, M::Multiply, 255);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        MixMonochrome(K);
+        TBitmap32 G = K;
+        Map(G, K,
+            {{0, Rgb(72, 30, 32)},
+             {0.22, Rgb(101, 66, 80)},
+             {0.46, Rgb(119, 133, 172)},
+             {0.8, Rgb(235, 233, 206)},
+             {1, kWhite}});
+        Blend(K, G, M::Multiply, 255);
+    });
     Sharpen(P, 0);
 }
 
 void RegressiveNoise(TBitmap32& P, TFilterContext& context) {
     TBitmap32 C = P;
     Hsl(C, 100, 0, 100);
-    ApplyGamma(P, 0.25f, csRed);
-    ApplyGamma(P, 0.47f, csGreen);
-    ApplyGamma(P, 2.36f, csBlue);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        ApplyGamma(K, 0.25f, csRed);
+        ApplyGamma(K, 0.47f, csGreen);
+        ApplyGamma(K, 2.36f, csBlue);
+    });
     MonoNoise(P, 20, context.random);
     EachPixel(P, {WithLayer(C, M::Overlay, 128), WithLayer(C, M::Exclusion, 33)});
-    Hsl(P, 100, 75, 90);
-    TBitmap32 G = P;
-    Map(G, P, {{0, Rgb(13, 52, 141)}, {1, Rgb(255, 251, 179)}});
-    Blend(P, G, M::Screen, 179);
-    LightenTowardWhite(P, -13);
-    AdjustContrastInPlace(P, 14);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Hsl(K, 100, 75, 90);
+        TBitmap32 G = K;
+        Map(G, K, {{0, Rgb(13, 52, 141)}, {1, Rgb(255, 251, 179)}});
+        Blend(K, G, M::Screen, 179);
+        LightenTowardWhite(K, -13);
+        AdjustContrastInPlace(K, 14);
+    });
 }
 
 constexpr TRecipe kRecipes[] = {
