@@ -4,6 +4,7 @@
 #include "filters/GradientStops.h"
 #include "filters/Recipe.h"
 #include "raster/ColorBalance.h"
+#include "raster/PerColour.h"
 
 namespace ornell {
 
@@ -41,8 +42,10 @@ void ApplyDarkerHueLook(TBitmap32& P, const TDarkerHueLook& look) {
         G,
         {.reach = 1.5, .angle = 90, .stops = {{0, kWhite}, {1, Rgb(37, 56, 14)}}, .fading = true});
     Blend(P, G, M::Overlay, 77);
-    ColourBalance(P, P, {{Midtones, 1, 0, 1}, {Highlights, -2, -2, -4}}, kPreserve);
-    if (look.blueHue) Blend(P, Rgb(24, 103, 158), M::Hue, 64);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 1, 0, 1}, {Highlights, -2, -2, -4}}, kPreserve);
+        if (look.blueHue) Blend(K, Rgb(24, 103, 158), M::Hue, 64);
+    });
 }
 
 } // namespace filters
@@ -65,10 +68,12 @@ void Copper(TBitmap32& P, TFilterContext&) {
     TBitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0, .angle = 44, .stops = CopperGlow(), .mids = {{3, 0.2}}});
     EachPixel(P, {WithLayer(G, M::SoftLight, 102), WithColour(Rgb(59, 48, 45), M::Hue, 128)});
-    EachPixel(P, {WithColour(Rgb(46, 35, 32), M::Lighten, 26),
-                  WithColour(Rgb(39, 17, 12), M::Difference, 74)});
-    Curve(P, "Copper");
-    Blend(P, Rgb(177, 141, 16), M::Hue, 51);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        EachPixel(K, {WithColour(Rgb(46, 35, 32), M::Lighten, 26),
+                      WithColour(Rgb(39, 17, 12), M::Difference, 74)});
+        Curve(K, "Copper");
+        Blend(K, Rgb(177, 141, 16), M::Hue, 51);
+    });
 }
 
 void CopperFilter2(TBitmap32& P, TFilterContext&) {
@@ -81,8 +86,10 @@ void CopperFilter2(TBitmap32& P, TFilterContext&) {
                   WithColour(Rgb(39, 17, 12), M::Difference, 77),
                   WithColour(Rgb(177, 141, 16), M::Hue, 51),
                   WithColour(Rgb(18, 7, 119), M::Difference, 71)});
-    Curve(P, "Copper2");
-    Blend(P, Rgb(40, 28, 13), M::Color, 64);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Curve(K, "Copper2");
+        Blend(K, Rgb(40, 28, 13), M::Color, 64);
+    });
     Radial(G, {.dx = 0.283,
                .dy = -0.255,
                .reach = 2.0,
@@ -116,9 +123,11 @@ void DarkFilter(TBitmap32& P, TFilterContext&) {
 void DarkFilter2(TBitmap32& P, TFilterContext&) {
     const TColor32 umber = Rgb(89, 73, 58);
     TBitmap32 G = DarkTints(P, 26, 28, 77);
-    Curve(P, "Darker1");
-    Blend(P, kBlack, M::Screen, 64);
-    Curve(P, "Darker2");
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Curve(K, "Darker1");
+        Blend(K, kBlack, M::Screen, 64);
+        Curve(K, "Darker2");
+    });
     Radial(G, {.reach = 2.0,
                .angle = 45,
                .stops = {{0, umber}, {0.02, kBlack}, {1, umber}},
@@ -153,16 +162,17 @@ void OldTonesFilter(TBitmap32& P, TFilterContext&) {
 }
 
 void VintageFilter1(TBitmap32& P, TFilterContext&) {
-    TBitmap32 G = CurvedCopy(P, "Vintage1a");
-    Blend(P, G, M::Normal, 179);
-    MakeLayer(G);
+    ApplyPerColour(P, [](TBitmap32& K) { Blend(K, CurvedCopy(K, "Vintage1a"), M::Normal, 179); });
+    TBitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, 125);
-    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
-    Curve(P, "Vintage1b");
-    EachPixel(P, {WithColour(Rgb(113, 202, 96), M::Overlay, 125),
-                  WithColour(Rgb(148, 111, 102), M::Hue, 128),
-                  WithColour(Rgb(2, 12, 39), M::Exclusion, 138)});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
+        Curve(K, "Vintage1b");
+        EachPixel(K, {WithColour(Rgb(113, 202, 96), M::Overlay, 125),
+                      WithColour(Rgb(148, 111, 102), M::Hue, 128),
+                      WithColour(Rgb(2, 12, 39), M::Exclusion, 138)});
+    });
     Radial(G, {.reach = 1.5,
                .angle = 63,
                .stops = {{0, Rgb(197, 158, 111)}, {1, Rgb(230, 193, 76)}},
@@ -183,10 +193,11 @@ struct TPastelLook {
 };
 
 void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
-    TBitmap32 G = CurvedCopy(P, look.firstCurve);
-    Blend(P, G, M::Normal, look.curvedOpacity);
-    Blend(P, Rgb(0, 8, 28), M::Exclusion, look.exclusionOpacity);
-    MakeLayer(G);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        Blend(K, CurvedCopy(K, look.firstCurve), M::Normal, look.curvedOpacity);
+        Blend(K, Rgb(0, 8, 28), M::Exclusion, look.exclusionOpacity);
+    });
+    TBitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.4,
@@ -210,11 +221,13 @@ void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, 102);
-    ColourBalance(P, P, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
-    Curve(P, look.middleCurve);
-    if (look.slateColour) Blend(P, Rgb(56, 63, 79), M::Color, 36);
-    EachPixel(P, {WithColour(Rgb(255, 209, 86), M::SoftLight, 20),
-                  WithColour(Rgb(100, 104, 174), M::Hue, 26)});
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
+        Curve(K, look.middleCurve);
+        if (look.slateColour) Blend(K, Rgb(56, 63, 79), M::Color, 36);
+        EachPixel(K, {WithColour(Rgb(255, 209, 86), M::SoftLight, 20),
+                      WithColour(Rgb(100, 104, 174), M::Hue, 26)});
+    });
     Radial(G, {.dx = 0.573,
                .dy = -0.585,
                .reach = 1.5,
@@ -222,8 +235,10 @@ void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
                .stops = kWhiteOnly,
                .fading = true});
     Blend(P, G, M::SoftLight, 255);
-    Curve(P, look.lastCurve);
-    ColourBalance(P, P, {{Midtones, 0, -3, -10}, {Highlights, -13, -19, -4}}, kNoPreserve);
+    ApplyPerColour(P, [&](TBitmap32& K) {
+        Curve(K, look.lastCurve);
+        ColourBalance(K, K, {{Midtones, 0, -3, -10}, {Highlights, -13, -19, -4}}, kNoPreserve);
+    });
 }
 
 void SoftPastelFilter(TBitmap32& P, TFilterContext&) {
@@ -248,12 +263,13 @@ void YellowBreezeFilter(TBitmap32& P, TFilterContext&) {
                         .hazeDx = 0.366,
                         .hazeDy = -0.311,
                         .slateColour = false});
-    TBitmap32 G = CurvedCopy(P, "YellowBreeze4");
-    Blend(P, G, M::Normal, 128);
-    ColourBalance(P, P, {{Shadows, 0, 0, -7}, {Midtones, 13, 12, 20}, {Highlights, 6, 7, -3}},
-                  kNoPreserve);
-    Blend(P, Rgb(31, 112, 175), M::Hue, 26);
-    MakeLayer(G);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Blend(K, CurvedCopy(K, "YellowBreeze4"), M::Normal, 128);
+        ColourBalance(K, K, {{Shadows, 0, 0, -7}, {Midtones, 13, 12, 20}, {Highlights, 6, 7, -3}},
+                      kNoPreserve);
+        Blend(K, Rgb(31, 112, 175), M::Hue, 26);
+    });
+    TBitmap32 G = Layer(P);
     Radial(G, {.dx = 0.547,
                .dy = -0.008,
                .reach = 1.5,
@@ -274,10 +290,12 @@ void BlossomFilter1(TBitmap32& P, TFilterContext&) {
     Curve(P, "Blossom1a");
     TBitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
-    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
-    ColourBalance(P, P, {{Midtones, 0, -9, -4}, {Highlights, 4, 8, -10}}, kNoPreserve);
-    Curve(P, "Blossom1b");
-    Blend(P, Rgb(150, 141, 166), M::HardLight, 77);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
+        ColourBalance(K, K, {{Midtones, 0, -9, -4}, {Highlights, 4, 8, -10}}, kNoPreserve);
+        Curve(K, "Blossom1b");
+        Blend(K, Rgb(150, 141, 166), M::HardLight, 77);
+    });
 }
 
 void BlossomFilter2(TBitmap32& P, TFilterContext&) {
@@ -285,11 +303,13 @@ void BlossomFilter2(TBitmap32& P, TFilterContext&) {
     TBitmap32 G = Layer(P);
     Linear(G, {.dx = 0.124, .dy = -0.114, .reach = 2.0, .angle = -45, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, 148);
-    Blend(P, Rgb(188, 156, 114), M::Color, 77);
-    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.1, -0.14, 0.94}});
-    ColourBalance(P, P, {{Midtones, -7, -6, -6}, {Highlights, 1, -5, -10}}, kNoPreserve);
-    EachPixel(P, {WithColour(Rgb(0, 10, 31), M::Exclusion, 255),
-                  WithColour(Rgb(179, 153, 119), M::Overlay, 105)});
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Blend(K, Rgb(188, 156, 114), M::Color, 77);
+        Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.1, -0.14, 0.94}});
+        ColourBalance(K, K, {{Midtones, -7, -6, -6}, {Highlights, 1, -5, -10}}, kNoPreserve);
+        EachPixel(K, {WithColour(Rgb(0, 10, 31), M::Exclusion, 255),
+                      WithColour(Rgb(179, 153, 119), M::Overlay, 105)});
+    });
     Radial(G, {.dx = 0.161,
                .dy = -0.467,
                .reach = 1.75,
@@ -304,9 +324,11 @@ void BlossomFilter3(TBitmap32& P, TFilterContext&) {
     Curve(P, "Blossom3a");
     TBitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
-    ColourBalance(P, P, {{Midtones, 0, -9, -4}, {Highlights, 4, 10, -10}}, kNoPreserve);
-    Curve(P, "Blossom3b");
-    Blend(P, Rgb(193, 145, 0), M::SoftLight, 56);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        ColourBalance(K, K, {{Midtones, 0, -9, -4}, {Highlights, 4, 10, -10}}, kNoPreserve);
+        Curve(K, "Blossom3b");
+        Blend(K, Rgb(193, 145, 0), M::SoftLight, 56);
+    });
 }
 
 void BlossomFilter4(TBitmap32& P, TFilterContext&) {
@@ -319,10 +341,12 @@ void BlossomFilter4(TBitmap32& P, TFilterContext&) {
                .stops = kWhiteOnly,
                .fading = true});
     Blend(P, G, M::SoftLight, 128);
-    Mix(P, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
-    ColourBalance(P, P, {{Midtones, 0, 0, -100}, {Highlights, -28, 6, 55}}, kNoPreserve);
-    Blend(P, Rgb(130, 61, 37), M::Hue, 51);
-    Curve(P, "Blossom4b");
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
+        ColourBalance(K, K, {{Midtones, 0, 0, -100}, {Highlights, -28, 6, 55}}, kNoPreserve);
+        Blend(K, Rgb(130, 61, 37), M::Hue, 51);
+        Curve(K, "Blossom4b");
+    });
 }
 
 void BlossomFilter5(TBitmap32& P, TFilterContext&) {
@@ -333,8 +357,10 @@ void BlossomFilter5(TBitmap32& P, TFilterContext&) {
             .angle = -44,
             .stops = {{0, Rgb(26, 94, 151)}, {0.3, Rgb(204, 198, 189)}, {0.99, Rgb(14, 73, 129)}}});
     Blend(P, G, M::SoftLight, 255);
-    Blend(P, Rgb(163, 147, 105), M::SoftLight, 145);
-    ColourBalance(P, P, {{Midtones, 16, -19, -10}, {Highlights, 14, 10, -4}}, kPreserve);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        Blend(K, Rgb(163, 147, 105), M::SoftLight, 145);
+        ColourBalance(K, K, {{Midtones, 16, -19, -10}, {Highlights, 14, 10, -4}}, kPreserve);
+    });
     BlendWarmSweep(P, G, 117);
 }
 
