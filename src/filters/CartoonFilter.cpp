@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace ornell {
@@ -26,38 +28,44 @@ void BlurLine(const TRecursiveGaussianConstants& n, const TRecursiveGaussianCons
 }
 
 // The column pass: each of red, green, blue blurred down the column with both radii; the
-// two results are the greys halfway between the largest and smallest channel.
+// two results are the greys halfway between the largest and smallest channel. Columns go in
+// blocks side by side, so that the picture is read a row segment at a time.
 void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
                 const TRecursiveGaussianConstants& cw, TBitmap32& N, TBitmap32& W) {
-    const int h = P.Height();
+    const int h = P.Height(), w = P.Width();
+    // Nine lines of the column's height for each column of a block: keep them to a few MiB.
+    const int block = std::clamp((1 << 22) / (9 * h), 1, 16);
+    const int blocks = (w + block - 1) / block;
     ParallelFor(
-        P.Width(),
-        [&](int first, int last) {
-            Line in(static_cast<std::size_t>(h));
-            std::array<Line, 3> narrow, wide;
-            for (int x = first; x < last; ++x) {
-                for (int channel = 0; channel < 3; ++channel) {
-                    const int shift = 16 - 8 * channel;
-                    for (int y = 0; y < h; ++y)
-                        in[y] = static_cast<std::uint8_t>(P.Pixel(x, y) >> shift);
-                    narrow[channel].resize(in.size());
-                    wide[channel].resize(in.size());
-                    BlurLine(cn, cw, in, narrow[channel], wide[channel]);
+        blocks,
+        [&](int firstBlock, int lastBlock) {
+            const std::size_t lines = static_cast<std::size_t>(3 * block);
+            std::vector<Line> in(lines, Line(static_cast<std::size_t>(h))), narrow = in, wide = in;
+            for (int b = firstBlock; b < lastBlock; ++b) {
+                const int x0 = b * block, count = std::min(block, w - x0);
+                for (int y = 0; y < h; ++y) {
+                    const TColor32* row = P.ScanLine(y) + x0;
+                    for (int k = 0; k < count; ++k)
+                        for (int channel = 0; channel < 3; ++channel)
+                            in[3 * k + channel][y] =
+                                static_cast<std::uint8_t>(row[k] >> (16 - 8 * channel));
                 }
-                auto middle = [](const std::array<Line, 3>& c, int y) {
-                    const int mx = std::max({c[0][y], c[1][y], c[2][y]});
-                    const int mn = std::min({c[0][y], c[1][y], c[2][y]});
-                    return Round((mx + mn) / 2.0);
+                for (int i = 0; i < 3 * count; ++i) BlurLine(cn, cw, in[i], narrow[i], wide[i]);
+                auto middle = [](const std::vector<Line>& c, int k, int y) {
+                    const int r = c[3 * k][y], g = c[3 * k + 1][y], b = c[3 * k + 2][y];
+                    return Round((std::max({r, g, b}) + std::min({r, g, b})) / 2.0);
                 };
                 for (int y = 0; y < h; ++y) {
-                    N.SetPixel(x, y,
-                               SetAlpha(Gray32(middle(narrow, y)), AlphaComponent(N.Pixel(x, y))));
-                    W.SetPixel(x, y,
-                               SetAlpha(Gray32(middle(wide, y)), AlphaComponent(W.Pixel(x, y))));
+                    TColor32* nRow = N.ScanLine(y) + x0;
+                    TColor32* wRow = W.ScanLine(y) + x0;
+                    for (int k = 0; k < count; ++k) {
+                        nRow[k] = SetAlpha(Gray32(middle(narrow, k, y)), AlphaComponent(nRow[k]));
+                        wRow[k] = SetAlpha(Gray32(middle(wide, k, y)), AlphaComponent(wRow[k]));
+                    }
                 }
             }
         },
-        8);
+        1);
 }
 
 // The row pass over one grey picture.
@@ -95,6 +103,52 @@ double Ramp(const TBitmap32& N, const TBitmap32& W, double percentBlack) {
         if (static_cast<double>(sum) / count > percentBlack) return 1 - i / 100.0;
     }
     return 0;
+}
+
+// Each pixel keeps its hue and saturation and takes the lightness N × m, where the
+// multiplier m is 1 where N / W reaches the threshold and falls along the ramp below it.
+void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double ramp,
+                   double threshold) {
+    // Where W is 0 the multiplier carries over from the pixel before, in memory order. Each
+    // band of rows first finds the multiplier its last pixel leaves; a band then starts from
+    // the multiplier of the nearest band above that set one (0 at the top).
+    const int bands = std::max(1, P.Height() / 16);
+    auto bandPixels = [&](int band) {
+        return std::pair{P.PixelCount() * band / bands, P.PixelCount() * (band + 1) / bands};
+    };
+    auto multiplier = [&](std::size_t i, double previous) {
+        const int n = BlueComponent(N.Bits()[i]), w = BlueComponent(W.Bits()[i]);
+        if (w == 0) return previous;
+        const double d = static_cast<double>(n) / w;
+        return d >= threshold ? 1 : ramp != 0 ? (ramp - std::min(threshold - d, ramp)) / ramp : 0;
+    };
+    std::vector<std::optional<double>> leaves(static_cast<std::size_t>(bands));
+    ParallelFor(bands, [&](int first, int last) {
+        for (int band = first; band < last; ++band) {
+            const auto [begin, end] = bandPixels(band);
+            for (std::size_t i = end; i > begin; --i)
+                if (BlueComponent(W.Bits()[i - 1]) != 0) {
+                    leaves[band] = multiplier(i - 1, 0);
+                    break;
+                }
+        }
+    });
+    std::vector<double> starts(static_cast<std::size_t>(bands), 0.0);
+    for (int band = 1; band < bands; ++band)
+        starts[band] = leaves[band - 1].value_or(starts[band - 1]);
+    ParallelFor(bands, [&](int first, int last) {
+        for (int band = first; band < last; ++band) {
+            const auto [begin, end] = bandPixels(band);
+            double m = starts[band];
+            for (std::size_t i = begin; i < end; ++i) {
+                m = multiplier(i, m);
+                const double lum = std::clamp(BlueComponent(N.Bits()[i]) * m, 0.0, 255.0);
+                TColor32& pixel = P.Bits()[i];
+                const TByteHsl hsl = ToByteHsl(pixel);
+                pixel = FromByteHsl(hsl.H, hsl.S, Round(lum), AlphaComponent(pixel));
+            }
+        }
+    });
 }
 
 } // namespace
@@ -140,22 +194,7 @@ void TCartoonFilter::Execute(TBitmap32& P) const {
     ColumnPass(P, cn, cw, N, W);
     RowPass(N, cn);
     RowPass(W, cw);
-    const double ramp = Ramp(N, W, PercentBlack);
-
-    // The multiplier carries over from pixel to pixel where W is 0, so this pass runs in
-    // memory order.
-    double m = 0;
-    for (std::size_t i = 0; i < P.PixelCount(); ++i) {
-        const int n = BlueComponent(N.Bits()[i]), w = BlueComponent(W.Bits()[i]);
-        if (w != 0) {
-            const double d = static_cast<double>(n) / w;
-            m = d >= Threshold ? 1 : ramp != 0 ? (ramp - std::min(Threshold - d, ramp)) / ramp : 0;
-        }
-        const double lum = std::clamp(n * m, 0.0, 255.0);
-        TColor32& pixel = P.Bits()[i];
-        const TByteHsl hsl = ToByteHsl(pixel);
-        pixel = FromByteHsl(hsl.H, hsl.S, Round(lum), AlphaComponent(pixel));
-    }
+    PullLightness(P, N, W, Ramp(N, W, PercentBlack), Threshold);
 }
 
 } // namespace ornell

@@ -171,6 +171,18 @@ TEST(FilterCatalogue, CartoonKeepsFlatAndBlackPictures) {
     EXPECT_EQ(ApplyFilter(TBitmap32(30, 20, 0xFF000000), "Cartoon"), TBitmap32(30, 20, 0xFF000000));
 }
 
+// A tall picture with black bands and a black stripe down its side, where the wide blur is 0
+// for many rows: the result there depends on the last pixel before them. Frozen from the
+// pass that walks the pixels one after the other.
+TEST(FilterCatalogue, CartoonAcrossBlackBands) {
+    TBitmap32 picture = test::MakePhotoLike(70, 400, 2);
+    picture.FillRect({0, 90, 70, 230}, 0xFF000000);
+    picture.FillRect({0, 300, 70, 310}, 0xFF000000);
+    picture.FillRect({0, 0, 25, 400}, 0xFF000000);
+    const std::uint64_t got = test::Checksum(ApplyFilter(picture, "Cartoon"));
+    EXPECT_EQ(got, 0xfda74d18551f03e0u) << std::hex << got;
+}
+
 // Noise draws come from the generator handed over.
 TEST(FilterCatalogue, NoiseFollowsTheGenerator) {
     const TBitmap32 photo = test::MakePhotoLike(40, 30);
