@@ -2,10 +2,10 @@
 
 #include "raster/Parallel.h"
 #include "raster/RecursiveGaussian.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,8 +14,9 @@ namespace ornell {
 
 namespace {
 
+// The values rounded here stay far below 2^51, where RoundEven is exact.
 int Round(double v) {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(RoundEven(v));
 }
 
 using Line = std::vector<std::uint8_t>;

@@ -2,6 +2,7 @@
 
 #include "raster/GaussianBlur.h"
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,8 +94,8 @@ void UnsharpMask(TBitmap32& bitmap, int threshold, double radius, double amount)
             for (int x = 0; x < bitmap.Width(); ++x) {
                 int d[3];
                 for (int c = 0; c < 3; ++c)
-                    d[c] = static_cast<int>(std::nearbyint(
-                        amount * (Channel(row[x], 8 * c) - Channel(soft[x], 8 * c))));
+                    d[c] = static_cast<int>(
+                        RoundEven(amount * (Channel(row[x], 8 * c) - Channel(soft[x], 8 * c))));
                 if ((std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2])) / 3 < threshold) continue;
                 TColor32 result = row[x] & 0xFF000000u;
                 for (int c = 0; c < 3; ++c) {
