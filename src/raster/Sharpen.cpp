@@ -17,8 +17,10 @@ int Channel(TColor32 c, int shift) {
 }
 
 // For every pixel of rows and columns [x0, x1) x [y0, y1), from an unchanged copy:
-// pixel := combine(the nine neighbours row by row). A neighbour outside the picture is
-// replaced by the centre pixel.
+// pixel := combine(top, middle, bottom), each pointing at the three neighbours of one row,
+// left to right. A neighbour outside the picture is replaced by the centre pixel. Pixels
+// with all eight neighbours inside read them straight from the rows, a loop simple enough
+// for the vectoriser.
 template <class Combine>
 void ForEachNeighbourhood(TBitmap32& bitmap, int x0, int x1, int y0, int y1, Combine combine) {
     const TBitmap32 source = bitmap;
@@ -28,7 +30,7 @@ void ForEachNeighbourhood(TBitmap32& bitmap, int x0, int x1, int y0, int y1, Com
             const TColor32* rows[3] = {y > 0 ? source.ScanLine(y - 1) : nullptr, source.ScanLine(y),
                                        y + 1 < h ? source.ScanLine(y + 1) : nullptr};
             TColor32* out = bitmap.ScanLine(y);
-            for (int x = x0; x < x1; ++x) {
+            auto atEdge = [&](int x) {
                 const TColor32 centre = rows[1][x];
                 TColor32 n[9];
                 for (int dy = 0; dy < 3; ++dy)
@@ -36,45 +38,66 @@ void ForEachNeighbourhood(TBitmap32& bitmap, int x0, int x1, int y0, int y1, Com
                         const int nx = x + dx - 1;
                         n[3 * dy + dx] = rows[dy] && nx >= 0 && nx < w ? rows[dy][nx] : centre;
                     }
-                out[x] = combine(n);
-            }
+                out[x] = combine(n, n + 3, n + 6);
+            };
+            const bool inner = rows[0] && rows[2];
+            const int innerFirst = inner ? std::clamp(1, x0, x1) : x1;
+            const int innerLast = inner ? std::clamp(w - 1, innerFirst, x1) : x1;
+            for (int x = x0; x < innerFirst; ++x) atEdge(x);
+            const TColor32 *top = rows[0], *middle = rows[1], *bottom = rows[2];
+            for (int x = innerFirst; x < innerLast; ++x)
+                out[x] = combine(top + x - 1, middle + x - 1, bottom + x - 1);
+            for (int x = innerLast; x < x1; ++x) atEdge(x);
         }
     });
 }
 
-int WeightedSum(const std::array<int, 9>& weights, const TColor32 (&n)[9], int shift) {
+// The weighted sum of one channel over the nine neighbours.
+int WeightedSum(const std::array<int, 9>& weights, const TColor32* top, const TColor32* middle,
+                const TColor32* bottom, int shift) {
     int sum = 0;
-    for (int i = 0; i < 9; ++i) sum += weights[i] * Channel(n[i], shift);
+    for (int i = 0; i < 3; ++i)
+        sum += weights[i] * Channel(top[i], shift) + weights[3 + i] * Channel(middle[i], shift) +
+               weights[6 + i] * Channel(bottom[i], shift);
     return sum;
+}
+
+// Sharpen with one of its kernels, fixed at compile time so that the weights fold into the
+// loop.
+template <int kKind> void SharpenWith(TBitmap32& bitmap) {
+    static constexpr std::array<int, 9> kKernels[2] = {{-2, -1, -2, -1, 28, -1, -2, -1, -2},
+                                                       {0, -1, 0, -1, 6, -1, 0, -1, 0}};
+    static constexpr int kDivisors[2] = {16, 2};
+    ForEachNeighbourhood(
+        bitmap, 0, bitmap.Width(), 0, bitmap.Height(),
+        [](const TColor32* top, const TColor32* middle, const TColor32* bottom) {
+            TColor32 result = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                result |=
+                    static_cast<TColor32>(std::clamp(
+                        WeightedSum(kKernels[kKind], top, middle, bottom, shift) / kDivisors[kKind],
+                        0, 255))
+                    << shift;
+            return result;
+        });
 }
 
 } // namespace
 
 void Sharpen(TBitmap32& bitmap, int kind) {
-    static constexpr std::array<int, 9> kKernels[2] = {{-2, -1, -2, -1, 28, -1, -2, -1, -2},
-                                                       {0, -1, 0, -1, 6, -1, 0, -1, 0}};
-    static constexpr int kDivisors[2] = {16, 2};
-    if (kind != 0 && kind != 1) return;
-    const auto& kernel = kKernels[kind];
-    const int divisor = kDivisors[kind];
-    ForEachNeighbourhood(bitmap, 0, bitmap.Width(), 0, bitmap.Height(), [&](const TColor32(&n)[9]) {
-        TColor32 result = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-            result |=
-                static_cast<TColor32>(std::clamp(WeightedSum(kernel, n, shift) / divisor, 0, 255))
-                << shift;
-        return result;
-    });
+    if (kind == 0) SharpenWith<0>(bitmap);
+    if (kind == 1) SharpenWith<1>(bitmap);
 }
 
 void Convolve3x3(const std::array<int, 9>& weights, int divisor, TBitmap32& bitmap) {
     if (bitmap.Width() < 3 || bitmap.Height() < 3) return;
     if (divisor == 0) divisor = 1;
     ForEachNeighbourhood(
-        bitmap, 1, bitmap.Width() - 1, 1, bitmap.Height() - 1, [&](const TColor32(&n)[9]) {
+        bitmap, 1, bitmap.Width() - 1, 1, bitmap.Height() - 1,
+        [&](const TColor32* top, const TColor32* middle, const TColor32* bottom) {
             TColor32 result = 0xFF000000;
             for (int shift = 0; shift < 24; shift += 8) {
-                const int q = WeightedSum(weights, n, shift) / divisor;
+                const int q = WeightedSum(weights, top, middle, bottom, shift) / divisor;
                 result |= static_cast<TColor32>(q > 254 ? 255 : q <= 0 ? 0 : q) << shift;
             }
             return result;
