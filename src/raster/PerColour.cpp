@@ -103,7 +103,14 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
         for (std::uint64_t bits = (*colours)[i]; bits != 0; bits &= bits - 1)
             *entry++ = alpha | static_cast<TColor32>(i * 64 + std::countr_zero(bits));
     std::fill(entry, palette.Bits() + palette.PixelCount(), entry[-1]);
+    const int rows = palette.Height();
     steps(palette);
+    // Steps that change the size are not per-colour steps; run them on the picture itself
+    // rather than look colours up in a palette of another shape.
+    if (palette.Width() != width || palette.Height() != rows) {
+        steps(picture);
+        return;
+    }
 
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)

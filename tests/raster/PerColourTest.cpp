@@ -80,6 +80,20 @@ TEST(ApplyPerColour, EqualsTheStepsOnEveryPixel) {
     }
 }
 
+// A step that changes the size is no per-colour step; the picture still gets its result.
+TEST(ApplyPerColour, StepsThatResizeRunOnThePicture) {
+    const TBitmap32 picture = RepeatedColours(90, 70, 300);
+    auto grow = [](TBitmap32& b) {
+        TBitmap32 bigger(b.Width() + 2, b.Height() + 2, Color32(1, 2, 3));
+        bigger.Draw(1, 1, b);
+        b = std::move(bigger);
+    };
+    TBitmap32 expected = picture, got = picture;
+    grow(expected);
+    ApplyPerColour(got, grow);
+    EXPECT_EQ(got, expected);
+}
+
 TEST(ApplyPerColour, EmptyPictureRunsNothing) {
     TBitmap32 empty;
     bool ran = false;
