@@ -1,6 +1,7 @@
 #include "collage/Bezier.h"
 
 #include "collage/ShapeGeometry.h"
+#include "raster/Rounding.h"
 
 #include <cmath>
 

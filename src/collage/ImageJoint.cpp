@@ -2,6 +2,7 @@
 
 #include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <stdexcept>

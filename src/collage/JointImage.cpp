@@ -4,6 +4,7 @@
 #include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
 #include "raster/Rotate.h"
+#include "raster/Rounding.h"
 
 #include <stdexcept>
 #include <string>

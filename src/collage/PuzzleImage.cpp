@@ -4,6 +4,7 @@
 #include "collage/PictureFiles.h"
 #include "collage/ShapeGeometry.h"
 #include "raster/PixelOperations.h"
+#include "raster/Rounding.h"
 #include "raster/Shapes.h"
 
 #include <QTransform>

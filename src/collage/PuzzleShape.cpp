@@ -6,6 +6,7 @@
 #include "collage/PointPuzzleShapes.h"
 #include "common/Log.h"
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

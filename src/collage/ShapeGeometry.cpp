@@ -1,4 +1,5 @@
 #include "collage/ShapeGeometry.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,10 +23,6 @@ int ClampToInt(std::int64_t value) {
 }
 
 } // namespace
-
-int RoundToInt(double value) {
-    return Saturate<int>(std::nearbyint(value));
-}
 
 TFixedPoint ToFixed(double x, double y) {
     return {Saturate<std::int32_t>(std::nearbyint(x * 65536.0)),

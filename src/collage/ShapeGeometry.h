@@ -19,8 +19,6 @@ struct TFixedPoint {
     friend bool operator==(const TFixedPoint&, const TFixedPoint&) = default;
 };
 
-// Round to nearest, halves to even, held inside the range of int.
-int RoundToInt(double value);
 // The fixed-point form of a position, held inside the range of the 32-bit fields.
 TFixedPoint ToFixed(double x, double y);
 

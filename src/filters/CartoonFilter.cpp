@@ -14,11 +14,6 @@ namespace ornell {
 
 namespace {
 
-// The values rounded here stay far below 2^51, where RoundEven is exact.
-int Round(double v) {
-    return static_cast<int>(RoundEven(v));
-}
-
 using Line = std::vector<std::uint8_t>;
 
 // Filters `in` through both blurs into `narrow` and `wide`.
@@ -54,7 +49,7 @@ void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
                 for (int i = 0; i < 3 * count; ++i) BlurLine(cn, cw, in[i], narrow[i], wide[i]);
                 auto middle = [](const std::vector<Line>& c, int k, int y) {
                     const int r = c[3 * k][y], g = c[3 * k + 1][y], b = c[3 * k + 2][y];
-                    return Round((std::max({r, g, b}) + std::min({r, g, b})) / 2.0);
+                    return RoundToInt((std::max({r, g, b}) + std::min({r, g, b})) / 2.0);
                 };
                 for (int y = 0; y < h; ++y) {
                     TColor32* nRow = N.ScanLine(y) + x0;
@@ -146,7 +141,7 @@ void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double 
                 const double lum = std::clamp(BlueComponent(N.Bits()[i]) * m, 0.0, 255.0);
                 TColor32& pixel = P.Bits()[i];
                 const TByteHsl hsl = ToByteHsl(pixel);
-                pixel = FromByteHsl(hsl.H, hsl.S, Round(lum), AlphaComponent(pixel));
+                pixel = FromByteHsl(hsl.H, hsl.S, RoundToInt(lum), AlphaComponent(pixel));
             }
         }
     });
@@ -158,14 +153,14 @@ TByteHsl ToByteHsl(TColor32 c) {
     const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
     const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
     const double l = (mx + mn) / 2.0;
-    if (mx == mn) return {0, 0, Round(l)};
+    if (mx == mn) return {0, 0, RoundToInt(l)};
     const double d = mx - mn;
     const double s = l >= 128 ? 255 * d / (511 - mx - mn) : 255 * d / (mx + mn);
     double h = r == mx ? (g - b) / d : g == mx ? 2 + (b - r) / d : 4 + (r - g) / d;
     h *= 42.5;
     if (h < 0) h += 255;
     if (h > 255) h -= 255;
-    return {Round(h), Round(s), Round(l)};
+    return {RoundToInt(h), RoundToInt(s), RoundToInt(l)};
 }
 
 TColor32 FromByteHsl(int H, int S, int L, int alpha) {
@@ -182,7 +177,7 @@ TColor32 FromByteHsl(int H, int S, int L, int alpha) {
                          : h < 127.5 ? m2
                          : h < 170   ? m1 + (m2 - m1) * (170 - h) / 42.5
                                      : m1;
-        return std::clamp(Round(x * 255), 0, 255);
+        return std::clamp(RoundToInt(x * 255), 0, 255);
     };
     return Color32(value(H + 85.0), value(H), value(H - 85.0), alpha);
 }

@@ -17,6 +17,7 @@
 #include "raster/PencilSketch.h"
 #include "raster/PerColour.h"
 #include "raster/Resources.h"
+#include "raster/Rounding.h"
 #include "raster/Shapes.h"
 #include "raster/Sharpen.h"
 
@@ -58,10 +59,6 @@ void EachPixelWeighted(TBitmap32& P, const TBitmap32& weights, PixelBlend blend)
     });
 }
 
-int Rounded(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
 } // namespace
 
 // The mix of a colour A (opacity a) with a pixel C (opacity c) as two translucent layers,
@@ -69,12 +66,12 @@ int Rounded(double v) {
 TColor32 OrangeMix(TColor32 A, int a, TColor32 C, int c) {
     const double g = 1 - a / 255.0, h = 1 - c / 255.0;
     const double l = std::clamp(g + h - g * h, 0.0, 1.0);
-    const int alpha = std::clamp(Rounded((1 - l) * 255), 0, 255);
+    const int alpha = std::clamp(RoundToInt((1 - l) * 255), 0, 255);
     const double factor = std::abs(l) <= 0.000001 ? 255 : 255 / l;
     auto channel = [&](int shift) {
         const double x = ((A >> shift) & 0xFF) / 255.0, y = ((C >> shift) & 0xFF) / 255.0;
         const double v = (g * x) * (h * y) + (g * x) * (1 - h) + (h * y) * (1 - g);
-        return std::clamp(Rounded(v * factor), 0, 255);
+        return std::clamp(RoundToInt(v * factor), 0, 255);
     };
     return Color32(channel(16), channel(8), channel(0), alpha);
 }
@@ -147,7 +144,7 @@ void Polaroid(TBitmap32& P, TColor32 tint) {
     const int w = P.Width(), h = P.Height();
     TBitmap32 Mask = Layer(P);
     EllipseVignette(Mask, {-(w / 100), -(h / 100)}, {w + w / 100, h + h / 100},
-                    Rounded(0.21 * std::min(w, h)), kBlack, kWhite);
+                    RoundToInt(0.21 * std::min(w, h)), kBlack, kWhite);
     // Dark in the middle, white toward the corners: the corners get more of the look.
     EachPixelWeighted(P, Mask, [](TColor32& p, TColor32 weight) {
         const int k = BlueComponent(weight) * 60 / 100;

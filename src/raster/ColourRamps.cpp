@@ -2,6 +2,7 @@
 
 #include "raster/BlendModes.h"
 #include "raster/NestedShapes.h"
+#include "raster/Rounding.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace ornell {
 
 namespace {
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 void FillRun(TBitmap32& bitmap, int y, int first, int last, TColor32 c) {
     std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, c);

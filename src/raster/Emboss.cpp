@@ -1,6 +1,7 @@
 #include "raster/Emboss.h"
 
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,6 @@ TLighting Lighting(double azimuth, double elevation, int depth) {
     const double nz = 1530.0 / std::max(depth, 1);
     return {std::cos(a) * std::cos(e) * 255.9, std::sin(a) * std::cos(e) * 255.9, nz * lz, nz * nz,
             lz};
-}
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
 }
 
 int Shade(int nx, int ny, const TLighting& l) {

@@ -1,15 +1,12 @@
 #include "raster/Gradient.h"
 
+#include "raster/Rounding.h"
 #include <algorithm>
 #include <cmath>
 
 namespace ornell {
 
 namespace {
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 // The 50 % mix of a and b, every channel alpha included: b + ((a - b) * 128 + 127) / 256,
 // the division truncating toward zero, so black and white mix to 128.

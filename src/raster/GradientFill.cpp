@@ -3,6 +3,7 @@
 #include "raster/ColourRamps.h"
 #include "raster/NestedShapes.h"
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 #include "raster/Shapes.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 namespace ornell {
 
 namespace {
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 std::vector<TColor32> BandTable(TgmGradientItem& item, int length, bool reversed) {
     item.SetTableLength(length);

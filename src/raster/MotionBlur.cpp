@@ -1,6 +1,7 @@
 #include "raster/MotionBlur.h"
 
 #include "raster/Parallel.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +24,6 @@ double SinDegrees(int d) {
 // cos(d degrees) for d in 0..180.
 double CosDegrees(int d) {
     return d <= 90 ? SinDegrees(90 - d) : -SinDegrees(d - 90);
-}
-
-int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
 }
 
 } // namespace

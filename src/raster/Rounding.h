@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
+
 namespace ornell {
 
 // Round to nearest with ties to even, as std::nearbyint does in the default rounding mode, but
@@ -15,6 +18,13 @@ inline float RoundEven(float x) {
 inline double RoundEven(double x) {
     constexpr double shift = 6755399441055744.0;
     return (x + shift) - shift;
+}
+
+// Round to nearest, halves to even, held inside the range of int. Values beyond 2^51 are far
+// outside that range, so RoundEven's limit does not show.
+inline int RoundToInt(double x) {
+    return static_cast<int>(
+        std::clamp(RoundEven(x), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 } // namespace ornell

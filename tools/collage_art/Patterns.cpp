@@ -9,6 +9,7 @@
 #include "collage/PointPuzzleShapes.h"
 #include "collage/ShapeGeometry.h"
 #include "common/Files.h"
+#include "raster/Rounding.h"
 
 #include <cctype>
 #include <cmath>
