@@ -24,10 +24,6 @@ using CompositeOrder =
              Glow, Freeze, Heat, Additive, Subtractive, Interpolation, Stamp, Xor, And, Or,
              RedChannel, GreenChannel, BlueChannel>;
 
-int Clamp255(int v) {
-    return v < 0 ? 0 : v > 255 ? 255 : v;
-}
-
 // Opacities outside 0..255 are taken as the nearest end of the range.
 int Opacity(int opacity) {
     return Clamp255(opacity);

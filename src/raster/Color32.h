@@ -35,6 +35,11 @@ constexpr TColor32 SetAlpha(TColor32 c, int a) {
     return (c & 0x00FFFFFFu) | (static_cast<TColor32>(a & 0xFF) << 24);
 }
 
+// A channel value limited to 0..255.
+constexpr int Clamp255(int v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
+
 // Perceived brightness 0..255.
 constexpr int Intensity(TColor32 c) {
     return (61 * RedComponent(c) + 174 * GreenComponent(c) + 21 * BlueComponent(c)) >> 8;

@@ -17,10 +17,6 @@ namespace ornell {
 
 namespace {
 
-int Clamp255(int v) {
-    return std::clamp(v, 0, 255);
-}
-
 // h brought into 0..1 by adding or subtracting 1 as often as needed.
 double WrapHue(double h) {
     if (std::abs(h) > 4.0) h -= std::floor(h);

@@ -17,10 +17,6 @@ int Level(double v) {
     return static_cast<int>(std::clamp(RoundEven(v), 0.0, 255.0));
 }
 
-int Level(int v) {
-    return std::clamp(v, 0, 255);
-}
-
 using Matrix = std::array<std::array<double, 4>, 4>;
 
 // a × b, each entry summed left to right.
@@ -122,15 +118,18 @@ void TgmCurves::CalculateCurve(int channel) {
     if (used.empty()) return;
 
     const TCurvePoint first = used.front(), last = used.back();
-    for (int i = 0; i < Level(first.x); ++i) c.curve[i] = static_cast<std::uint8_t>(Level(first.y));
-    for (int i = Level(last.x); i < 256; ++i) c.curve[i] = static_cast<std::uint8_t>(Level(last.y));
+    for (int i = 0; i < Clamp255(first.x); ++i)
+        c.curve[i] = static_cast<std::uint8_t>(Clamp255(first.y));
+    for (int i = Clamp255(last.x); i < 256; ++i)
+        c.curve[i] = static_cast<std::uint8_t>(Clamp255(last.y));
 
     const int n = static_cast<int>(used.size());
     for (int i = 0; i + 1 < n; ++i)
         PlotSegment(c.curve, used[std::max(i - 1, 0)], used[i], used[i + 1],
                     used[std::min(i + 2, n - 1)]);
 
-    for (const TCurvePoint& p : used) c.curve[Level(p.x)] = static_cast<std::uint8_t>(Level(p.y));
+    for (const TCurvePoint& p : used)
+        c.curve[Clamp255(p.x)] = static_cast<std::uint8_t>(Clamp255(p.y));
 }
 
 double TgmCurves::Evaluate(int channelCount, int channel, double v) const {

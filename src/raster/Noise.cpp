@@ -6,10 +6,6 @@ namespace ornell {
 
 namespace {
 
-int Clamp255(int v) {
-    return std::clamp(v, 0, 255);
-}
-
 // Calls draw(pixel) for every pixel that is not fully transparent, in memory order: the
 // draws must come in the same order every time.
 template <class Draw> void ForEachVisiblePixel(TBitmap32& bitmap, Draw draw) {
