@@ -3,22 +3,16 @@
 #include "cli/CliError.h"
 #include "collage/PatternPuzzle.h"
 #include "collage/PictureFiles.h"
+#include "common/Text.h"
 #include "raster/ImageIO.h"
 #include "raster/Resources.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace ornell::cli {
 
 namespace {
 
 bool EndsWithPatternExtension(const std::string& name) {
-    if (name.size() < 5) return false;
-    std::string tail = name.substr(name.size() - 5);
-    std::transform(tail.begin(), tail.end(), tail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return tail == ".ppdf";
+    return AsciiLower(name).ends_with(".ppdf");
 }
 
 TBitmap32 FramePiece(const std::string& member) {

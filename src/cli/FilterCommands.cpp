@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
+#include "common/Text.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
 #include "raster/Parallel.h"
@@ -16,13 +17,6 @@
 namespace ornell::cli {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 std::size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -43,7 +37,7 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 UsageError UnknownFilter(const std::string& name) {
     std::vector<std::pair<std::size_t, std::string_view>> ranked;
     for (const std::string_view candidate : FilterNames())
-        ranked.emplace_back(EditDistance(Lower(name), Lower(candidate)), candidate);
+        ranked.emplace_back(EditDistance(AsciiLower(name), AsciiLower(candidate)), candidate);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text = "no filter '" + name + "'; the closest are";

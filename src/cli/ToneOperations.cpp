@@ -2,22 +2,18 @@
 #include "cli/Choices.h"
 #include "cli/CliError.h"
 #include "cli/Operations.h"
+#include "common/Text.h"
 #include "raster/ColorAdjustments.h"
 #include "raster/CurvePresets.h"
 #include "raster/Levels.h"
 #include "raster/PixelOperations.h"
-
-#include <algorithm>
 
 namespace ornell::cli {
 
 namespace {
 
 std::string PresetFileName(const std::string& preset) {
-    std::string lower = preset;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.ends_with(".gcv") ? preset : preset + ".gcv";
+    return AsciiLower(preset).ends_with(".gcv") ? preset : preset + ".gcv";
 }
 
 TBitmap32 Curve(TBitmap32 picture, const std::string& preset) {

@@ -1,9 +1,8 @@
 #include "collage/PictureFiles.h"
 
+#include "common/Text.h"
 #include "raster/ImageIO.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -16,9 +15,7 @@ bool IsExistingFile(const std::string& fileName) {
 }
 
 bool IsSupportedPictureFile(const std::string& fileName) {
-    std::string ext = std::filesystem::path(fileName).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string ext = AsciiLower(std::filesystem::path(fileName).extension().string());
     return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
 }
 

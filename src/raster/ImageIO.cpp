@@ -1,9 +1,8 @@
 #include "raster/ImageIO.h"
 
 #include "common/Log.h"
+#include "common/Text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -38,18 +37,12 @@ bool CheckPictureSize(std::int64_t width, std::int64_t height, std::string& reas
 
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The extension with its dot, lower-cased ("" when the file name has none).
 std::string ExtensionOf(const std::string& path) {
     const auto slash = path.rfind('/');
     const auto dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return Lower(path.substr(dot));
+    return AsciiLower(path.substr(dot));
 }
 
 void Require(bool condition) {
@@ -125,7 +118,7 @@ TPictureFormat FormatOfExtension(const std::string& path) {
 
 std::optional<TBitmap32> LoadPNG(const std::string& path) {
     // The check is on the last three characters only: "x.Png" and even "xpng" pass.
-    Require(path.size() >= 3 && Lower(path.substr(path.size() - 3)) == "png");
+    Require(path.size() >= 3 && AsciiLower(path.substr(path.size() - 3)) == "png");
     return LoadWith(DecodePNG, path);
 }
 

@@ -1,10 +1,10 @@
 #include "raster/Resources.h"
 
+#include "common/Text.h"
 #include "raster/ImageIO.h"
 #include "raster/ZipArchive.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 
 namespace ornell {
@@ -19,12 +19,6 @@ struct Registry {
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
 }
 
 } // namespace
@@ -48,7 +42,7 @@ std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name,
     std::lock_guard lock(registry.mutex);
     for (const auto& bundle : registry.bundles)
         for (const ResourceEntry& entry : bundle)
-            if (SameText(entry.Name, name) && SameText(entry.Type, type))
+            if (SameTextIgnoringCase(entry.Name, name) && SameTextIgnoringCase(entry.Type, type))
                 return std::span<const std::uint8_t>(entry.Begin, entry.End);
     return std::nullopt;
 }

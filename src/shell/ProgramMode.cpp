@@ -1,7 +1,5 @@
 #include "shell/ProgramMode.h"
-
-#include <algorithm>
-#include <cctype>
+#include "common/Text.h"
 
 namespace ornell {
 
@@ -9,9 +7,7 @@ bool IsPhotoJoinSwitch(std::string_view parameter) {
     constexpr std::string_view kSwitch = "photojoin";
     if (parameter.size() != kSwitch.size() + 1) return false;
     if (parameter[0] != '-' && parameter[0] != '/' && parameter[0] != '\\') return false;
-    return std::equal(kSwitch.begin(), kSwitch.end(), parameter.begin() + 1, [](char a, char b) {
-        return a == std::tolower(static_cast<unsigned char>(b));
-    });
+    return SameTextIgnoringCase(parameter.substr(1), kSwitch);
 }
 
 bool HasPhotoJoinSwitch(int argc, const char* const* argv) {
