@@ -42,17 +42,8 @@ std::optional<TBitmap32> ReadPictureFile(const QString& path) {
     const std::string file = path.toStdString();
     const auto data = ReadFileBytes(file, kMaxPictureFileBytes);
     if (!data) return std::nullopt;
-    switch (FormatOfContent(*data)) {
-    case TPictureFormat::PNG:
-        return DecodePNG(*data);
-    case TPictureFormat::JPEG:
-        return DecodeJPEG(*data);
-    case TPictureFormat::BMP:
-        return DecodeBMP(*data);
-    case TPictureFormat::Unknown:
-        break;
-    }
-    return ReadWithQt(path);
+    const TPictureFormat format = FormatOfContent(*data);
+    return format == TPictureFormat::Unknown ? ReadWithQt(path) : DecodePicture(*data, format);
 }
 
 void WritePictureFile(const QString& path, const TBitmap32& picture) {

@@ -147,6 +147,14 @@ void SaveBMP(const std::string& path, const TBitmap32& bitmap, int bitsPerPixel)
     WriteFileAtomically(path, EncodeBMP(bitmap, bitsPerPixel));
 }
 
+std::optional<TBitmap32> DecodePicture(std::span<const std::uint8_t> data, TPictureFormat format,
+                                       std::string* error) {
+    const Decoder decode = DecoderFor(format);
+    if (decode) return decode(data, error);
+    if (error) *error = "not a PNG, JPEG or BMP picture";
+    return std::nullopt;
+}
+
 std::optional<TBitmap32> LoadPicture(const std::string& path, std::string* error) {
     const auto bytes = ReadPictureFile(path, error);
     if (!bytes) return std::nullopt;

@@ -34,6 +34,9 @@ enum class TPictureFormat { Unknown, PNG, JPEG, BMP };
 TPictureFormat FormatOfContent(std::span<const std::uint8_t> data);
 // By the extension, without regard to letter case: .png, .jpg/.jpeg, .bmp.
 TPictureFormat FormatOfExtension(const std::string& path);
+// The decoder of `format` applied to the data; nothing for an unknown format.
+std::optional<TBitmap32> DecodePicture(std::span<const std::uint8_t> data, TPictureFormat format,
+                                       std::string* error = nullptr);
 
 // A path whose extension does not fit the operation is a mistake of the caller, never of
 // the user: callers choose the operation by extension.

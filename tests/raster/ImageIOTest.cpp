@@ -153,6 +153,18 @@ TEST(ImageIO, LoadPictureGoesByContent) {
     EXPECT_NE(error.find("no such file"), std::string::npos) << error;
 }
 
+TEST(ImageIO, DecodePictureTakesTheNamedFormat) {
+    const TBitmap32 picture = Translucent();
+    const Bytes png = EncodePNG(picture);
+    EXPECT_EQ(DecodePicture(png, FormatOfContent(png)), picture);
+    std::string error;
+    EXPECT_FALSE(DecodePicture(png, TPictureFormat::BMP, &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(DecodePicture(png, TPictureFormat::Unknown, &error));
+    EXPECT_NE(error.find("not a PNG, JPEG or BMP"), std::string::npos) << error;
+}
+
 void PutBigEndian32(Bytes& data, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) data[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
