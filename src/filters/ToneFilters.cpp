@@ -157,21 +157,25 @@ void SoftElegance(TBitmap32& P) {
 
 void HdrNormal(TBitmap32& P) {
     UnsharpMask(P, 0, 250, 0.38);
-    TBitmap32 C = P;
-    Hsl(C, 100, 20, 100);
-    Blend(P, C, M::Overlay, 64);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TBitmap32 C = K;
+        Hsl(C, 100, 20, 100);
+        Blend(K, C, M::Overlay, 64);
+    });
     UnsharpMask(P, 5, 0.1, 4);
 }
 
 void HdrHeavy(TBitmap32& P) {
     UnsharpMask(P, 0, 250, 1);
-    TBitmap32 C = P;
-    Hsl(C, 100, 20, 100);
-    EachPixel(P, {WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64),
-                  WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64)});
-    Hsl(C, 100, 20, 100);
-    Blend(P, C, M::Overlay, 64);
-    Hsl(P, 100, 120, 100);
+    ApplyPerColour(P, [](TBitmap32& K) {
+        TBitmap32 C = K;
+        Hsl(C, 100, 20, 100);
+        EachPixel(K, {WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64),
+                      WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64)});
+        Hsl(C, 100, 20, 100);
+        Blend(K, C, M::Overlay, 64);
+        Hsl(K, 100, 120, 100);
+    });
     UnsharpMask(P, 5, 1, 0.85);
 }
 
