@@ -5,18 +5,6 @@
 
 namespace ornell {
 
-QImage ImageView(TBitmap32& bitmap) {
-    if (bitmap.Empty()) return {};
-    return QImage(reinterpret_cast<uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
-                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_ARGB32);
-}
-
-QImage ConstImageView(const TBitmap32& bitmap) {
-    if (bitmap.Empty()) return {};
-    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
-                  static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_ARGB32);
-}
-
 TBitmapPainter::TBitmapPainter(TBitmap32& bitmap)
     : FImage(ImageView(bitmap)) {
     if (FImage.isNull()) return;

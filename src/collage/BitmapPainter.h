@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raster/Bitmap32.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QColor>
 #include <QImage>
@@ -12,20 +12,6 @@
 #include <span>
 
 namespace ornell {
-
-// The bridge from our bitmaps to Qt's painter, which gives the collage its anti-aliased
-// fills and strokes, bilinear stretching and projective maps. QImage::Format_ARGB32 has the
-// TColor32 layout, so a QImage can share a bitmap's pixels without copying.
-
-// A QImage over the bitmap's pixels; painting on it changes the bitmap. Null for an empty
-// bitmap. The bitmap must outlive the image and keep its size meanwhile.
-QImage ImageView(TBitmap32& bitmap);
-// A read-only QImage over the bitmap's pixels (Qt copies before any change).
-QImage ConstImageView(const TBitmap32& bitmap);
-
-inline QColor ToQColor(TColor32 c) {
-    return QColor::fromRgba(c);
-}
 
 // A QPainter on a bitmap, anti-aliased, with bilinear picture sampling, and with integer
 // coordinates at pixel centres: the point (x, y) is the middle of pixel (x, y), so a shape

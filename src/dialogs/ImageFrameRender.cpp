@@ -1,6 +1,6 @@
 #include "dialogs/ImageFrameRender.h"
 
-#include "editor/scene/BitmapImage.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "dialogs/PicResize.h"
 
-#include "editor/scene/CropFrame.h"
-#include "editor/scene/DesignView.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/CropFrame.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
 #include "shell/Lang.h"
 
 #include <QCheckBox>

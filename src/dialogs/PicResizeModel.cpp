@@ -1,6 +1,6 @@
 #include "dialogs/PicResizeModel.h"
 
-#include "editor/scene/BitmapImage.h"
+#include "rasterqt/BitmapImage.h"
 #include "raster/Rotate.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "dialogs/PictureFileDialog.h"
 
 #include "common/Log.h"
-#include "editor/scene/BitmapImage.h"
+#include "rasterqt/BitmapImage.h"
 #include "raster/ImageIO.h"
 
 #include <QFileDialog>

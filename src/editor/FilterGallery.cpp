@@ -1,7 +1,7 @@
 #include "editor/FilterGallery.h"
 
 #include "editor/PictureFiles.h"
-#include "editor/scene/BitmapImage.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -5,9 +5,9 @@
 #include "common/Log.h"
 #include "editor/Guarded.h"
 #include "editor/TrackScale.h"
-#include "editor/scene/DesignView.h"
-#include "editor/scene/ImageObject.h"
-#include "editor/scene/SceneRender.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
+#include "scene/SceneRender.h"
 #include "shell/Lang.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "common/Log.h"
 #include "editor/FilterGallery.h"
 #include "editor/Guarded.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/ImageObject.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
 #include "shell/Lang.h"

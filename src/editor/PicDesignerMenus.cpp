@@ -2,7 +2,7 @@
 #include "editor/PicDesigner.h"
 
 #include "editor/Guarded.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/ImageObject.h"
 #include "shell/DesktopServices.h"
 #include "shell/Lang.h"
 

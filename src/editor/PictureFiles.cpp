@@ -1,7 +1,7 @@
 #include "editor/PictureFiles.h"
 
 #include "common/Files.h"
-#include "editor/scene/BitmapImage.h"
+#include "rasterqt/BitmapImage.h"
 #include "raster/ImageIO.h"
 
 #include <QBuffer>

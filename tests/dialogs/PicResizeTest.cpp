@@ -1,6 +1,6 @@
 #include "dialogs/PicResize.h"
-#include "editor/scene/CropFrame.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/CropFrame.h"
+#include "scene/ImageObject.h"
 
 #include "PhotoLike.h"
 

@@ -1,9 +1,9 @@
 #include "EditorWindow.h"
 
 #include "editor/FilterGallery.h"
-#include "editor/scene/CropFrame.h"
-#include "editor/scene/DesignView.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/CropFrame.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
 #include "raster/Rotate.h"
 
 #include "PhotoLike.h"

@@ -2,8 +2,8 @@
 #include "EditorWindow.h"
 
 #include "editor/TrackScale.h"
-#include "editor/scene/DesignView.h"
-#include "editor/scene/ImageObject.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
 
 #include <QAction>
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "dialogs/PicBackground.h"
 #include "dialogs/PicResize.h"
 #include "editor/PictureFiles.h"
-#include "editor/scene/BitmapImage.h"
-#include "editor/scene/DesignView.h"
-#include "editor/scene/ImageObject.h"
+#include "rasterqt/BitmapImage.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
 #include "raster/ImageIO.h"
 
 #include "TempDir.h"

@@ -1,0 +1,50 @@
+#include "app/StartUp.h"
+
+#include "collagewindows/CollageWindow.h"
+#include "common/Log.h"
+#include "editor/PicDesigner.h"
+#include "editor/PictureFiles.h"
+#include "shell/Application.h"
+#include "shell/Language.h"
+#include "app/ProgramMode.h"
+#include "shell/Settings.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace ornell {
+
+void PrepareProcess(int argc, const char* const* argv) {
+    LogLine(std::string(kApplicationName) + " starting");
+    LogLine("Qt " + std::string(qVersion()));
+    LoadSettings();
+    LoadLanguage();
+    LogLine("Param Count:" + std::to_string(argc - 1));
+    for (int i = 0; i < argc; ++i) LogLine(argv[i]);
+}
+
+std::unique_ptr<QMainWindow> CreateMainWindow(bool photoJoin) {
+    if (photoJoin) {
+        SetApplicationTitle(QString::fromUtf8(kCollageTitle));
+        return std::make_unique<TfrmPhotoJoin>();
+    }
+    SetApplicationTitle(QString::fromUtf8(kEditorTitle));
+    return std::make_unique<TfrmPicDesigner>();
+}
+
+int RunOrnellPhoto(int argc, char** argv) {
+    PrepareProcess(argc, argv);
+    // The switch is read before Qt takes its own options out of the list.
+    const bool photoJoin = HasPhotoJoinSwitch(argc, argv);
+    QApplication application(argc, argv);
+    const std::unique_ptr<QMainWindow> window = CreateMainWindow(photoJoin);
+    window->show();
+    // A picture named on the command line opens as if dropped on the editor, once the
+    // window has its size.
+    const QString picture = PictureArgument(QApplication::arguments());
+    if (auto* editor = dynamic_cast<TfrmPicDesigner*>(window.get()); editor && !picture.isEmpty())
+        QTimer::singleShot(0, editor, [editor, picture] { editor->OpenDroppedFiles({picture}); });
+    return application.exec();
+}
+
+} // namespace ornell

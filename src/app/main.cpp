@@ -1,0 +1,6 @@
+// ornell-photo: the picture editor, or with the switch -PhotoJoin the photo collage.
+#include "app/StartUp.h"
+
+int main(int argc, char** argv) {
+    return ornell::RunOrnellPhoto(argc, argv);
+}

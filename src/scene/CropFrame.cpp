@@ -1,0 +1,141 @@
+#include "scene/CropFrame.h"
+
+#include <QCursor>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ornell {
+namespace {
+
+constexpr double kGripReach = 8;
+enum : int { eLeft = 1, eTop = 2, eRight = 4, eBottom = 8 };
+
+} // namespace
+
+TCropFrame::TCropFrame() {
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptHoverEvents(true);
+    SetDesignFlags(dfNoSelect);
+}
+
+void TCropFrame::SetBounds(const QRectF& bounds) {
+    FBounds = bounds;
+    SetFrameRect(FrameRect());
+}
+
+void TCropFrame::SetFrameRect(const QRectF& rect) {
+    QRectF r = rect.normalized();
+    r.setWidth(std::max<double>(r.width(), kMinimumSize));
+    r.setHeight(std::max<double>(r.height(), kMinimumSize));
+    if (!FBounds.isEmpty()) {
+        r.setWidth(std::min(r.width(), FBounds.width()));
+        r.setHeight(std::min(r.height(), FBounds.height()));
+        r.moveLeft(std::clamp(r.left(), FBounds.left(), FBounds.right() - r.width()));
+        r.moveTop(std::clamp(r.top(), FBounds.top(), FBounds.bottom() - r.height()));
+    }
+    setPos(r.topLeft());
+    SetSize(static_cast<float>(r.width()), static_cast<float>(r.height()));
+}
+
+void TCropFrame::PaintContent(QPainter& painter) const {
+    const QRectF box = ContentBox(*this);
+    painter.save();
+    QPen pen(QColor(0xFF, 0, 0), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(QColor(0xFF, 0, 0), 1));
+    painter.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    for (const QPointF corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        painter.drawRect(QRectF(corner - QPointF(3, 3), QSizeF(6, 6)));
+    painter.restore();
+}
+
+int TCropFrame::EdgesAt(const QPointF& local) const {
+    const QRectF box = ContentBox(*this);
+    int edges = 0;
+    if (std::abs(local.x() - box.left()) <= kGripReach)
+        edges |= eLeft;
+    else if (std::abs(local.x() - box.right()) <= kGripReach)
+        edges |= eRight;
+    if (std::abs(local.y() - box.top()) <= kGripReach)
+        edges |= eTop;
+    else if (std::abs(local.y() - box.bottom()) <= kGripReach)
+        edges |= eBottom;
+    return edges;
+}
+
+void TCropFrame::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    FDragEdges = EdgesAt(event->pos());
+    FDragStart = event->scenePos();
+    FStartRect = FrameRect();
+    event->accept();
+}
+
+void TCropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    const QPointF delta = event->scenePos() - FDragStart;
+    QRectF r = FStartRect;
+    if (FDragEdges == 0) {
+        r.translate(delta);
+        SetFrameRect(r);
+        return;
+    }
+    // Sizing: the moved edges follow the mouse, never closer than the minimum size and
+    // never past the bounds.
+    const QRectF b = FBounds.isEmpty() ? QRectF(-1e9, -1e9, 2e9, 2e9) : FBounds;
+    if (FDragEdges & eLeft)
+        r.setLeft(std::clamp(r.left() + delta.x(), b.left(), r.right() - kMinimumSize));
+    if (FDragEdges & eRight)
+        r.setRight(std::clamp(r.right() + delta.x(), r.left() + kMinimumSize, b.right()));
+    if (FDragEdges & eTop)
+        r.setTop(std::clamp(r.top() + delta.y(), b.top(), r.bottom() - kMinimumSize));
+    if (FDragEdges & eBottom)
+        r.setBottom(std::clamp(r.bottom() + delta.y(), r.top() + kMinimumSize, b.bottom()));
+    SetFrameRect(r);
+}
+
+void TCropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    FDragEdges = 0;
+    event->accept();
+}
+
+void TCropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+    const int edges = EdgesAt(event->pos());
+    Qt::CursorShape shape = Qt::SizeAllCursor;
+    if (edges == (eLeft | eTop) || edges == (eRight | eBottom))
+        shape = Qt::SizeFDiagCursor;
+    else if (edges == (eRight | eTop) || edges == (eLeft | eBottom))
+        shape = Qt::SizeBDiagCursor;
+    else if (edges & (eLeft | eRight))
+        shape = Qt::SizeHorCursor;
+    else if (edges & (eTop | eBottom))
+        shape = Qt::SizeVerCursor;
+    setCursor(shape);
+}
+
+TBitmap32 CutOutFrame(const TBitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+                      double zoom) {
+    if (frame.width() <= 0 || frame.height() <= 0 || zoom <= 0) return picture;
+    const double left = (frame.x() - picturePos.x()) / zoom;
+    const double top = (frame.y() - picturePos.y()) / zoom;
+    const double right = (frame.x() + frame.width() - picturePos.x()) / zoom;
+    const double bottom = (frame.y() + frame.height() - picturePos.y()) / zoom;
+    TBitmap32 result(static_cast<int>(right - left), static_cast<int>(bottom - top));
+    const int firstRow = static_cast<int>(top), firstColumn = static_cast<int>(left);
+    for (int i = 0; i < result.Height(); ++i) {
+        const int y = i + firstRow;
+        if (y < 0 || y >= picture.Height()) continue;
+        for (int x = 0; x < result.Width(); ++x) {
+            const int column = x + firstColumn;
+            if (column >= 0 && column < picture.Width())
+                result.SetPixel(x, i, picture.Pixel(column, y));
+        }
+    }
+    return result;
+}
+
+} // namespace ornell

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "scene/SceneObject.h"
+#include "raster/Bitmap32.h"
+
+namespace ornell {
+
+// The rectangle a user drags and sizes to choose what to keep of a picture: a red outline
+// 2 pixels wide with grips, never smaller than 15 on a side and never outside its bounds.
+class TCropFrame : public TSceneObject {
+public:
+    static constexpr float kMinimumSize = 15;
+
+    TCropFrame();
+    QString Kind() const override { return QStringLiteral("cropframe"); }
+
+    // The rectangle (in the parent's coordinates) the frame stays inside; the frame is
+    // moved and shrunk to fit at once.
+    void SetBounds(const QRectF& bounds);
+    const QRectF& Bounds() const { return FBounds; }
+    // Places the frame, kept inside the bounds.
+    void SetFrameRect(const QRectF& rect);
+    QRectF FrameRect() const { return BoxInParent(); }
+
+    void PaintContent(QPainter& painter) const override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+
+private:
+    // Which edges a drag at `local` moves: bits left 1, top 2, right 4, bottom 8; 0 moves all.
+    int EdgesAt(const QPointF& local) const;
+
+    QRectF FBounds;
+    int FDragEdges = 0;
+    QPointF FDragStart;
+    QRectF FStartRect;
+};
+
+// The part of `picture` under a crop frame. The picture is drawn from `picturePos` at
+// `zoom`; the frame's corners map back to picture pixels and the cut is
+// trunc(right − left) × trunc(bottom − top), row i taken from picture row i + trunc(top)
+// from column trunc(left). Rows outside the picture stay transparent. A frame of no width
+// or height gives the whole picture.
+TBitmap32 CutOutFrame(const TBitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+                      double zoom);
+
+} // namespace ornell

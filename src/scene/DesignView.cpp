@@ -1,0 +1,269 @@
+#include "scene/DesignView.h"
+
+#include <QContextMenuEvent>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+#include <numbers>
+
+namespace ornell {
+namespace {
+
+constexpr double kGripHalf = 4;
+constexpr double kTurnGripDistance = 20;
+constexpr float kSmallestBox = 1;
+constexpr int kTurnGrip = 8;
+
+// The local corners of the sizing grips, clockwise from the top-left corner, as fractions
+// of the box.
+constexpr double kGripFractions[8][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5},
+                                         {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}};
+
+} // namespace
+
+TDesignView::TDesignView(QWidget* parent)
+    : QGraphicsView(parent)
+    , FScene(new QGraphicsScene(this))
+    , FPage(new TPageObject) {
+    setScene(FScene);
+    FScene->addItem(FPage);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+}
+
+TDesignView::~TDesignView() {
+    FSelected = nullptr;
+    // The scene deletes the page and all objects; nothing is selected any more.
+    FScene->clear();
+}
+
+void TDesignView::SetDesignMode(bool on) {
+    FDesignMode = on;
+    FDrag = TDrag::None;
+    Repaint();
+}
+
+void TDesignView::Select(TSceneObject* object) {
+    if (object && (object->DesignFlags() & dfNoSelect)) object = nullptr;
+    FSelected = object;
+    Repaint();
+    if (OnSelectionChanged) OnSelectionChanged(object);
+}
+
+void TDesignView::Repaint() {
+    viewport()->update();
+}
+
+void TDesignView::Forget(const TSceneObject* object) {
+    if (FSelected == object) {
+        FSelected = nullptr;
+        FDrag = TDrag::None;
+    }
+    if (FPage == object) FPage = nullptr;
+}
+
+TSceneObject* TDesignView::ObjectAt(const QPoint& viewPoint) const {
+    for (QGraphicsItem* item : items(viewPoint)) {
+        auto* object = dynamic_cast<TSceneObject*>(item);
+        if (object && object->HitTest() && object->isVisible()) return object;
+    }
+    return FPage;
+}
+
+void TDesignView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    const QSize size = viewport()->size();
+    FScene->setSceneRect(0, 0, size.width(), size.height());
+    if (FPage) FPage->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
+    if (OnPageResize) OnPageResize();
+}
+
+std::vector<QPointF> TDesignView::GripPoints() const {
+    if (!FSelected || FSelected == FPage) return {};
+    const QRectF box = ContentBox(*FSelected);
+    const QTransform toView = FSelected->sceneTransform() * viewportTransform();
+    std::vector<QPointF> points;
+    for (const auto& f : kGripFractions)
+        points.push_back(toView.map(QPointF(box.width() * f[0], box.height() * f[1])));
+    // The turning grip stands out from the middle of the top edge, away from the centre.
+    const QPointF top = points[1];
+    const QPointF centre = toView.map(box.center());
+    QPointF out = top - centre;
+    const double length = std::hypot(out.x(), out.y());
+    out = length > 0 ? out / length : QPointF(0, -1);
+    points.push_back(top + out * kTurnGripDistance);
+    return points;
+}
+
+int TDesignView::GripAt(const QPointF& viewPoint) const {
+    const std::vector<QPointF> points = GripPoints();
+    if (points.empty()) return -1;
+    const TDesignFlags flags = FSelected->DesignFlags();
+    for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
+        if (i == kTurnGrip ? (flags & dfNoRotate) : (flags & dfNoResize)) continue;
+        const QPointF d = viewPoint - points[static_cast<std::size_t>(i)];
+        if (std::abs(d.x()) <= kGripHalf + 2 && std::abs(d.y()) <= kGripHalf + 2) return i;
+    }
+    return -1;
+}
+
+void TDesignView::mousePressEvent(QMouseEvent* event) {
+    if (!FDesignMode) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    FDragStart = mapToScene(event->position().toPoint());
+    FGrip = GripAt(event->position());
+    if (FGrip < 0) {
+        TSceneObject* object = ObjectAt(event->position().toPoint());
+        if (object != FSelected) Select(object == FPage ? nullptr : object);
+    }
+    if (!FSelected) return;
+    FStartPos = FSelected->pos();
+    FStartTransform = FSelected->sceneTransform();
+    FStartBox = ContentBox(*FSelected);
+    if (FGrip == kTurnGrip)
+        FDrag = TDrag::Turn;
+    else if (FGrip >= 0)
+        FDrag = TDrag::Size;
+    else if (!(FSelected->DesignFlags() & dfNoMove))
+        FDrag = TDrag::Move;
+}
+
+void TDesignView::mouseMoveEvent(QMouseEvent* event) {
+    if (!FDesignMode) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    if (FDrag != TDrag::None && FSelected) {
+        DragTo(mapToScene(event->position().toPoint()));
+        return;
+    }
+    const int grip = GripAt(event->position());
+    viewport()->setCursor(grip == kTurnGrip ? Qt::CrossCursor
+                          : grip >= 0       ? Qt::SizeAllCursor
+                                            : Qt::ArrowCursor);
+}
+
+void TDesignView::DragTo(const QPointF& scenePoint) {
+    TSceneObject& object = *FSelected;
+    if (FDrag == TDrag::Move) {
+        const QGraphicsItem* parent = object.parentItem();
+        const QPointF delta =
+            parent ? parent->mapFromScene(scenePoint) - parent->mapFromScene(FDragStart)
+                   : scenePoint - FDragStart;
+        object.setPos(FStartPos + delta);
+    } else if (FDrag == TDrag::Turn) {
+        const QPointF centre = FStartTransform.map(FStartBox.center());
+        const QPointF d = scenePoint - centre;
+        object.setRotation(std::atan2(d.y(), d.x()) * 180 / std::numbers::pi + 90);
+    } else {
+        // Sizing works in the box's own coordinates as they were when the drag began: the
+        // dragged edges follow the mouse, the others stay where they are on the screen.
+        const QPointF p = FStartTransform.inverted().map(scenePoint);
+        QRectF r = FStartBox;
+        const double fx = kGripFractions[FGrip][0], fy = kGripFractions[FGrip][1];
+        if (fx == 0) r.setLeft(std::min(p.x(), r.right() - kSmallestBox));
+        if (fx == 1) r.setRight(std::max(p.x(), r.left() + kSmallestBox));
+        if (fy == 0) r.setTop(std::min(p.y(), r.bottom() - kSmallestBox));
+        if (fy == 1) r.setBottom(std::max(p.y(), r.top() + kSmallestBox));
+        const QTransform startToParent =
+            FStartTransform *
+            (object.parentItem() ? object.parentItem()->sceneTransform().inverted() : QTransform());
+        const QPointF corner = startToParent.map(r.topLeft());
+        const float width = static_cast<float>(r.width() * (object.Width() < 0 ? -1 : 1));
+        const float height = static_cast<float>(r.height() * (object.Height() < 0 ? -1 : 1));
+        object.SetSize(width, height);
+        // The new box turns about its own centre: place it so that its corner lands where
+        // the dragged rectangle's corner is.
+        const QPointF origin = object.transformOriginPoint();
+        const QPointF turned = QTransform().rotate(object.rotation()).map(origin);
+        object.setPos(corner - origin + turned);
+    }
+    Repaint();
+}
+
+void TDesignView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!FDesignMode) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    const bool changed = FDrag != TDrag::None;
+    FDrag = TDrag::None;
+    if (changed && OnSelectionChanged) OnSelectionChanged(FSelected);
+}
+
+void TDesignView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!FDesignMode) {
+        QGraphicsView::mouseDoubleClickEvent(event);
+        return;
+    }
+    FDrag = TDrag::None;
+    if (OnDoubleClick) OnDoubleClick(ObjectAt(event->position().toPoint()));
+}
+
+void TDesignView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!FDesignMode || !OnContextMenu) return;
+    QMenu menu(this);
+    OnContextMenu(ObjectAt(event->pos()), menu);
+    if (!menu.isEmpty()) menu.exec(event->globalPos());
+}
+
+void TDesignView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TDesignView::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TDesignView::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    if (OnFilesDropped) OnFilesDropped(paths);
+}
+
+void TDesignView::drawForeground(QPainter* painter, const QRectF&) {
+    if (!FDesignMode) return;
+    const std::vector<QPointF> points = GripPoints();
+    if (points.empty()) return;
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    QPen outline(QColor(0x30, 0x70, 0xE0), 1, Qt::DashLine);
+    painter->setPen(outline);
+    painter->setBrush(Qt::NoBrush);
+    const QPolygonF box{points[0], points[2], points[4], points[6], points[0]};
+    painter->drawPolyline(box);
+    const TDesignFlags flags = FSelected->DesignFlags();
+    painter->setPen(QPen(QColor(0x30, 0x70, 0xE0), 1));
+    if (!(flags & dfNoRotate)) {
+        painter->drawLine(points[1], points[kTurnGrip]);
+        painter->setBrush(QColor(0x90, 0xE0, 0x90));
+        painter->drawEllipse(points[kTurnGrip], kGripHalf + 1, kGripHalf + 1);
+    }
+    if (!(flags & dfNoResize)) {
+        painter->setBrush(QColor(0xFF, 0xFF, 0xFF));
+        for (int i = 0; i < 8; ++i)
+            painter->drawRect(
+                QRectF(points[static_cast<std::size_t>(i)] - QPointF(kGripHalf, kGripHalf),
+                       QSizeF(2 * kGripHalf, 2 * kGripHalf)));
+    }
+    painter->restore();
+}
+
+} // namespace ornell

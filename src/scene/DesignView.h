@@ -1,0 +1,83 @@
+#pragma once
+
+#include "scene/PageObject.h"
+#include "scene/SceneObject.h"
+
+#include <QGraphicsView>
+#include <functional>
+
+class QMenu;
+
+namespace ornell {
+
+// A design surface: a scene whose page fills the view, one pixel of the scene per pixel of
+// the screen. In design mode the user selects one object with the mouse and moves it,
+// sizes it with eight grips and turns it with a ninth above its top edge; per-object flags
+// forbid each of these. Outside design mode the mouse goes to the objects themselves (a
+// crop frame, for one).
+class TDesignView : public QGraphicsView {
+public:
+    explicit TDesignView(QWidget* parent = nullptr);
+    ~TDesignView() override;
+
+    TPageObject* Page() const { return FPage; }
+
+    bool DesignMode() const { return FDesignMode; }
+    void SetDesignMode(bool on);
+
+    TSceneObject* Selected() const { return FSelected; }
+    // Selects an object (none clears the selection) and raises OnSelectionChanged.
+    void Select(TSceneObject* object);
+    void ClearSelection() { Select(nullptr); }
+    void Repaint();
+
+    // Drops every reference to an object that is going away.
+    void Forget(const TSceneObject* object);
+
+    // The topmost object the mouse finds at a point of the view, or the page.
+    TSceneObject* ObjectAt(const QPoint& viewPoint) const;
+
+    // Raised after the selection changed.
+    std::function<void(TSceneObject*)> OnSelectionChanged;
+    // A double-click on an object, or on the page where there is none.
+    std::function<void(TSceneObject*)> OnDoubleClick;
+    // Fills the context menu of an object (or the page); an empty menu is not shown.
+    std::function<void(TSceneObject*, QMenu&)> OnContextMenu;
+    // The page took a new size.
+    std::function<void()> OnPageResize;
+    // Files dropped on the surface, as local paths.
+    std::function<void(const QStringList&)> OnFilesDropped;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+private:
+    enum class TDrag { None, Move, Size, Turn };
+    // The grips of the selected object in view coordinates: eight sizing grips clockwise
+    // from the top-left corner, then the turning grip.
+    std::vector<QPointF> GripPoints() const;
+    int GripAt(const QPointF& viewPoint) const;
+    void DragTo(const QPointF& scenePoint);
+
+    QGraphicsScene* FScene;
+    TPageObject* FPage;
+    bool FDesignMode = false;
+    TSceneObject* FSelected = nullptr;
+    TDrag FDrag = TDrag::None;
+    int FGrip = -1;
+    QPointF FDragStart;
+    QPointF FStartPos;
+    QTransform FStartTransform;
+    QRectF FStartBox;
+};
+
+} // namespace ornell

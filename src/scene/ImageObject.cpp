@@ -1,0 +1,87 @@
+#include "scene/ImageObject.h"
+
+#include "rasterqt/BitmapImage.h"
+#include "raster/ImageIO.h"
+
+#include <QByteArray>
+#include <QPainter>
+
+namespace ornell {
+
+QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& box) {
+    switch (mode) {
+    case TWrapMode::wmOriginal:
+        return QRectF(box.topLeft(), imageSize);
+    case TWrapMode::wmStretch:
+        return box;
+    case TWrapMode::wmFit:
+        break;
+    }
+    if (imageSize.isEmpty()) return {};
+    const QSizeF fitted = imageSize.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+}
+
+void TImageObject::SetBitmap(TBitmap32 bitmap) {
+    FBitmap = std::move(bitmap);
+    FImage = ToPremultipliedImage(FBitmap);
+    update();
+    if (OnBitmapChange) OnBitmapChange();
+}
+
+void TImageObject::SetWrapMode(TWrapMode mode) {
+    FWrapMode = mode;
+    update();
+}
+
+void TImageObject::SetDesignFrame(QColor color, int width) {
+    FFrameColor = color;
+    FFrameWidth = width;
+    update();
+}
+
+void TImageObject::PaintContent(QPainter& painter) const {
+    if (FImage.isNull()) return;
+    const QRectF target = WrappedImageRect(FWrapMode, QSizeF(FImage.size()), ContentBox(*this));
+    // The box clips what does not fit, as the natural-size mode needs.
+    painter.save();
+    painter.setClipRect(ContentBox(*this), Qt::IntersectClip);
+    painter.drawImage(target, FImage);
+    painter.restore();
+}
+
+void TImageObject::PaintDesign(QPainter& painter) const {
+    if (FFrameWidth <= 0) return;
+    painter.save();
+    QPen pen(FFrameColor, FFrameWidth);
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(ContentBox(*this));
+    painter.restore();
+}
+
+void TImageObject::WriteProperties(QJsonObject& json) const {
+    json["wrap"] = static_cast<int>(FWrapMode);
+    if (!FBitmap.Empty()) {
+        const Bytes png = EncodePNG(FBitmap);
+        json["bitmap"] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(png.data()),
+                                                        static_cast<qsizetype>(png.size()))
+                                                 .toBase64());
+    }
+}
+
+void TImageObject::ReadProperties(const QJsonObject& json) {
+    FWrapMode = static_cast<TWrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
+    const QByteArray png = QByteArray::fromBase64(json["bitmap"].toString().toLatin1());
+    if (png.isEmpty()) {
+        SetBitmap({});
+        return;
+    }
+    auto bitmap = DecodePNG(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                      static_cast<std::size_t>(png.size())));
+    SetBitmap(bitmap ? std::move(*bitmap) : TBitmap32());
+}
+
+} // namespace ornell

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "scene/SceneObject.h"
+#include "raster/Bitmap32.h"
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+
+namespace ornell {
+
+// How an image object shows its bitmap in its box.
+enum class TWrapMode {
+    wmOriginal, // natural size from the box's top-left corner; the rest stays transparent
+    wmFit,      // as large as fits, proportions kept, centred
+    wmStretch,  // stretched over the whole box
+};
+
+// A scene object showing a 32-bit ARGB bitmap.
+class TImageObject : public TSceneObject {
+public:
+    QString Kind() const override { return QStringLiteral("image"); }
+
+    const TBitmap32& Bitmap() const { return FBitmap; }
+    // Replaces the bitmap and raises the change notification.
+    void SetBitmap(TBitmap32 bitmap);
+
+    TWrapMode WrapMode() const { return FWrapMode; }
+    void SetWrapMode(TWrapMode mode);
+
+    // A frame around the box, drawn on the design surface only (width 0: none).
+    void SetDesignFrame(QColor color, int width);
+
+    // Raised after every change of the bitmap.
+    std::function<void()> OnBitmapChange;
+
+    void PaintContent(QPainter& painter) const override;
+    void PaintDesign(QPainter& painter) const override;
+    void WriteProperties(QJsonObject& json) const override;
+    void ReadProperties(const QJsonObject& json) override;
+
+private:
+    TBitmap32 FBitmap;
+    QImage FImage; // the bitmap premultiplied, for drawing
+    TWrapMode FWrapMode = TWrapMode::wmFit;
+    QColor FFrameColor;
+    int FFrameWidth = 0;
+};
+
+// Where a bitmap of `imageSize` is drawn inside `box` under a wrap mode.
+QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& box);
+
+} // namespace ornell

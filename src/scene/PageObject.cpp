@@ -1,0 +1,31 @@
+#include "scene/PageObject.h"
+
+#include <QPainter>
+
+namespace ornell {
+namespace {
+
+QImage CheckerTile() {
+    constexpr int cell = 8;
+    QImage tile(2 * cell, 2 * cell, QImage::Format_RGB32);
+    tile.fill(QColor(0xFF, 0xFF, 0xFF));
+    QPainter painter(&tile);
+    const QColor grey(0xCC, 0xCC, 0xCC);
+    painter.fillRect(cell, 0, cell, cell, grey);
+    painter.fillRect(0, cell, cell, cell, grey);
+    return tile;
+}
+
+} // namespace
+
+TPageObject::TPageObject()
+    : FTile(CheckerTile()) {
+    SetHitTest(false);
+    SetDesignFlags(dfNoMove | dfNoResize | dfNoRotate);
+}
+
+void TPageObject::PaintContent(QPainter& painter) const {
+    painter.drawTiledPixmap(ContentBox(*this), QPixmap::fromImage(FTile));
+}
+
+} // namespace ornell

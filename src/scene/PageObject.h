@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scene/SceneObject.h"
+
+#include <QImage>
+
+namespace ornell {
+
+// The page under everything on a design surface: a tiled checkerboard that says
+// "transparent". The surface sizes it to its own size; the mouse never finds it.
+class TPageObject : public TSceneObject {
+public:
+    TPageObject();
+    QString Kind() const override { return QStringLiteral("page"); }
+    void PaintContent(QPainter& painter) const override;
+
+private:
+    QImage FTile;
+};
+
+} // namespace ornell

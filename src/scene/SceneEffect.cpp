@@ -1,0 +1,70 @@
+#include "scene/SceneEffect.h"
+
+#include "rasterqt/BitmapImage.h"
+#include "raster/BoxBlur.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace ornell {
+namespace {
+
+int BlurRadius(double softness) {
+    return static_cast<int>(softness * 15);
+}
+
+} // namespace
+
+double TShadowEffect::Margin() const {
+    return std::abs(Distance) + BlurRadius(Softness) + 1;
+}
+
+void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double margin) const {
+    if (content.isNull()) return;
+    // The shape: the content's coverage in the shadow colour, then softened. Three box
+    // passes of half the radius come close to a stack blur of the full radius.
+    QImage shape = content.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter tint(&shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shape.rect(), QColor(Color.red(), Color.green(), Color.blue()));
+    }
+    TBitmap32 soft = FromQImage(shape);
+    BoxBlur(soft, BlurRadius(Softness) / 2, 3);
+    const double angle = Direction * std::numbers::pi / 180;
+    painter.save();
+    painter.setOpacity(painter.opacity() * Opacity);
+    painter.drawImage(
+        QPointF(-margin + Distance * std::cos(angle), -margin + Distance * std::sin(angle)),
+        ToPremultipliedImage(soft));
+    painter.restore();
+}
+
+void TShadowEffect::Write(QJsonObject& json) const {
+    json["distance"] = Distance;
+    json["direction"] = Direction;
+    json["softness"] = Softness;
+    json["opacity"] = Opacity;
+    json["color"] = static_cast<qint64>(Color.rgba());
+}
+
+void TShadowEffect::Read(const QJsonObject& json) {
+    Distance = json["distance"].toDouble(Distance);
+    Direction = json["direction"].toDouble(Direction);
+    Softness = json["softness"].toDouble(Softness);
+    Opacity = json["opacity"].toDouble(Opacity);
+    Color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(Color.rgba())));
+}
+
+std::unique_ptr<TSceneEffect> TShadowEffect::Clone() const {
+    return std::make_unique<TShadowEffect>(*this);
+}
+
+std::unique_ptr<TSceneEffect> MakeEffect(const QString& kind) {
+    if (kind == QLatin1String("shadow")) return std::make_unique<TShadowEffect>();
+    return nullptr;
+}
+
+} // namespace ornell

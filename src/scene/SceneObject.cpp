@@ -1,0 +1,168 @@
+#include "scene/SceneObject.h"
+
+#include "scene/DesignView.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ornell {
+namespace {
+
+QString NextObjectName() {
+    static int counter = 0;
+    return QStringLiteral("Object%1").arg(++counter);
+}
+
+// How far effects reach beyond the box.
+double EffectMargin(const TSceneObject& object) {
+    double margin = 0;
+    for (const auto& effect : object.Effects())
+        if (effect->Enabled) margin = std::max(margin, effect->Margin());
+    return margin;
+}
+
+} // namespace
+
+QRectF ContentBox(const TSceneObject& object) {
+    return QRectF(0, 0, std::abs(object.Width()), std::abs(object.Height()));
+}
+
+TSceneObject::TSceneObject()
+    : FName(NextObjectName()) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+TSceneObject::~TSceneObject() {
+    // Children go first, while this object can still forget them.
+    while (!FChildren.empty()) delete FChildren.back();
+    if (TSceneObject* parent = ParentObject()) parent->ForgetChild(this);
+    if (scene())
+        for (QGraphicsView* view : scene()->views())
+            if (auto* surface = dynamic_cast<TDesignView*>(view)) surface->Forget(this);
+}
+
+void TSceneObject::SetSize(float width, float height) {
+    prepareGeometryChange();
+    FWidth = width;
+    FHeight = height;
+    setTransformOriginPoint(std::abs(width) / 2, std::abs(height) / 2);
+    update();
+}
+
+void TSceneObject::SetScale(double scaleX, double scaleY) {
+    FScaleX = scaleX;
+    FScaleY = scaleY;
+    setTransform(QTransform::fromScale(scaleX, scaleY));
+}
+
+QRectF TSceneObject::BoxInParent() const {
+    return QRectF(pos(), QSizeF(std::abs(FWidth) * FScaleX, std::abs(FHeight) * FScaleY));
+}
+
+TSceneObject* TSceneObject::ParentObject() const {
+    return dynamic_cast<TSceneObject*>(parentItem());
+}
+
+TSceneObject* TSceneObject::AddObject(std::unique_ptr<TSceneObject> child) {
+    TSceneObject* raw = child.release();
+    raw->setParentItem(this);
+    FChildren.push_back(raw);
+    Restack();
+    return raw;
+}
+
+std::unique_ptr<TSceneObject> TSceneObject::RemoveObject(TSceneObject* child) {
+    if (std::find(FChildren.begin(), FChildren.end(), child) == FChildren.end()) return nullptr;
+    ForgetChild(child);
+    child->setParentItem(nullptr);
+    if (child->scene()) child->scene()->removeItem(child);
+    return std::unique_ptr<TSceneObject>(child);
+}
+
+void TSceneObject::BringToFront(TSceneObject* child) {
+    const auto it = std::find(FChildren.begin(), FChildren.end(), child);
+    if (it == FChildren.end()) return;
+    std::rotate(it, it + 1, FChildren.end());
+    Restack();
+}
+
+void TSceneObject::SendToBack(TSceneObject* child) {
+    const auto it = std::find(FChildren.begin(), FChildren.end(), child);
+    if (it == FChildren.end()) return;
+    std::rotate(FChildren.begin(), it, it + 1);
+    Restack();
+}
+
+void TSceneObject::DeleteChildren() {
+    while (!FChildren.empty()) delete FChildren.back();
+}
+
+TSceneEffect* TSceneObject::AddEffect(std::unique_ptr<TSceneEffect> effect) {
+    prepareGeometryChange();
+    FEffects.push_back(std::move(effect));
+    update();
+    return FEffects.back().get();
+}
+
+TSceneEffect* TSceneObject::FindEffect(const QString& kind) const {
+    for (const auto& effect : FEffects)
+        if (effect->Kind() == kind) return effect.get();
+    return nullptr;
+}
+
+void TSceneObject::PaintWithEffects(QPainter& painter) const {
+    painter.save();
+    // A negative size mirrors the drawing inside the box.
+    if (FWidth < 0 || FHeight < 0) {
+        const QRectF box = ContentBox(*this);
+        painter.translate(FWidth < 0 ? box.width() : 0, FHeight < 0 ? box.height() : 0);
+        painter.scale(FWidth < 0 ? -1 : 1, FHeight < 0 ? -1 : 1);
+    }
+    const double margin = std::ceil(EffectMargin(*this));
+    if (margin > 0) {
+        // The effects see the object's own drawing, with room for what they add around it.
+        const QRectF box = ContentBox(*this);
+        QImage content(static_cast<int>(std::ceil(box.width() + 2 * margin)),
+                       static_cast<int>(std::ceil(box.height() + 2 * margin)),
+                       QImage::Format_ARGB32_Premultiplied);
+        content.fill(Qt::transparent);
+        {
+            QPainter inner(&content);
+            inner.setRenderHints(painter.renderHints());
+            inner.translate(margin, margin);
+            PaintContent(inner);
+        }
+        for (const auto& effect : FEffects)
+            if (effect->Enabled) effect->PaintBelow(painter, content, margin);
+    }
+    PaintContent(painter);
+    painter.restore();
+}
+
+QRectF TSceneObject::boundingRect() const {
+    const double margin = EffectMargin(*this) + 2;
+    return ContentBox(*this).adjusted(-margin, -margin, margin, margin);
+}
+
+QPainterPath TSceneObject::shape() const {
+    QPainterPath path;
+    path.addRect(ContentBox(*this));
+    return path;
+}
+
+void TSceneObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    PaintWithEffects(*painter);
+    PaintDesign(*painter);
+}
+
+void TSceneObject::Restack() {
+    for (std::size_t i = 0; i < FChildren.size(); ++i)
+        FChildren[i]->setZValue(static_cast<double>(i));
+}
+
+void TSceneObject::ForgetChild(TSceneObject* child) {
+    FChildren.erase(std::remove(FChildren.begin(), FChildren.end(), child), FChildren.end());
+}
+
+} // namespace ornell

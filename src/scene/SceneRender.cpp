@@ -1,0 +1,47 @@
+#include "scene/SceneRender.h"
+
+#include "rasterqt/BitmapImage.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace ornell {
+namespace {
+
+void PaintTree(QPainter& painter, const TSceneObject& object) {
+    for (const TSceneObject* child : object.Children()) {
+        if (!child->isVisible()) continue;
+        painter.save();
+        // The child's place in its parent as the design surface shows it: its own transform
+        // (scale) first, then its angle about the centre of its box, then its position.
+        const QPointF origin = child->transformOriginPoint();
+        painter.translate(child->pos() + origin);
+        painter.rotate(child->rotation());
+        painter.translate(-origin);
+        painter.setTransform(child->transform(), true);
+        painter.setOpacity(painter.opacity() * child->opacity());
+        child->PaintWithEffects(painter);
+        PaintTree(painter, *child);
+        painter.restore();
+    }
+}
+
+} // namespace
+
+TBitmap32 RenderObject(const TSceneObject& object, bool withChildren) {
+    const int width = static_cast<int>(std::nearbyint(std::abs(object.Width())));
+    const int height = static_cast<int>(std::nearbyint(std::abs(object.Height())));
+    if (width <= 0 || height <= 0) return TBitmap32(std::max(width, 0), std::max(height, 0));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                               QPainter::TextAntialiasing);
+        object.PaintWithEffects(painter);
+        if (withChildren) PaintTree(painter, object);
+    }
+    return FromQImage(image);
+}
+
+} // namespace ornell

@@ -1,6 +1,0 @@
-// ornell-photo: the picture editor, or with the switch -PhotoJoin the photo collage.
-#include "shell/StartUp.h"
-
-int main(int argc, char** argv) {
-    return ornell::RunOrnellPhoto(argc, argv);
-}

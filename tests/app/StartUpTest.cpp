@@ -1,0 +1,142 @@
+#include "app/StartUp.h"
+
+#include "collagewindows/CollageWindow.h"
+#include "common/Files.h"
+#include "common/TickCount.h"
+#include "editor/PicDesigner.h"
+#include "shell/Application.h"
+#include "shell/Settings.h"
+
+#include "TempDir.h"
+#include "TestHttpServer.h"
+
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace ornell {
+namespace {
+
+using test::TempDir;
+using test::TestHttpServer;
+
+TEST(StartUp, EachModeGetsItsWindowAndTitle) {
+    struct Case {
+        bool PhotoJoin;
+        const char* Caption;
+        const char* ApplicationTitle;
+        QSize Minimum;
+    };
+    for (const Case& c :
+         {Case{false, "Quorvel Ornell Photo v2.5", "Quorvel Ornell Photo v2.5", {800, 580}},
+          Case{true, "Quorvel Photo Collage", "Quorvel Photo Collage", {896, 475}}}) {
+        const auto window = CreateMainWindow(c.PhotoJoin);
+        EXPECT_EQ(dynamic_cast<TfrmPhotoJoin*>(window.get()) != nullptr, c.PhotoJoin);
+        EXPECT_EQ(dynamic_cast<TfrmPicDesigner*>(window.get()) != nullptr, !c.PhotoJoin);
+        EXPECT_EQ(window->windowTitle(), c.Caption);
+        EXPECT_EQ(ApplicationTitle(), c.ApplicationTitle);
+        EXPECT_EQ(window->minimumSize(), c.Minimum);
+        EXPECT_GE(window->width(), c.Minimum.width());
+    }
+}
+
+// What one start of the program sent: the id in its user agent and the id in its report.
+struct Start {
+    std::string AgentId, ReportId;
+    QByteArray Log;
+};
+
+// Starts ornell-photo with `arguments` for a user whose config folder is `config`, waits
+// for its usage report and ends it.
+Start RunUntilReport(const std::string& config, const QStringList& arguments) {
+    TestHttpServer server;
+    server.Answer("/phpnew/stat/index.php", "OK");
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
+    environment.insert("ORNELL_REPORT_SERVER", server.Address());
+    environment.insert("ORNELL_UPDATE_URL", "");
+    environment.insert("ORNELL_CONNECTIVITY_HOST", "");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(ORNELL_PHOTO, arguments);
+    // No report goes out before the system has been up two minutes.
+    const int wait = static_cast<int>(std::max<std::int64_t>(0, 120'000 - TickCount())) + 30'000;
+    const bool reported = QTest::qWaitFor([&] { return !server.Requests().empty(); }, wait);
+    program.kill();
+    program.waitForFinished();
+    Start start;
+    start.Log = program.readAllStandardError();
+    EXPECT_TRUE(reported) << start.Log.toStdString();
+    if (!reported) return start;
+    const auto& request = server.Requests().front();
+    const std::string agent = request.Headers.value("user-agent").toStdString();
+    const std::string suffix = "Quorvel Ornell Photo v2.5";
+    EXPECT_EQ(agent.size(), 32 + suffix.size());
+    EXPECT_EQ(agent.substr(32), suffix);
+    start.AgentId = agent.substr(0, 32);
+    const QByteArray text =
+        QByteArray::fromBase64(request.Target.mid(request.Target.indexOf('=') + 1));
+    start.ReportId = text.mid(4, text.indexOf('&') - 4).toStdString();
+    return start;
+}
+
+TEST(StartUp, WithoutStoredSettingsEveryStartHasItsOwnId) {
+    TempDir config;
+    const Start first = RunUntilReport(config.Path(), {});
+    const Start second = RunUntilReport(config.Path(), {"PhotoJoin"});
+    EXPECT_NE(first.AgentId, second.AgentId);
+    EXPECT_NE(first.AgentId, first.ReportId) << "the report reloads the settings";
+    EXPECT_EQ(first.ReportId.size(), 32u);
+}
+
+TEST(StartUp, StoredSettingsGiveTheStoredIdEveryTime) {
+    TempDir config;
+    const std::string id = "00112233445566778899aabbccddeeff";
+    Bytes stored(kSettingsBlockSize, 0x5A);
+    std::copy(id.begin(), id.end(), stored.begin() + kUniqueIdOffset);
+    stored[kUniqueIdOffset + kUniqueIdLength] = 0;
+    std::filesystem::create_directories(config / "QuorvelOrnellPhoto");
+    WriteFileAtomically(config / "QuorvelOrnellPhoto/Information", stored);
+    for (int start = 0; start < 2; ++start) {
+        const Start run = RunUntilReport(config.Path(), {});
+        EXPECT_EQ(run.AgentId, id);
+        EXPECT_EQ(run.ReportId, id);
+    }
+}
+
+TEST(StartUp, ParametersAreLogged) {
+    TempDir config;
+    const Start run = RunUntilReport(config.Path(), {"picture.jpg", "--x"});
+    const QList<QByteArray> lines = run.Log.split('\n');
+    const qsizetype count = lines.indexOf("Param Count:2");
+    ASSERT_GE(count, 0) << run.Log.toStdString();
+    ASSERT_GT(lines.size(), count + 3);
+    EXPECT_TRUE(lines[count + 1].endsWith("ornell-photo"));
+    EXPECT_EQ(lines[count + 2], "picture.jpg");
+    EXPECT_EQ(lines[count + 3], "--x");
+}
+
+TEST(StartUp, TheCollageSendsNoReport) {
+    TempDir config;
+    TestHttpServer server;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path()));
+    environment.insert("ORNELL_REPORT_SERVER", server.Address());
+    environment.insert("ORNELL_UPDATE_URL", server.Address() + "/QuorvelCare.ini");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(ORNELL_PHOTO, {"/photojoin"});
+    ASSERT_TRUE(program.waitForStarted());
+    QTest::qWait(3000 + static_cast<int>(std::max<std::int64_t>(0, 120'000 - TickCount())));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+} // namespace
+} // namespace ornell

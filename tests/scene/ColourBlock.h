@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/ImageObject.h"
+
+#include <memory>
+
+namespace ornell::test {
+
+// An image object of one colour, its bitmap stretched over a box of the same size.
+std::unique_ptr<TImageObject> ColourBlock(int width, int height, TColor32 colour);
+
+} // namespace ornell::test
