@@ -21,7 +21,7 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 // The recursive Gaussian's cost does not grow with the radius.
 void BM_GaussianBlurRecursive(benchmark::State& state) {
     TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = blur.VerticalRadius = static_cast<double>(state.range(0));
+    blur.horizontalRadius = blur.verticalRadius = static_cast<double>(state.range(0));
     for (auto _ : state) {
         TBitmap32 picture = TwelveMegapixels();
         blur.Execute(picture);
@@ -32,8 +32,8 @@ BENCHMARK(BM_GaussianBlurRecursive)->Arg(5)->Arg(30)->Arg(240)->Unit(benchmark::
 
 void BM_GaussianBlurRunLength(benchmark::State& state) {
     TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = blur.VerticalRadius = static_cast<double>(state.range(0));
-    blur.Method = TgmGimpGaussianBlur::TMethod::RunLength;
+    blur.horizontalRadius = blur.verticalRadius = static_cast<double>(state.range(0));
+    blur.method = TgmGimpGaussianBlur::TMethod::RunLength;
     for (auto _ : state) {
         TBitmap32 picture = TwelveMegapixels();
         blur.Execute(picture);

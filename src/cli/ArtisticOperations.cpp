@@ -45,9 +45,9 @@ void AddArtisticOperations(OperationTable& table) {
                      "(0..180) degrees, depth 1..100",
                      3, 3, [](TBitmap32 picture, const auto& args, auto&) {
                          TEmbossFilter filter;
-                         filter.Azimuth = ParseDouble(args[0], "the azimuth", 0, 360);
-                         filter.Elevation = ParseDouble(args[1], "the elevation", 0, 180);
-                         filter.Depth = ParseInt(args[2], "the depth", 1, 100);
+                         filter.azimuth = ParseDouble(args[0], "the azimuth", 0, 360);
+                         filter.elevation = ParseDouble(args[1], "the elevation", 0, 180);
+                         filter.depth = ParseInt(args[2], "the depth", 1, 100);
                          filter.Apply(picture);
                          return picture;
                      }});

@@ -16,15 +16,15 @@ TgmGimpGaussianBlur GaussianBlurFrom(std::vector<std::string> args) {
     TgmGimpGaussianBlur blur;
     if (args.back() == "recursive" || args.back() == "run-length") {
         if (args.size() == 1) throw UsageError("gaussian-blur needs a radius before the method");
-        blur.Method = args.back() == "recursive" ? TgmGimpGaussianBlur::TMethod::Recursive
+        blur.method = args.back() == "recursive" ? TgmGimpGaussianBlur::TMethod::Recursive
                                                  : TgmGimpGaussianBlur::TMethod::RunLength;
         args.pop_back();
     }
     if (args.size() > 2) throw UsageError("gaussian-blur takes at most two radii");
-    blur.HorizontalRadius = ParseDouble(args[0], "the radius", 0, kLargestRadius);
-    blur.VerticalRadius = args.size() == 2
+    blur.horizontalRadius = ParseDouble(args[0], "the radius", 0, kLargestRadius);
+    blur.verticalRadius = args.size() == 2
                               ? ParseDouble(args[1], "the vertical radius", 0, kLargestRadius)
-                              : blur.HorizontalRadius;
+                              : blur.horizontalRadius;
     return blur;
 }
 

@@ -50,8 +50,8 @@ TBitmap32 FlattenForFile(const TBitmap32& picture, const std::string& path) {
     if (format != TPictureFormat::JPEG && format != TPictureFormat::BMP) return picture;
     TBitmap32 flat(picture.Width(), picture.Height(), 0xFFFFFFFF);
     TBitmap32 over = picture;
-    over.DrawMode = TDrawMode::dmBlend;
-    over.MasterAlpha = 255;
+    over.drawMode = TDrawMode::dmBlend;
+    over.masterAlpha = 255;
     flat.Draw(0, 0, over);
     return flat;
 }

@@ -50,29 +50,29 @@ UsageError UnknownFilter(const std::string& name) {
 class Progress {
 public:
     explicit Progress(int total)
-        : FTotal(total)
-        , FShown(isatty(2) != 0) {
+        : m_total(total)
+        , m_shown(isatty(2) != 0) {
         Show();
     }
     void Step() {
-        ++FDone;
+        ++m_done;
         Show();
     }
     void Finish() {
-        if (FShown) std::fputs("\n", stderr);
+        if (m_shown) std::fputs("\n", stderr);
     }
 
 private:
     void Show() {
-        if (!FShown) return;
-        const int width = 30, filled = FTotal ? FDone * width / FTotal : width;
+        if (!m_shown) return;
+        const int width = 30, filled = m_total ? m_done * width / m_total : width;
         std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
-                     std::string(width - filled, '.').c_str(), FDone, FTotal);
+                     std::string(width - filled, '.').c_str(), m_done, m_total);
         std::fflush(stderr);
     }
-    int FTotal;
-    int FDone = 0;
-    bool FShown;
+    int m_total;
+    int m_done = 0;
+    bool m_shown;
 };
 
 std::string FileName(const std::string& path) {

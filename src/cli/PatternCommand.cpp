@@ -13,7 +13,7 @@ namespace ornell::cli {
 namespace {
 
 std::string Point(TPoint p) {
-    return std::to_string(p.X) + "," + std::to_string(p.Y);
+    return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
 std::string Points(const std::vector<TPoint>& points) {
@@ -47,7 +47,7 @@ std::string Describe(const TPuzzleShape& shape) {
     std::string line = std::string(KindName(shape.Kind())) + " " + colour;
     if (const auto* box = dynamic_cast<const TBoxPuzzleShape*>(&shape)) {
         const TRect& r = box->DesignRect();
-        return line + " " + Point({r.Left, r.Top}) + " " + Point({r.Right, r.Bottom});
+        return line + " " + Point({r.left, r.top}) + " " + Point({r.right, r.bottom});
     }
     if (const auto* centred = dynamic_cast<const TCentredPuzzleShape*>(&shape)) {
         line += " centre " + Point(centred->Center()) + " vertex " + Point(centred->Vertex()) +

@@ -10,8 +10,8 @@ namespace ornell::cli {
 int RunResource(Arguments args) {
     if (args.size() == 1 && args[0] == "list") {
         for (const ResourceEntry& entry : ListResources())
-            std::printf("%-24s %-6s %10zu\n", entry.Name, entry.Type,
-                        static_cast<std::size_t>(entry.End - entry.Begin));
+            std::printf("%-24s %-6s %10zu\n", entry.name, entry.type,
+                        static_cast<std::size_t>(entry.end - entry.begin));
         return 0;
     }
     if (args.size() == 4 && args[0] == "extract") {

@@ -9,8 +9,8 @@ namespace ornell {
 
 // A position in 32-bit floats, the precision the curve flattening works in.
 struct TFloatPoint {
-    float X = 0;
-    float Y = 0;
+    float x = 0;
+    float y = 0;
 };
 
 // Flattens a chain of cubic Bezier segments (a start point, then three points a segment) to

@@ -6,9 +6,9 @@
 namespace ornell {
 
 TBitmapPainter::TBitmapPainter(TBitmap32& bitmap)
-    : FImage(ImageView(bitmap)) {
-    if (FImage.isNull()) return;
-    begin(&FImage);
+    : m_image(ImageView(bitmap)) {
+    if (m_image.isNull()) return;
+    begin(&m_image);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     translate(0.5, 0.5);
 }
@@ -53,7 +53,7 @@ void FillWithEdge(QPainter& painter, const QPolygonF& polygon, TColor32 colour) 
 QPolygonF ToPolygon(std::span<const TPoint> points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points) polygon.append(QPointF(p.X, p.Y));
+    for (const TPoint& p : points) polygon.append(QPointF(p.x, p.y));
     return polygon;
 }
 
@@ -64,9 +64,9 @@ void StretchBilinear(TBitmap32& dest, const TRect& destRect, const TBitmap32& so
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(
-        QRectF(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()),
+        QRectF(destRect.left, destRect.top, destRect.Width(), destRect.Height()),
         ConstImageView(source),
-        QRectF(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
+        QRectF(sourceRect.left, sourceRect.top, sourceRect.Width(), sourceRect.Height()));
 }
 
 } // namespace ornell

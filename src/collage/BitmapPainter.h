@@ -25,7 +25,7 @@ public:
     TBitmapPainter& operator=(const TBitmapPainter&) = delete;
 
 private:
-    QImage FImage;
+    QImage m_image;
 };
 
 // Strokes `path` with a pen of `width` and paints the stroke the way the collage's strokes

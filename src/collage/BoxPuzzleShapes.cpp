@@ -7,8 +7,8 @@
 namespace ornell {
 
 TRect Normalised(const TRect& r) {
-    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
-            std::max(r.Top, r.Bottom)};
+    return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+            std::max(r.top, r.bottom)};
 }
 
 namespace {
@@ -20,67 +20,67 @@ int Middle(int a, int b) {
 } // namespace
 
 std::vector<TPoint> TBoxPuzzleShape::GetHandles() const {
-    const TRect& r = FScaledRect;
-    const int mx = Middle(r.Left, r.Right), my = Middle(r.Top, r.Bottom);
-    return {{r.Left, r.Top},     {mx, r.Top},    {r.Right, r.Top},   {r.Right, my},
-            {r.Right, r.Bottom}, {mx, r.Bottom}, {r.Left, r.Bottom}, {r.Left, my}};
+    const TRect& r = m_scaledRect;
+    const int mx = Middle(r.left, r.right), my = Middle(r.top, r.bottom);
+    return {{r.left, r.top},     {mx, r.top},    {r.right, r.top},   {r.right, my},
+            {r.right, r.bottom}, {mx, r.bottom}, {r.left, r.bottom}, {r.left, my}};
 }
 
 void TBoxPuzzleShape::Translate(int dx, int dy) {
-    const TPoint a = OffsetPoint({FDesignRect.Left, FDesignRect.Top}, dx, dy);
-    const TPoint b = OffsetPoint({FDesignRect.Right, FDesignRect.Bottom}, dx, dy);
-    FDesignRect = {a.X, a.Y, b.X, b.Y};
+    const TPoint a = OffsetPoint({m_designRect.left, m_designRect.top}, dx, dy);
+    const TPoint b = OffsetPoint({m_designRect.right, m_designRect.bottom}, dx, dy);
+    m_designRect = {a.x, a.y, b.x, b.y};
     Refresh();
 }
 
 void TBoxPuzzleShape::Turn(TPointMove move) {
-    std::vector<TPoint> corners{{FDesignRect.Left, FDesignRect.Top},
-                                {FDesignRect.Right, FDesignRect.Bottom}};
+    std::vector<TPoint> corners{{m_designRect.left, m_designRect.top},
+                                {m_designRect.right, m_designRect.bottom}};
     MovePoints(corners, move);
-    FDesignRect = Normalised({corners[0].X, corners[0].Y, corners[1].X, corners[1].Y});
+    m_designRect = Normalised({corners[0].x, corners[0].y, corners[1].x, corners[1].y});
     Refresh();
 }
 
 void TBoxPuzzleShape::SetHandle(int index, TPoint point) {
     if (index < 0 || index > 7) return;
-    TRect& r = FDesignRect;
-    if (index == 0 || index == 6 || index == 7) r.Left = point.X;
-    if (index == 0 || index == 1 || index == 2) r.Top = point.Y;
-    if (index == 2 || index == 3 || index == 4) r.Right = point.X;
-    if (index == 4 || index == 5 || index == 6) r.Bottom = point.Y;
+    TRect& r = m_designRect;
+    if (index == 0 || index == 6 || index == 7) r.left = point.x;
+    if (index == 0 || index == 1 || index == 2) r.top = point.y;
+    if (index == 2 || index == 3 || index == 4) r.right = point.x;
+    if (index == 4 || index == 5 || index == 6) r.bottom = point.y;
     r = Normalised(r);
     Refresh();
 }
 
 void TBoxPuzzleShape::SetDesignRect(const TRect& rect) {
-    FDesignRect = rect;
+    m_designRect = rect;
     Refresh();
 }
 
 void TBoxPuzzleShape::ScaleGeometry(int scaledWidth, int scaledHeight) {
-    FScaledRect = {ScaleX(FDesignRect.Left, scaledWidth), ScaleY(FDesignRect.Top, scaledHeight),
-                   ScaleX(FDesignRect.Right, scaledWidth),
-                   ScaleY(FDesignRect.Bottom, scaledHeight)};
+    m_scaledRect = {ScaleX(m_designRect.left, scaledWidth), ScaleY(m_designRect.top, scaledHeight),
+                   ScaleX(m_designRect.right, scaledWidth),
+                   ScaleY(m_designRect.bottom, scaledHeight)};
 }
 
 void TBoxPuzzleShape::SaveData(TPatternWriter& stream) const {
-    stream.WritePoint({FDesignRect.Left, FDesignRect.Top});
-    stream.WritePoint({FDesignRect.Right, FDesignRect.Bottom});
+    stream.WritePoint({m_designRect.left, m_designRect.top});
+    stream.WritePoint({m_designRect.right, m_designRect.bottom});
 }
 
 void TBoxPuzzleShape::LoadFromStream(TPatternReader& stream) {
     const TPoint a = stream.ReadPoint();
     const TPoint b = stream.ReadPoint();
-    FDesignRect = {a.X, a.Y, b.X, b.Y};
+    m_designRect = {a.x, a.y, b.x, b.y};
 }
 
 void TBoxPuzzleShape::AssignGeometry(const TPuzzleShape& source) {
-    FDesignRect = static_cast<const TBoxPuzzleShape&>(source).FDesignRect;
+    m_designRect = static_cast<const TBoxPuzzleShape&>(source).m_designRect;
 }
 
 std::vector<TPoint> TRectPuzzleShape::MakePoints() const {
     const TRect& r = ScaledRect();
-    return {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
+    return {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
 }
 
 std::vector<TPoint> TEllipsePuzzleShape::MakePoints() const {

@@ -22,8 +22,8 @@ public:
 
     // Design rectangle (Left, Top, Right, Bottom as edges, not normalised).
     void SetDesignRect(const TRect& rect);
-    const TRect& DesignRect() const { return FDesignRect; }
-    const TRect& ScaledRect() const { return FScaledRect; }
+    const TRect& DesignRect() const { return m_designRect; }
+    const TRect& ScaledRect() const { return m_scaledRect; }
 
 protected:
     using TPuzzleShape::TPuzzleShape;
@@ -34,8 +34,8 @@ protected:
 private:
     void Turn(TPointMove move);
 
-    TRect FDesignRect;
-    TRect FScaledRect;
+    TRect m_designRect;
+    TRect m_scaledRect;
 };
 
 class TRectPuzzleShape : public TBoxPuzzleShape {

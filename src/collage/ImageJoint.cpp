@@ -11,9 +11,9 @@ namespace ornell {
 
 void TImageJoint::ScaleToCommon(TJointImage& image) {
     if (Horizontal())
-        image.ScaleToHeight(FCommonHeight);
+        image.ScaleToHeight(m_commonHeight);
     else
-        image.ScaleToWidth(FCommonWidth);
+        image.ScaleToWidth(m_commonWidth);
 }
 
 void TImageJoint::ScaleToNatural(TJointImage& image) {
@@ -24,19 +24,19 @@ void TImageJoint::ScaleToNatural(TJointImage& image) {
 }
 
 void TImageJoint::CommonFromFirst() {
-    FCommonWidth = FImages.front().Width();
-    FCommonHeight = FImages.front().Height();
+    m_commonWidth = m_images.front().Width();
+    m_commonHeight = m_images.front().Height();
 }
 
 void TImageJoint::Append(const std::string& fileName) {
     TJointImage image(fileName);
-    if (FImages.empty()) {
-        FCommonWidth = image.Source().Width();
-        FCommonHeight = image.Source().Height();
+    if (m_images.empty()) {
+        m_commonWidth = image.Source().Width();
+        m_commonHeight = image.Source().Height();
     }
     ScaleToCommon(image);
-    FImages.push_back(std::move(image));
-    FSelectedIndex = Count() - 1;
+    m_images.push_back(std::move(image));
+    m_selectedIndex = Count() - 1;
     PlaceAll();
 }
 
@@ -52,16 +52,16 @@ void TImageJoint::AddImages(const std::vector<std::string>& fileNames) {
 
 void TImageJoint::UseImage(const std::string& fileName) {
     if (!IsExistingFile(fileName)) return;
-    if (FImages.empty()) {
+    if (m_images.empty()) {
         AddImage(fileName);
         return;
     }
-    if (FSelectedIndex < 0 || FSelectedIndex >= Count()) return;
-    if (FImages[static_cast<std::size_t>(FSelectedIndex)].FileName() != fileName)
+    if (m_selectedIndex < 0 || m_selectedIndex >= Count()) return;
+    if (m_images[static_cast<std::size_t>(m_selectedIndex)].FileName() != fileName)
         Append(fileName);
     else
-        FImages[static_cast<std::size_t>(FSelectedIndex)].ReloadFile(fileName);
-    TJointImage& selected = FImages[static_cast<std::size_t>(FSelectedIndex)];
+        m_images[static_cast<std::size_t>(m_selectedIndex)].ReloadFile(fileName);
+    TJointImage& selected = m_images[static_cast<std::size_t>(m_selectedIndex)];
     if (Count() == 1) {
         ScaleToNatural(selected);
         CommonFromFirst();
@@ -74,7 +74,7 @@ void TImageJoint::UseImage(const std::string& fileName) {
 
 void TImageJoint::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
     if (oldName == newName || !IsExistingFile(newName)) return;
-    for (TJointImage& image : FImages) {
+    for (TJointImage& image : m_images) {
         if (image.FileName() != oldName) continue;
         image.ReloadFile(newName);
         if (Count() == 1)
@@ -89,9 +89,9 @@ void TImageJoint::ReplaceImageFile(const std::string& oldName, const std::string
 
 void TImageJoint::RemoveImageFile(const std::string& name) {
     for (int i = Count() - 1; i >= 0; --i) {
-        if (FImages[static_cast<std::size_t>(i)].FileName() != name) continue;
-        FImages.erase(FImages.begin() + i);
-        if (i <= FSelectedIndex) --FSelectedIndex;
+        if (m_images[static_cast<std::size_t>(i)].FileName() != name) continue;
+        m_images.erase(m_images.begin() + i);
+        if (i <= m_selectedIndex) --m_selectedIndex;
     }
     SingleRule();
     PlaceAll();
@@ -99,24 +99,24 @@ void TImageJoint::RemoveImageFile(const std::string& name) {
 }
 
 void TImageJoint::DeleteSelected() {
-    if (FSelectedIndex < 0 || FSelectedIndex >= Count()) return;
-    FImages.erase(FImages.begin() + FSelectedIndex);
-    --FSelectedIndex;
+    if (m_selectedIndex < 0 || m_selectedIndex >= Count()) return;
+    m_images.erase(m_images.begin() + m_selectedIndex);
+    --m_selectedIndex;
     SingleRule();
     PlaceAll();
     Layout();
 }
 
 void TImageJoint::ClearAll() {
-    if (FImages.empty()) return;
-    FSelectedIndex = -1;
-    FImages.clear();
+    if (m_images.empty()) return;
+    m_selectedIndex = -1;
+    m_images.clear();
     Layout();
 }
 
 void TImageJoint::RotateSelected(bool clockwise) {
-    if (FSelectedIndex < 0 || FSelectedIndex >= Count()) return;
-    TJointImage& turned = FImages[static_cast<std::size_t>(FSelectedIndex)];
+    if (m_selectedIndex < 0 || m_selectedIndex >= Count()) return;
+    TJointImage& turned = m_images[static_cast<std::size_t>(m_selectedIndex)];
     if (clockwise)
         turned.TurnClockwise();
     else
@@ -126,38 +126,38 @@ void TImageJoint::RotateSelected(bool clockwise) {
 
 void TImageJoint::SwapImages(int from, int to) {
     if (from == to || from < 0 || to < 0 || from >= Count() || to >= Count()) return;
-    std::swap(FImages[static_cast<std::size_t>(from)], FImages[static_cast<std::size_t>(to)]);
+    std::swap(m_images[static_cast<std::size_t>(from)], m_images[static_cast<std::size_t>(to)]);
     PlaceAll();
     Layout();
-    FSelectedIndex = to;
+    m_selectedIndex = to;
 }
 
 void TImageJoint::Select(int index) {
-    if (index >= 0 && index < Count()) FSelectedIndex = index;
+    if (index >= 0 && index < Count()) m_selectedIndex = index;
 }
 
 void TImageJoint::SetArrangement(TJointArrangement arrangement) {
-    if (arrangement == FArrangement) return;
-    FArrangement = arrangement;
-    if (FImages.empty()) return;
-    for (TJointImage& image : FImages) ScaleToCommon(image);
+    if (arrangement == m_arrangement) return;
+    m_arrangement = arrangement;
+    if (m_images.empty()) return;
+    for (TJointImage& image : m_images) ScaleToCommon(image);
     PlaceAll();
     Layout();
 }
 
 void TImageJoint::SetBorderWidth(int width) {
     width = std::clamp(width, 0, 100);
-    if (width == FBorderWidth) return;
-    FBorderWidth = width;
-    if (FImages.empty()) return;
+    if (width == m_borderWidth) return;
+    m_borderWidth = width;
+    if (m_images.empty()) return;
     PlaceAll();
     Layout();
 }
 
 void TImageJoint::SetBorderColor(TColor32 color) {
-    if (color == FBorderColor) return;
-    FBorderColor = color;
-    if (!FImages.empty()) Draw();
+    if (color == m_borderColor) return;
+    m_borderColor = color;
+    if (!m_images.empty()) Draw();
 }
 
 float TImageJoint::CanvasRatio() const {
@@ -165,7 +165,7 @@ float TImageJoint::CanvasRatio() const {
 }
 
 void TImageJoint::ScaleAll(int height, int width) {
-    for (TJointImage& image : FImages) {
+    for (TJointImage& image : m_images) {
         if (Horizontal())
             image.ScaleToHeight(height);
         else
@@ -177,35 +177,35 @@ void TImageJoint::ScaleAll(int height, int width) {
 }
 
 void TImageJoint::SetCanvasWidth(int width) {
-    if (FImages.empty() || width == CanvasWidth()) return;
-    const int bw2 = 2 * FBorderWidth;
+    if (m_images.empty() || width == CanvasWidth()) return;
+    const int bw2 = 2 * m_borderWidth;
     ScaleAll(RoundToInt(static_cast<double>(width) * CanvasRatio()) - bw2, width - bw2);
 }
 
 void TImageJoint::SetCanvasHeight(int height) {
-    if (FImages.empty() || height == CanvasHeight()) return;
-    const int bw2 = 2 * FBorderWidth;
+    if (m_images.empty() || height == CanvasHeight()) return;
+    const int bw2 = 2 * m_borderWidth;
     ScaleAll(height - bw2, RoundToInt(height / static_cast<double>(CanvasRatio())) - bw2);
 }
 
 int TImageJoint::ImageAt(TPoint point) const {
     for (int i = 0; i < Count(); ++i)
-        if (InsideRect(FImages[static_cast<std::size_t>(i)].Rect(), point)) return i;
+        if (InsideRect(m_images[static_cast<std::size_t>(i)].Rect(), point)) return i;
     return -1;
 }
 
 void TImageJoint::SingleRule() {
     if (Count() != 1) return;
-    TJointImage& only = FImages.front();
+    TJointImage& only = m_images.front();
     only.ScaleToWidth(only.Source().Width());
     CommonFromFirst();
-    FSelectedIndex = 0;
+    m_selectedIndex = 0;
 }
 
 void TImageJoint::PlaceAll() {
-    const int bw = FBorderWidth;
+    const int bw = m_borderWidth;
     int x = bw, y = bw;
-    for (TJointImage& image : FImages) {
+    for (TJointImage& image : m_images) {
         image.SetRect({x, y, x + image.Width(), y + image.Height()});
         if (Horizontal())
             x += image.Width() + bw;
@@ -215,35 +215,35 @@ void TImageJoint::PlaceAll() {
 }
 
 void TImageJoint::Layout() {
-    if (FImages.empty()) {
-        FJoined.SetSize(0, 0);
+    if (m_images.empty()) {
+        m_joined.SetSize(0, 0);
         return;
     }
-    const std::int64_t bw = FBorderWidth, n = Count();
+    const std::int64_t bw = m_borderWidth, n = Count();
     std::int64_t w = 0, h = 0;
     if (Horizontal()) {
         w = (n + 1) * bw;
-        for (const TJointImage& image : FImages) w += image.Width();
-        h = 2 * bw + FCommonHeight;
+        for (const TJointImage& image : m_images) w += image.Width();
+        h = 2 * bw + m_commonHeight;
     } else {
-        w = 2 * bw + FCommonWidth;
+        w = 2 * bw + m_commonWidth;
         h = (n + 1) * bw;
-        for (const TJointImage& image : FImages) h += image.Height();
+        for (const TJointImage& image : m_images) h += image.Height();
     }
     if (w > kMaxJointSide || h > kMaxJointSide || w * h > kMaxBitmapPixels)
         throw std::length_error("the joined picture would be " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels, more than the joint allows (" +
                                 std::to_string(kMaxJointSide) + " a side)");
-    FJoined.SetSize(static_cast<int>(w), static_cast<int>(h));
-    FJoined.DrawMode = TDrawMode::dmBlend;
+    m_joined.SetSize(static_cast<int>(w), static_cast<int>(h));
+    m_joined.drawMode = TDrawMode::dmBlend;
     Draw();
 }
 
 void TImageJoint::Draw() {
-    FJoined.Clear(FBorderColor);
-    for (const TJointImage& image : FImages) {
-        FJoined.FillRect(image.Rect(), 0);
-        FJoined.Draw(image.Rect().Left, image.Rect().Top, image.Scaled());
+    m_joined.Clear(m_borderColor);
+    for (const TJointImage& image : m_images) {
+        m_joined.FillRect(image.Rect(), 0);
+        m_joined.Draw(image.Rect().left, image.Rect().top, image.Scaled());
     }
 }
 

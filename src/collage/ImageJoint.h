@@ -52,20 +52,20 @@ public:
     // The picture under a point of the joined picture, or -1.
     int ImageAt(TPoint point) const;
 
-    int CanvasWidth() const { return FJoined.Width(); }
-    int CanvasHeight() const { return FJoined.Height(); }
-    int Count() const { return static_cast<int>(FImages.size()); }
-    const TJointImage& Image(int index) const { return FImages[static_cast<std::size_t>(index)]; }
-    int SelectedIndex() const { return FSelectedIndex; }
-    TJointArrangement Arrangement() const { return FArrangement; }
-    int BorderWidth() const { return FBorderWidth; }
-    TColor32 BorderColor() const { return FBorderColor; }
-    int CommonWidth() const { return FCommonWidth; }
-    int CommonHeight() const { return FCommonHeight; }
-    const TBitmap32& Joined() const { return FJoined; }
+    int CanvasWidth() const { return m_joined.Width(); }
+    int CanvasHeight() const { return m_joined.Height(); }
+    int Count() const { return static_cast<int>(m_images.size()); }
+    const TJointImage& Image(int index) const { return m_images[static_cast<std::size_t>(index)]; }
+    int SelectedIndex() const { return m_selectedIndex; }
+    TJointArrangement Arrangement() const { return m_arrangement; }
+    int BorderWidth() const { return m_borderWidth; }
+    TColor32 BorderColor() const { return m_borderColor; }
+    int CommonWidth() const { return m_commonWidth; }
+    int CommonHeight() const { return m_commonHeight; }
+    const TBitmap32& Joined() const { return m_joined; }
 
 private:
-    bool Horizontal() const { return FArrangement == TJointArrangement::Horizontal; }
+    bool Horizontal() const { return m_arrangement == TJointArrangement::Horizontal; }
     void Append(const std::string& fileName);
     // A picture to the common height (horizontal) or width (vertical).
     void ScaleToCommon(TJointImage& image);
@@ -82,14 +82,14 @@ private:
     void Layout();
     void Draw();
 
-    std::vector<TJointImage> FImages;
-    TBitmap32 FJoined;
-    TJointArrangement FArrangement = TJointArrangement::Vertical;
-    TColor32 FBorderColor = 0xFFFFFFFF;
-    int FBorderWidth = 10;
-    int FCommonWidth = 0;
-    int FCommonHeight = 0;
-    int FSelectedIndex = -1;
+    std::vector<TJointImage> m_images;
+    TBitmap32 m_joined;
+    TJointArrangement m_arrangement = TJointArrangement::Vertical;
+    TColor32 m_borderColor = 0xFFFFFFFF;
+    int m_borderWidth = 10;
+    int m_commonWidth = 0;
+    int m_commonHeight = 0;
+    int m_selectedIndex = -1;
 };
 
 } // namespace ornell

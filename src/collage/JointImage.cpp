@@ -12,7 +12,7 @@
 namespace ornell {
 
 TJointImage::TJointImage(const std::string& fileName)
-    : FFileName(fileName) {
+    : m_fileName(fileName) {
     SetSource(ReadCollagePictureOrThrow(fileName, "TJointImage.Create"));
 }
 
@@ -23,17 +23,17 @@ TJointImage::TJointImage(const TBitmap32* image) {
 }
 
 void TJointImage::TakeSource(TBitmap32 source) {
-    FSource = std::move(source);
-    FAspect = static_cast<float>(FSource.Height()) / static_cast<float>(FSource.Width());
+    m_source = std::move(source);
+    m_aspect = static_cast<float>(m_source.Height()) / static_cast<float>(m_source.Width());
 }
 
 void TJointImage::SetSource(TBitmap32 source) {
     TakeSource(std::move(source));
-    FScaled = FSource;
-    FScaled.DrawMode = TDrawMode::dmBlend;
-    FWidth = FSource.Width();
-    FHeight = FSource.Height();
-    FRect = {0, 0, FWidth, FHeight};
+    m_scaled = m_source;
+    m_scaled.drawMode = TDrawMode::dmBlend;
+    m_width = m_source.Width();
+    m_height = m_source.Height();
+    m_rect = {0, 0, m_width, m_height};
 }
 
 void TJointImage::Rescale(int w, int h) {
@@ -41,37 +41,37 @@ void TJointImage::Rescale(int w, int h) {
         throw std::length_error("a joined picture of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is larger than the joint allows (" +
                                 std::to_string(kMaxJointSide) + " a side)");
-    FWidth = w;
-    FHeight = h;
-    FScaled.SetSize(w, h);
-    FScaled.Clear(0);
-    FScaled.DrawMode = TDrawMode::dmBlend;
-    StretchBilinear(FScaled, FScaled.BoundsRect(), FSource, FSource.BoundsRect());
+    m_width = w;
+    m_height = h;
+    m_scaled.SetSize(w, h);
+    m_scaled.Clear(0);
+    m_scaled.drawMode = TDrawMode::dmBlend;
+    StretchBilinear(m_scaled, m_scaled.BoundsRect(), m_source, m_source.BoundsRect());
 }
 
 void TJointImage::ScaleToWidth(int w) {
     if (w <= 0) return;
-    Rescale(w, RoundToInt(static_cast<double>(w) * FAspect));
+    Rescale(w, RoundToInt(static_cast<double>(w) * m_aspect));
 }
 
 void TJointImage::ScaleToHeight(int h) {
     if (h <= 0) return;
-    Rescale(RoundToInt(h / static_cast<double>(FAspect)), h);
+    Rescale(RoundToInt(h / static_cast<double>(m_aspect)), h);
 }
 
 void TJointImage::ReloadFile(const std::string& fileName) {
     std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
     if (!picture) return;
     TakeSource(std::move(*picture));
-    FFileName = fileName;
+    m_fileName = fileName;
 }
 
 void TJointImage::TurnClockwise() {
-    TakeSource(RotateQuarterTurn(FSource, true));
+    TakeSource(RotateQuarterTurn(m_source, true));
 }
 
 void TJointImage::TurnAnticlockwise() {
-    TakeSource(RotateQuarterTurn(FSource, false));
+    TakeSource(RotateQuarterTurn(m_source, false));
 }
 
 } // namespace ornell

@@ -27,17 +27,17 @@ public:
     void TurnClockwise();
     void TurnAnticlockwise();
 
-    const std::string& FileName() const { return FFileName; }
-    const TBitmap32& Source() const { return FSource; }
+    const std::string& FileName() const { return m_fileName; }
+    const TBitmap32& Source() const { return m_source; }
     // Drawn by blending, so that transparent parts of a picture stay transparent.
-    const TBitmap32& Scaled() const { return FScaled; }
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
+    const TBitmap32& Scaled() const { return m_scaled; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     // Source height / source width.
-    float Aspect() const { return FAspect; }
+    float Aspect() const { return m_aspect; }
     // Where the scaled picture lies in the joined picture (Right and Bottom exclusive).
-    const TRect& Rect() const { return FRect; }
-    void SetRect(const TRect& rect) { FRect = rect; }
+    const TRect& Rect() const { return m_rect; }
+    void SetRect(const TRect& rect) { m_rect = rect; }
 
 private:
     // The picture and its aspect.
@@ -46,13 +46,13 @@ private:
     void SetSource(TBitmap32 source);
     void Rescale(int w, int h);
 
-    std::string FFileName;
-    TBitmap32 FSource;
-    TBitmap32 FScaled;
-    int FWidth = 0;
-    int FHeight = 0;
-    float FAspect = 1;
-    TRect FRect;
+    std::string m_fileName;
+    TBitmap32 m_source;
+    TBitmap32 m_scaled;
+    int m_width = 0;
+    int m_height = 0;
+    float m_aspect = 1;
+    TRect m_rect;
 };
 
 // The largest side of a picture in the joint and of the joined picture. The joined picture

@@ -26,8 +26,8 @@ public:
     // no usable pieces.
     bool SetCanvasWidth(int width);
     bool SetCanvasHeight(int height);
-    int CanvasWidth() const { return FCollage.Width(); }
-    int CanvasHeight() const { return FCollage.Height(); }
+    int CanvasWidth() const { return m_collage.Width(); }
+    int CanvasHeight() const { return m_collage.Height(); }
 
     // New frame pieces (either may be null and stays as it was); the tile counts are
     // recomputed for the current canvas size (1024 x 768 before the first frame), and
@@ -39,8 +39,8 @@ public:
     void SetTexture(const TBitmap32& texture);
     void SetRoundedCorner(bool rounded);
     void SetShadow(bool shadow);
-    bool RoundedCorner() const { return FPattern.RoundedCorner(); }
-    bool Shadow() const { return FPattern.Shadow(); }
+    bool RoundedCorner() const { return m_pattern.RoundedCorner(); }
+    bool Shadow() const { return m_pattern.Shadow(); }
 
     // Loads a pattern file (when it exists) or pattern file bytes; the shapes lose their
     // pictures, the canvas, frame and background stay. A file that cannot be read as a
@@ -67,11 +67,11 @@ public:
 
     // Background, frame, softening and pattern, into Collage().
     void Render();
-    const TBitmap32& Collage() const { return FCollage; }
+    const TBitmap32& Collage() const { return m_collage; }
 
-    TPatternPuzzle& Pattern() { return FPattern; }
-    const TPatternPuzzle& Pattern() const { return FPattern; }
-    const TPatternFrameMask& FrameMask() const { return FFrameMask; }
+    TPatternPuzzle& Pattern() { return m_pattern; }
+    const TPatternPuzzle& Pattern() const { return m_pattern; }
+    const TPatternFrameMask& FrameMask() const { return m_frameMask; }
     // Where the pattern lies in the collage (pattern output coordinates + this = collage
     // coordinates).
     TPoint PatternOffset() const;
@@ -81,12 +81,12 @@ private:
     void RenderBackground();
     void CutToFrame();
 
-    TPatternFrameMask FFrameMask;
-    TPatternPuzzle FPattern;
-    TBitmap32 FCollage;
-    TBitmap32 FTexture;
-    std::uint8_t FBackgroundMode = 0; // 0 colour, 1 texture
-    TColor32 FBackColor = 0xFFFFFFFF;
+    TPatternFrameMask m_frameMask;
+    TPatternPuzzle m_pattern;
+    TBitmap32 m_collage;
+    TBitmap32 m_texture;
+    std::uint8_t m_backgroundMode = 0; // 0 colour, 1 texture
+    TColor32 m_backColor = 0xFFFFFFFF;
 };
 
 // The largest canvas side the pattern collage accepts.

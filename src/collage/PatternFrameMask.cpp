@@ -16,84 +16,84 @@ constexpr int kInnerMargin = 25;
 
 void TPatternFrameMask::SetPieces(const TBitmap32* corner, const TBitmap32* edge) {
     if (corner) {
-        FTopLeftPiece = *corner;
-        FTopLeftPiece->DrawMode = TDrawMode::dmBlend;
+        m_topLeftPiece = *corner;
+        m_topLeftPiece->drawMode = TDrawMode::dmBlend;
     }
     if (edge) {
-        FTopPiece = *edge;
-        FTopPiece->DrawMode = TDrawMode::dmBlend;
+        m_topPiece = *edge;
+        m_topPiece->drawMode = TDrawMode::dmBlend;
     }
 }
 
 void TPatternFrameMask::SetRowCount(int count) {
-    FRowCount = std::max(count, 2);
+    m_rowCount = std::max(count, 2);
 }
 
 void TPatternFrameMask::SetColumnCount(int count) {
-    FColumnCount = std::max(count, 2);
+    m_columnCount = std::max(count, 2);
 }
 
 void TPatternFrameMask::CheckPieces() const {
-    if (!FTopLeftPiece)
+    if (!m_topLeftPiece)
         throw std::runtime_error(
             "[Error] TPatternFrameMask.MakeMask() -- Field FTopLeftPiece is nil.");
-    if (!FTopPiece)
+    if (!m_topPiece)
         throw std::runtime_error("[Error] TPatternFrameMask.MakeMask() -- Field FTopPiece is nil.");
     // An empty piece cannot tile a frame either.
-    if (FTopLeftPiece->Width() != FTopLeftPiece->Height() ||
-        FTopLeftPiece->Height() != FTopPiece->Height() || FTopLeftPiece->Empty() ||
-        FTopPiece->Empty())
+    if (m_topLeftPiece->Width() != m_topLeftPiece->Height() ||
+        m_topLeftPiece->Height() != m_topPiece->Height() || m_topLeftPiece->Empty() ||
+        m_topPiece->Empty())
         throw std::runtime_error(
             "[Error] TPatternFrameMask.MakeMask() -- Size of pieces are not consistent..");
 }
 
 int TPatternFrameMask::TilesFor(int size) const {
     CheckPieces();
-    const int c = FTopLeftPiece->Width(), e = FTopPiece->Width();
+    const int c = m_topLeftPiece->Width(), e = m_topPiece->Width();
     const std::int64_t d = std::int64_t{size} - 2 * c;
     return static_cast<int>(d % e <= 0 ? d / e : d / e + 1);
 }
 
 std::int64_t TPatternFrameMask::SideFor(int tiles) const {
     CheckPieces();
-    return std::int64_t{FTopPiece->Width()} * tiles + 2 * std::int64_t{FTopLeftPiece->Width()};
+    return std::int64_t{m_topPiece->Width()} * tiles + 2 * std::int64_t{m_topLeftPiece->Width()};
 }
 
 void TPatternFrameMask::MakeMask() {
     CheckPieces();
-    const TBitmap32& corner = *FTopLeftPiece;
-    const int c = corner.Width(), e = FTopPiece->Width();
-    const std::int64_t wide = SideFor(FColumnCount), high = SideFor(FRowCount);
+    const TBitmap32& corner = *m_topLeftPiece;
+    const int c = corner.Width(), e = m_topPiece->Width();
+    const std::int64_t wide = SideFor(m_columnCount), high = SideFor(m_rowCount);
     if (wide > kMaxBitmapPixels / high)
         throw std::length_error("a frame of " + std::to_string(wide) + " x " +
                                 std::to_string(high) + " pixels is larger than the bitmap limit");
     const int w = static_cast<int>(wide), h = static_cast<int>(high);
-    FMask.SetSize(w, h);
-    FMask.Clear(0);
-    FMask.DrawMode = TDrawMode::dmBlend;
+    m_mask.SetSize(w, h);
+    m_mask.Clear(0);
+    m_mask.drawMode = TDrawMode::dmBlend;
 
     TBitmap32 turnedCorner = corner;
-    FMask.Draw(0, 0, turnedCorner);
+    m_mask.Draw(0, 0, turnedCorner);
     turnedCorner = RotateQuarterTurn(turnedCorner, true);
-    FMask.Draw(w - c, 0, turnedCorner);
+    m_mask.Draw(w - c, 0, turnedCorner);
     turnedCorner = RotateQuarterTurn(turnedCorner, true);
-    FMask.Draw(w - c, h - c, turnedCorner);
+    m_mask.Draw(w - c, h - c, turnedCorner);
     turnedCorner = RotateQuarterTurn(turnedCorner, true);
-    FMask.Draw(0, h - c, turnedCorner);
+    m_mask.Draw(0, h - c, turnedCorner);
 
-    const TBitmap32& top = *FTopPiece;
-    for (int i = 0; i < FColumnCount; ++i) FMask.Draw(c + i * e, 0, top);
+    const TBitmap32& top = *m_topPiece;
+    for (int i = 0; i < m_columnCount; ++i) m_mask.Draw(c + i * e, 0, top);
     const TBitmap32 right = RotateQuarterTurn(top, true);
-    for (int i = 0; i < FRowCount; ++i)
-        FMask.Draw(w - right.Width(), c + i * right.Height(), right);
+    for (int i = 0; i < m_rowCount; ++i)
+        m_mask.Draw(w - right.Width(), c + i * right.Height(), right);
     const TBitmap32 bottom = RotateQuarterTurn(right, true);
-    for (int i = 0; i < FColumnCount; ++i)
-        FMask.Draw(c + i * bottom.Width(), h - bottom.Height(), bottom);
+    for (int i = 0; i < m_columnCount; ++i)
+        m_mask.Draw(c + i * bottom.Width(), h - bottom.Height(), bottom);
     const TBitmap32 left = RotateQuarterTurn(bottom, true);
-    for (int i = 0; i < FRowCount; ++i) FMask.Draw(0, c + i * left.Height(), left);
+    for (int i = 0; i < m_rowCount; ++i) m_mask.Draw(0, c + i * left.Height(), left);
 
-    FMask.FillRect({c, c, w - c, h - c}, 0xFFFFFFFF);
-    FInnerRect = {kInnerMargin, kInnerMargin, w - kInnerMargin, h - kInnerMargin};
+    m_mask.FillRect({c, c, w - c, h - c}, 0xFFFFFFFF);
+    m_innerRect = {kInnerMargin, kInnerMargin, w - kInnerMargin, h - kInnerMargin};
 }
 
 } // namespace ornell

@@ -16,8 +16,8 @@ public:
     void SetPieces(const TBitmap32* corner, const TBitmap32* edge);
     void SetRowCount(int count);
     void SetColumnCount(int count);
-    int RowCount() const { return FRowCount; }
-    int ColumnCount() const { return FColumnCount; }
+    int RowCount() const { return m_rowCount; }
+    int ColumnCount() const { return m_columnCount; }
 
     // Throws std::runtime_error when a piece is missing or the two do not fit together.
     void CheckPieces() const;
@@ -30,17 +30,17 @@ public:
 
     // Builds the mask from the pieces and the counts; throws as CheckPieces.
     void MakeMask();
-    const TBitmap32& Mask() const { return FMask; }
+    const TBitmap32& Mask() const { return m_mask; }
     // Where the pattern goes: 25 pixels inside the mask's edges.
-    const TRect& InnerRect() const { return FInnerRect; }
+    const TRect& InnerRect() const { return m_innerRect; }
 
 private:
-    TBitmap32 FMask;
-    std::optional<TBitmap32> FTopLeftPiece;
-    std::optional<TBitmap32> FTopPiece;
-    int FRowCount = 10;
-    int FColumnCount = 10;
-    TRect FInnerRect;
+    TBitmap32 m_mask;
+    std::optional<TBitmap32> m_topLeftPiece;
+    std::optional<TBitmap32> m_topPiece;
+    int m_rowCount = 10;
+    int m_columnCount = 10;
+    TRect m_innerRect;
 };
 
 } // namespace ornell

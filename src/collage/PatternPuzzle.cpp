@@ -22,17 +22,17 @@ constexpr std::size_t kSmallestRecordBytes = 12;
 
 void TPatternPuzzle::SetCanvasSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    FCanvasWidth = width;
-    FCanvasHeight = height;
+    m_canvasWidth = width;
+    m_canvasHeight = height;
 }
 
 void TPatternPuzzle::RenderAt(int width, int height) {
     if (width < 1 || height < 1) return;
-    FOutput.SetSize(width, height);
-    FOutput.Clear(0);
-    FOutput.DrawMode = TDrawMode::dmBlend;
-    const float scaleX = static_cast<float>(width) / static_cast<float>(FCanvasWidth);
-    const float scaleY = static_cast<float>(height) / static_cast<float>(FCanvasHeight);
+    m_output.SetSize(width, height);
+    m_output.Clear(0);
+    m_output.drawMode = TDrawMode::dmBlend;
+    const float scaleX = static_cast<float>(width) / static_cast<float>(m_canvasWidth);
+    const float scaleY = static_cast<float>(height) / static_cast<float>(m_canvasHeight);
     // Shapes paint their own bitmaps side by side; they are laid onto the output in order.
     ParallelFor(
         ShapeCount(),
@@ -50,11 +50,11 @@ void TPatternPuzzle::RenderAt(int width, int height) {
             }
         },
         1);
-    for (const auto& shape : FShapes) shape->DrawRender(FOutput);
+    for (const auto& shape : m_shapes) shape->DrawRender(m_output);
 }
 
 void TPatternPuzzle::AddShape(std::unique_ptr<TPuzzleShape> shape) {
-    if (shape) FShapes.push_back(std::move(shape));
+    if (shape) m_shapes.push_back(std::move(shape));
 }
 
 int TPatternPuzzle::ShapeAt(TPoint point) const {
@@ -65,74 +65,74 @@ int TPatternPuzzle::ShapeAt(TPoint point) const {
 
 void TPatternPuzzle::SelectShape(int index) {
     if (index < 0 || index >= ShapeCount()) return;
-    for (const auto& shape : FShapes) shape->SetSelected(false);
-    FSelectedIndex = index;
-    FSelectedShape = &Shape(index);
-    FSelectedShape->SetSelected(true);
+    for (const auto& shape : m_shapes) shape->SetSelected(false);
+    m_selectedIndex = index;
+    m_selectedShape = &Shape(index);
+    m_selectedShape->SetSelected(true);
 }
 
 void TPatternPuzzle::SelectNone() {
-    for (const auto& shape : FShapes) shape->SetSelected(false);
-    FSelectedIndex = -1;
-    FSelectedShape = nullptr;
+    for (const auto& shape : m_shapes) shape->SetSelected(false);
+    m_selectedIndex = -1;
+    m_selectedShape = nullptr;
 }
 
 int TPatternPuzzle::SelectedCount() const {
     return static_cast<int>(
-        std::count_if(FShapes.begin(), FShapes.end(), [](const auto& s) { return s->Selected(); }));
+        std::count_if(m_shapes.begin(), m_shapes.end(), [](const auto& s) { return s->Selected(); }));
 }
 
 int TPatternPuzzle::EmptyShapeCount() const {
     return static_cast<int>(std::count_if(
-        FShapes.begin(), FShapes.end(), [](const auto& s) { return s->ImageFileName().empty(); }));
+        m_shapes.begin(), m_shapes.end(), [](const auto& s) { return s->ImageFileName().empty(); }));
 }
 
 void TPatternPuzzle::MoveSelected(int dx, int dy) {
-    for (const auto& shape : FShapes)
+    for (const auto& shape : m_shapes)
         if (shape->Selected()) shape->Translate(dx, dy);
 }
 
 void TPatternPuzzle::SetSelectedColor(TColor32 color) {
-    for (const auto& shape : FShapes)
+    for (const auto& shape : m_shapes)
         if (shape->Selected()) shape->SetFillColor(color);
 }
 
 void TPatternPuzzle::DeleteSelected() {
-    std::erase_if(FShapes, [](const auto& s) { return s->Selected(); });
-    FSelectedIndex = -1;
-    FSelectedShape = nullptr;
+    std::erase_if(m_shapes, [](const auto& s) { return s->Selected(); });
+    m_selectedIndex = -1;
+    m_selectedShape = nullptr;
 }
 
 void TPatternPuzzle::Clear() {
-    FShapes.clear();
-    FSelectedIndex = -1;
-    FSelectedShape = nullptr;
+    m_shapes.clear();
+    m_selectedIndex = -1;
+    m_selectedShape = nullptr;
 }
 
 void TPatternPuzzle::DuplicateSelected() {
-    if (!FSelectedShape) return;
+    if (!m_selectedShape) return;
     std::unique_ptr<TPuzzleShape> copy = CreatePuzzleShape(
-        FSelectedShape->Kind(), FSelectedShape->CanvasWidth(), FSelectedShape->CanvasHeight());
-    copy->AssignShape(*FSelectedShape);
-    FSelectedShape->SetSelected(false);
+        m_selectedShape->Kind(), m_selectedShape->CanvasWidth(), m_selectedShape->CanvasHeight());
+    copy->AssignShape(*m_selectedShape);
+    m_selectedShape->SetSelected(false);
     copy->SetSelected(true);
-    FShapes.push_back(std::move(copy));
-    FSelectedIndex = ShapeCount() - 1;
-    FSelectedShape = FShapes.back().get();
+    m_shapes.push_back(std::move(copy));
+    m_selectedIndex = ShapeCount() - 1;
+    m_selectedShape = m_shapes.back().get();
 }
 
 void TPatternPuzzle::SetRoundedCorner(bool rounded) {
-    FRoundedCorner = rounded;
-    for (const auto& shape : FShapes) shape->SetRoundedCorner(rounded);
+    m_roundedCorner = rounded;
+    for (const auto& shape : m_shapes) shape->SetRoundedCorner(rounded);
 }
 
 void TPatternPuzzle::SetShadow(bool shadow) {
-    FShadow = shadow;
-    for (const auto& shape : FShapes) shape->SetShadow(shadow);
+    m_shadow = shadow;
+    for (const auto& shape : m_shapes) shape->SetShadow(shadow);
 }
 
 void TPatternPuzzle::DrawShapes(TBitmap32& target) const {
-    for (const auto& shape : FShapes) shape->DrawFill(target);
+    for (const auto& shape : m_shapes) shape->DrawFill(target);
 }
 
 void TPatternPuzzle::SetShapeImage(int index, const std::string& fileName) {
@@ -142,37 +142,37 @@ void TPatternPuzzle::SetShapeImage(int index, const std::string& fileName) {
 
 void TPatternPuzzle::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
     if (oldName == newName) return;
-    for (const auto& shape : FShapes)
+    for (const auto& shape : m_shapes)
         if (shape->ImageFileName() == oldName) shape->LoadImage(newName);
 }
 
 void TPatternPuzzle::RemoveImageFile(const std::string& name) {
-    for (const auto& shape : FShapes)
+    for (const auto& shape : m_shapes)
         if (shape->ImageFileName() == name) shape->ClearImage();
 }
 
 void TPatternPuzzle::RemoveAllImages() {
-    for (const auto& shape : FShapes) shape->ClearImage();
+    for (const auto& shape : m_shapes) shape->ClearImage();
 }
 
 void TPatternPuzzle::FillEmptyShapes(const std::vector<std::string>& fileNames) {
     const std::size_t n = std::min(static_cast<std::size_t>(EmptyShapeCount()), fileNames.size());
     std::size_t given = 0;
-    for (const auto& shape : FShapes) {
+    for (const auto& shape : m_shapes) {
         if (given == n) break;
         if (shape->ImageFileName().empty()) shape->LoadImage(fileNames[given++]);
     }
 }
 
 void TPatternPuzzle::SaveToStream(Bytes& stream) const {
-    if (FShapes.empty()) return;
+    if (m_shapes.empty()) return;
     TPatternWriter writer(stream);
     writer.WriteUInt32(kPatternMagic);
     writer.WriteInt32(kPatternVersion);
     writer.WriteInt32(ShapeCount());
-    writer.WriteInt32(FCanvasWidth);
-    writer.WriteInt32(FCanvasHeight);
-    for (const auto& shape : FShapes) shape->SaveToStream(writer);
+    writer.WriteInt32(m_canvasWidth);
+    writer.WriteInt32(m_canvasHeight);
+    for (const auto& shape : m_shapes) shape->SaveToStream(writer);
 }
 
 bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool clearFirst) {
@@ -210,15 +210,15 @@ bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool c
     SetCanvasSize(width, height);
     SelectNone();
     if (clearFirst) Clear();
-    for (auto& shape : shapes) FShapes.push_back(std::move(shape));
+    for (auto& shape : shapes) m_shapes.push_back(std::move(shape));
     return true;
 }
 
 bool TPatternPuzzle::LoadFromFile(const std::string& fileName) {
     const std::optional<Bytes> bytes = ReadFileBytes(fileName, kMaxPatternFileBytes);
     if (!bytes || !LoadFromStream(*bytes, true)) return false;
-    SetRoundedCorner(FRoundedCorner);
-    SetShadow(FShadow);
+    SetRoundedCorner(m_roundedCorner);
+    SetShadow(m_shadow);
     return true;
 }
 

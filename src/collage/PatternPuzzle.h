@@ -26,27 +26,27 @@ public:
 
     // The design canvas size; ignored unless both are above 0.
     void SetCanvasSize(int width, int height);
-    int CanvasWidth() const { return FCanvasWidth; }
-    int CanvasHeight() const { return FCanvasHeight; }
+    int CanvasWidth() const { return m_canvasWidth; }
+    int CanvasHeight() const { return m_canvasHeight; }
 
     // Renders every shape with its picture, the pattern stretched to w x h, into Output();
     // ignored unless both are at least 1. A shape too large to draw at this size is left out
     // (and logged).
     void RenderAt(int width, int height);
-    const TBitmap32& Output() const { return FOutput; }
+    const TBitmap32& Output() const { return m_output; }
 
     void AddShape(std::unique_ptr<TPuzzleShape> shape);
-    int ShapeCount() const { return static_cast<int>(FShapes.size()); }
-    TPuzzleShape& Shape(int index) { return *FShapes[static_cast<std::size_t>(index)]; }
-    const TPuzzleShape& Shape(int index) const { return *FShapes[static_cast<std::size_t>(index)]; }
+    int ShapeCount() const { return static_cast<int>(m_shapes.size()); }
+    TPuzzleShape& Shape(int index) { return *m_shapes[static_cast<std::size_t>(index)]; }
+    const TPuzzleShape& Shape(int index) const { return *m_shapes[static_cast<std::size_t>(index)]; }
     // The topmost shape whose hit outline holds the output point, or -1.
     int ShapeAt(TPoint point) const;
 
     void SelectShape(int index);
     void SelectNone();
     int SelectedCount() const;
-    int SelectedIndex() const { return FSelectedIndex; }
-    TPuzzleShape* SelectedShape() const { return FSelectedShape; }
+    int SelectedIndex() const { return m_selectedIndex; }
+    TPuzzleShape* SelectedShape() const { return m_selectedShape; }
     int EmptyShapeCount() const;
     void MoveSelected(int dx, int dy);
     void SetSelectedColor(TColor32 color);
@@ -57,8 +57,8 @@ public:
 
     void SetRoundedCorner(bool rounded);
     void SetShadow(bool shadow);
-    bool RoundedCorner() const { return FRoundedCorner; }
-    bool Shadow() const { return FShadow; }
+    bool RoundedCorner() const { return m_roundedCorner; }
+    bool Shadow() const { return m_shadow; }
 
     // Fills every shape's outline with its colour.
     void DrawShapes(TBitmap32& target) const;
@@ -83,14 +83,14 @@ public:
     bool LoadFromFile(const std::string& fileName);
 
 private:
-    std::vector<std::unique_ptr<TPuzzleShape>> FShapes;
-    int FCanvasWidth = 400;
-    int FCanvasHeight = 400;
-    TBitmap32 FOutput;
-    int FSelectedIndex = -1;
-    TPuzzleShape* FSelectedShape = nullptr;
-    bool FRoundedCorner = false;
-    bool FShadow = false;
+    std::vector<std::unique_ptr<TPuzzleShape>> m_shapes;
+    int m_canvasWidth = 400;
+    int m_canvasHeight = 400;
+    TBitmap32 m_output;
+    int m_selectedIndex = -1;
+    TPuzzleShape* m_selectedShape = nullptr;
+    bool m_roundedCorner = false;
+    bool m_shadow = false;
 };
 
 // Pattern files larger than this are not read.

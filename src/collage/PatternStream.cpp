@@ -4,8 +4,8 @@ namespace ornell {
 
 std::uint32_t TPatternReader::ReadUInt32() {
     if (Remaining() < 4) throw TBadPatternData("the pattern file ends inside a record");
-    const std::uint8_t* p = FData.data() + FPosition;
-    FPosition += 4;
+    const std::uint8_t* p = m_data.data() + m_position;
+    m_position += 4;
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -28,7 +28,7 @@ int TPatternReader::ReadCount(std::size_t itemBytes) {
 
 void TPatternWriter::WriteUInt32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
-        FOut.push_back(static_cast<std::uint8_t>(value >> shift));
+        m_out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 } // namespace ornell

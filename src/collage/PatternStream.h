@@ -21,35 +21,35 @@ struct TBadPatternData : std::runtime_error {
 class TPatternReader {
 public:
     explicit TPatternReader(std::span<const std::uint8_t> data)
-        : FData(data) {}
+        : m_data(data) {}
 
     std::int32_t ReadInt32();
     std::uint32_t ReadUInt32();
     TPoint ReadPoint();
     // A count of items of `itemBytes` bytes each that must all still be in the file.
     int ReadCount(std::size_t itemBytes);
-    std::size_t Remaining() const { return FData.size() - FPosition; }
+    std::size_t Remaining() const { return m_data.size() - m_position; }
 
 private:
-    std::span<const std::uint8_t> FData;
-    std::size_t FPosition = 0;
+    std::span<const std::uint8_t> m_data;
+    std::size_t m_position = 0;
 };
 
 // Appends fields to a pattern file being written.
 class TPatternWriter {
 public:
     explicit TPatternWriter(Bytes& out)
-        : FOut(out) {}
+        : m_out(out) {}
 
     void WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
     void WriteUInt32(std::uint32_t value);
     void WritePoint(TPoint p) {
-        WriteInt32(p.X);
-        WriteInt32(p.Y);
+        WriteInt32(p.x);
+        WriteInt32(p.y);
     }
 
 private:
-    Bytes& FOut;
+    Bytes& m_out;
 };
 
 } // namespace ornell

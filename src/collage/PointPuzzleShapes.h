@@ -9,15 +9,15 @@ namespace ornell {
 // points about the centre of their box.
 class TPointsPuzzleShape : public TPuzzleShape {
 public:
-    std::vector<TPoint> GetHandles() const override { return FScaledPoints; }
+    std::vector<TPoint> GetHandles() const override { return m_scaledPoints; }
     void Translate(int dx, int dy) override;
     void FlipHorizontal() override { Move(TPointMove::FlipHorizontal); }
     void FlipVertical() override { Move(TPointMove::FlipVertical); }
     void Rotate90CW() override { Move(TPointMove::TurnClockwise); }
     void Rotate90CCW() override { Move(TPointMove::TurnAnticlockwise); }
 
-    const std::vector<TPoint>& DesignPoints() const { return FDesignPoints; }
-    const std::vector<TPoint>& ScaledPoints() const { return FScaledPoints; }
+    const std::vector<TPoint>& DesignPoints() const { return m_designPoints; }
+    const std::vector<TPoint>& ScaledPoints() const { return m_scaledPoints; }
 
 protected:
     using TPuzzleShape::TPuzzleShape;
@@ -25,10 +25,10 @@ protected:
     void AssignGeometry(const TPuzzleShape& source) override;
     virtual void Move(TPointMove move);
 
-    std::vector<TPoint> FDesignPoints;
+    std::vector<TPoint> m_designPoints;
 
 private:
-    std::vector<TPoint> FScaledPoints;
+    std::vector<TPoint> m_scaledPoints;
 };
 
 // A free polygon.
@@ -56,9 +56,9 @@ public:
     void SetGeometry(TPoint centre, TPoint vertex, int edgeCount);
     void Translate(int dx, int dy) override;
 
-    TPoint Center() const { return FCenter; }
-    TPoint Vertex() const { return FVertex; }
-    int EdgeCount() const { return FEdgeCount; }
+    TPoint Center() const { return m_center; }
+    TPoint Vertex() const { return m_vertex; }
+    int EdgeCount() const { return m_edgeCount; }
 
 protected:
     using TPointsPuzzleShape::TPointsPuzzleShape;
@@ -69,9 +69,9 @@ protected:
     // Reads centre, vertex and an edge count that must lie in minEdges .. 100.
     void LoadCentre(TPatternReader& stream, int minEdges);
 
-    TPoint FCenter;
-    TPoint FVertex;
-    int FEdgeCount = 0;
+    TPoint m_center;
+    TPoint m_vertex;
+    int m_edgeCount = 0;
 };
 
 class TRegularPolygonPuzzleShape : public TCentredPuzzleShape {

@@ -22,7 +22,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr TColor32 kMaskInside = 0xFFFFFFFF;
 
 double AngleFrom(TPointF32 centre, TPoint p) {
-    return std::atan2(p.Y - static_cast<double>(centre.Y), p.X - static_cast<double>(centre.X));
+    return std::atan2(p.y - static_cast<double>(centre.y), p.x - static_cast<double>(centre.x));
 }
 
 // Where the other corners go when corner k is dragged, as angles from the centre: the
@@ -64,241 +64,241 @@ constexpr TShadowStroke kShadowStrokes[4] = {
 
 TPuzzleImage::TPuzzleImage(TPuzzleImageOwner* owner, bool shadow, bool borderEnabled,
                            int borderWidth, TColor32 borderColor, const std::string& fileName)
-    : FTool(owner)
-    , FBorderWidth(std::clamp(borderWidth, 2, 100))
-    , FFixedInnerWidth(25 * FBorderWidth)
-    , FBorderColor(borderColor)
-    , FBorderEnabled(borderEnabled)
-    , FShadowEnabled(shadow) {
+    : m_tool(owner)
+    , m_borderWidth(std::clamp(borderWidth, 2, 100))
+    , m_fixedInnerWidth(25 * m_borderWidth)
+    , m_borderColor(borderColor)
+    , m_borderEnabled(borderEnabled)
+    , m_shadowEnabled(shadow) {
     SetSource(ReadCollagePictureOrThrow(fileName, "TPuzzleImage.Create"), fileName);
     BuildFramed();
-    FTransformed = FFramed;
-    FTransformed.DrawMode = TDrawMode::dmBlend;
+    m_transformed = m_framed;
+    m_transformed.drawMode = TDrawMode::dmBlend;
     ResetCorners();
     BuildCornerMask();
 }
 
 void TPuzzleImage::SetSource(TBitmap32 source, const std::string& fileName) {
-    FSource = std::move(source);
-    FFileName = fileName;
-    FAspect = static_cast<float>(FSource.Height()) / static_cast<float>(FSource.Width());
+    m_source = std::move(source);
+    m_fileName = fileName;
+    m_aspect = static_cast<float>(m_source.Height()) / static_cast<float>(m_source.Width());
 }
 
 void TPuzzleImage::BuildFramed() {
-    FFramed = FSource;
-    if (!FBorderEnabled || FBorderStyle == 0) return;
-    const int bw = FBorderWidth;
-    const int sw = FSource.Width(), sh = FSource.Height();
-    if (FBorderStyle == 1) {
+    m_framed = m_source;
+    if (!m_borderEnabled || m_borderStyle == 0) return;
+    const int bw = m_borderWidth;
+    const int sw = m_source.Width(), sh = m_source.Height();
+    if (m_borderStyle == 1) {
         int iw, ih;
-        if (FAspect > 1) {
+        if (m_aspect > 1) {
             iw = sw - 2 * bw;
-            ih = RoundToInt(static_cast<double>(FAspect) * iw);
+            ih = RoundToInt(static_cast<double>(m_aspect) * iw);
         } else {
             ih = sh - 2 * bw;
-            iw = RoundToInt(ih / static_cast<double>(FAspect));
+            iw = RoundToInt(ih / static_cast<double>(m_aspect));
         }
         // A picture too small for its border keeps no border.
         if (iw < 1 || ih < 1) return;
-        FFramed.SetSize(iw + 2 * bw, ih + 2 * bw);
-        FFramed.Clear(FBorderColor);
+        m_framed.SetSize(iw + 2 * bw, ih + 2 * bw);
+        m_framed.Clear(m_borderColor);
         const TRect inner{bw, bw, bw + iw, bw + ih};
-        FFramed.FillRect(inner, 0);
-        StretchBilinear(FFramed, inner, FSource, FSource.BoundsRect());
+        m_framed.FillRect(inner, 0);
+        StretchBilinear(m_framed, inner, m_source, m_source.BoundsRect());
         return;
     }
     // Instant-photo look: the size depends on the border width only, the bottom margin is
     // four times the others, and the picture is cropped to the inside's proportions.
-    const int w = FFixedInnerWidth + 2 * bw, h = w * 4 / 3;
-    FFramed.SetSize(w, h);
-    FFramed.Clear(FBorderColor);
+    const int w = m_fixedInnerWidth + 2 * bw, h = w * 4 / 3;
+    m_framed.SetSize(w, h);
+    m_framed.Clear(m_borderColor);
     const TRect inner{bw, bw, w - bw, h - 4 * bw};
     const int m = std::min(sw, sh);
     const int cropWidth = inner.Width() * m / inner.Height();
     const TRect crop{(sw - cropWidth) / 2, (sh - m) / 2, (sw - cropWidth) / 2 + cropWidth,
                      (sh - m) / 2 + m};
-    FFramed.FillRect(inner, 0);
-    StretchBilinear(FFramed, inner, FSource, crop);
+    m_framed.FillRect(inner, 0);
+    StretchBilinear(m_framed, inner, m_source, crop);
 }
 
 void TPuzzleImage::ResetCorners() {
-    const int w = FFramed.Width(), h = FFramed.Height();
-    FCorners = {TPoint{0, 0}, TPoint{w - 1, 0}, TPoint{w - 1, h - 1}, TPoint{0, h - 1}};
-    FOffset = {0, 0};
-    FCenter = {static_cast<float>(w) / 2, static_cast<float>(h) / 2};
-    FRadius = static_cast<float>(std::hypot(FCenter.X, FCenter.Y));
-    FAngle01 =
-        static_cast<float>(AngleFrom(FCenter, FCorners[0]) - AngleFrom(FCenter, FCorners[1]));
-    FAngle12 =
-        static_cast<float>(AngleFrom(FCenter, FCorners[1]) - AngleFrom(FCenter, FCorners[2]));
-    FRefAngle = static_cast<float>(AngleFrom(FCenter, FCorners[3]));
+    const int w = m_framed.Width(), h = m_framed.Height();
+    m_corners = {TPoint{0, 0}, TPoint{w - 1, 0}, TPoint{w - 1, h - 1}, TPoint{0, h - 1}};
+    m_offset = {0, 0};
+    m_center = {static_cast<float>(w) / 2, static_cast<float>(h) / 2};
+    m_radius = static_cast<float>(std::hypot(m_center.x, m_center.y));
+    m_angle01 =
+        static_cast<float>(AngleFrom(m_center, m_corners[0]) - AngleFrom(m_center, m_corners[1]));
+    m_angle12 =
+        static_cast<float>(AngleFrom(m_center, m_corners[1]) - AngleFrom(m_center, m_corners[2]));
+    m_refAngle = static_cast<float>(AngleFrom(m_center, m_corners[3]));
     ComputeShadowLines();
 }
 
 void TPuzzleImage::ComputeShadowLines() {
     auto round = [](double v) { return RoundToInt(v); };
     for (int i = 0; i < 4; ++i) {
-        const TPoint a = FCorners[static_cast<std::size_t>(i)];
-        const TPoint b = FCorners[static_cast<std::size_t>((i + 1) % 4)];
+        const TPoint a = m_corners[static_cast<std::size_t>(i)];
+        const TPoint b = m_corners[static_cast<std::size_t>((i + 1) % 4)];
         const TShadowRule& rule = kShadowRules[i];
-        const double theta = std::atan2(b.Y - a.Y, b.X - a.X);
+        const double theta = std::atan2(b.y - a.y, b.x - a.x);
         const double ux = std::cos(theta), uy = std::sin(theta);
         const double nx = std::cos(theta - kPi / 2), ny = std::sin(theta - kPi / 2);
-        const int length = round(std::hypot(b.X - a.X, b.Y - a.Y)) - rule.shorter;
-        const TPoint start{a.X + round(rule.along * ux) + round(rule.outward * nx),
-                           a.Y + round(rule.along * uy) + round(rule.outward * ny)};
-        const TPoint end{start.X + round(length * ux) - round(rule.along * ux),
-                         start.Y + round(length * uy) - round(rule.along * uy)};
-        FShadowLines[static_cast<std::size_t>(i)] = {start, end};
+        const int length = round(std::hypot(b.x - a.x, b.y - a.y)) - rule.shorter;
+        const TPoint start{a.x + round(rule.along * ux) + round(rule.outward * nx),
+                           a.y + round(rule.along * uy) + round(rule.outward * ny)};
+        const TPoint end{start.x + round(length * ux) - round(rule.along * ux),
+                         start.y + round(length * uy) - round(rule.along * uy)};
+        m_shadowLines[static_cast<std::size_t>(i)] = {start, end};
     }
 }
 
 void TPuzzleImage::SetCorner(int k, TPoint point, bool notify) {
     if (k < 0 || k > 3) return;
-    const double dx = point.X - static_cast<double>(FCenter.X);
-    const double dy = point.Y - static_cast<double>(FCenter.Y);
+    const double dx = point.x - static_cast<double>(m_center.x);
+    const double dy = point.y - static_cast<double>(m_center.y);
     if (dx == 0 && dy == 0) return;
-    FRadius = static_cast<float>(std::hypot(dx, dy));
+    m_radius = static_cast<float>(std::hypot(dx, dy));
     const double theta = std::atan2(dy, dx);
     for (int j = 0; j < 4; ++j) {
-        TPoint& corner = FCorners[static_cast<std::size_t>(j)];
+        TPoint& corner = m_corners[static_cast<std::size_t>(j)];
         if (j == k) {
             corner = point;
             continue;
         }
         const TCornerRule& rule = kCornerRules[k][j];
         const double phi = theta + (rule.halfTurn ? kPi : 0) +
-                           (rule.angle == TCornerAngle::A01   ? FAngle01
-                            : rule.angle == TCornerAngle::A12 ? FAngle12
+                           (rule.angle == TCornerAngle::A01   ? m_angle01
+                            : rule.angle == TCornerAngle::A12 ? m_angle12
                                                               : 0.0);
-        corner = {RoundToInt(FCenter.X + FRadius * std::cos(phi)),
-                  RoundToInt(FCenter.Y + FRadius * std::sin(phi))};
+        corner = {RoundToInt(m_center.x + m_radius * std::cos(phi)),
+                  RoundToInt(m_center.y + m_radius * std::sin(phi))};
     }
-    const TPoint& p0 = FCorners[0];
-    const TPoint& p1 = FCorners[1];
-    FRotation = RoundToInt(std::atan2(p1.Y - p0.Y, p1.X - p0.X) * 180 / kPi);
+    const TPoint& p0 = m_corners[0];
+    const TPoint& p1 = m_corners[1];
+    m_rotation = RoundToInt(std::atan2(p1.y - p0.y, p1.x - p0.x) * 180 / kPi);
     ComputeShadowLines();
     Transform();
     if (notify) Notify();
 }
 
 void TPuzzleImage::Transform() {
-    int minX = FCorners[0].X, maxX = minX, minY = FCorners[0].Y, maxY = minY;
-    for (const TPoint& c : FCorners) {
-        minX = std::min(minX, c.X);
-        maxX = std::max(maxX, c.X);
-        minY = std::min(minY, c.Y);
-        maxY = std::max(maxY, c.Y);
+    int minX = m_corners[0].x, maxX = minX, minY = m_corners[0].y, maxY = minY;
+    for (const TPoint& c : m_corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
     }
     const std::int64_t w = std::int64_t{maxX} - minX + 1, h = std::int64_t{maxY} - minY + 1;
     if (w > kMaxBitmapPixels / h)
         throw std::length_error("a collage picture of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is larger than the bitmap limit");
-    FOffset = {minX, minY};
-    FTransformed.SetSize(static_cast<int>(w), static_cast<int>(h));
-    FTransformed.Clear(0);
-    FTransformed.DrawMode = TDrawMode::dmBlend;
+    m_offset = {minX, minY};
+    m_transformed.SetSize(static_cast<int>(w), static_cast<int>(h));
+    m_transformed.Clear(0);
+    m_transformed.drawMode = TDrawMode::dmBlend;
     QPolygonF corners;
-    for (const TPoint& c : FCorners) corners.append(QPointF(c.X - minX, c.Y - minY));
-    const QPolygonF frame(QRectF(0, 0, FFramed.Width(), FFramed.Height()));
+    for (const TPoint& c : m_corners) corners.append(QPointF(c.x - minX, c.y - minY));
+    const QPolygonF frame(QRectF(0, 0, m_framed.Width(), m_framed.Height()));
     QTransform map;
     if (QTransform::quadToQuad(frame.mid(0, 4), corners, map)) {
-        QImage target = ImageView(FTransformed);
+        QImage target = ImageView(m_transformed);
         QPainter painter(&target);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setTransform(map);
-        painter.drawImage(0, 0, ConstImageView(FFramed));
+        painter.drawImage(0, 0, ConstImageView(m_framed));
     }
     BuildCornerMask();
 }
 
 void TPuzzleImage::BuildCornerMask() {
-    FCornerMask.SetSizeFrom(FTransformed);
-    FCornerMask.Clear(0xFF000000);
+    m_cornerMask.SetSizeFrom(m_transformed);
+    m_cornerMask.Clear(0xFF000000);
     std::array<TPoint, 4> local;
     for (std::size_t i = 0; i < 4; ++i)
-        local[i] = {FCorners[i].X - FOffset.X, FCorners[i].Y - FOffset.Y};
-    FillPolygon(FCornerMask, local, kMaskInside);
+        local[i] = {m_corners[i].x - m_offset.x, m_corners[i].y - m_offset.y};
+    FillPolygon(m_cornerMask, local, kMaskInside);
 }
 
 void TPuzzleImage::MoveBy(int dx, int dy) {
-    FOffset = OffsetPoint(FOffset, dx, dy);
-    FCenter = {FCenter.X + dx, FCenter.Y + dy};
-    for (TPoint& c : FCorners) c = OffsetPoint(c, dx, dy);
-    for (auto& line : FShadowLines)
+    m_offset = OffsetPoint(m_offset, dx, dy);
+    m_center = {m_center.x + dx, m_center.y + dy};
+    for (TPoint& c : m_corners) c = OffsetPoint(c, dx, dy);
+    for (auto& line : m_shadowLines)
         for (TPoint& p : line) p = OffsetPoint(p, dx, dy);
 }
 
 void TPuzzleImage::ApplyRotation(int degrees) {
-    const double phi = degrees * kPi / 180 - FRefAngle;
+    const double phi = degrees * kPi / 180 - m_refAngle;
     SetCorner(0,
-              {RoundToInt(FCenter.X + FRadius * std::cos(phi)),
-               RoundToInt(FCenter.Y + FRadius * std::sin(phi))},
+              {RoundToInt(m_center.x + m_radius * std::cos(phi)),
+               RoundToInt(m_center.y + m_radius * std::sin(phi))},
               false);
 }
 
 void TPuzzleImage::SetRotation(int degrees) {
-    FRotation = std::clamp(degrees, -180, 180);
-    ApplyRotation(FRotation);
+    m_rotation = std::clamp(degrees, -180, 180);
+    ApplyRotation(m_rotation);
     Notify();
 }
 
 void TPuzzleImage::SetOpacity(int opacity) {
     opacity = std::clamp(opacity, 0, 255);
-    if (opacity == FOpacity) return;
-    FOpacity = opacity;
+    if (opacity == m_opacity) return;
+    m_opacity = opacity;
     Notify();
 }
 
 void TPuzzleImage::Reframe() {
-    const TPointF32 centre = FCenter;
-    const int rotation = FRotation;
+    const TPointF32 centre = m_center;
+    const int rotation = m_rotation;
     BuildFramed();
     ResetCorners();
-    MoveBy(RoundToInt(static_cast<double>(centre.X) - FCenter.X),
-           RoundToInt(static_cast<double>(centre.Y) - FCenter.Y));
+    MoveBy(RoundToInt(static_cast<double>(centre.x) - m_center.x),
+           RoundToInt(static_cast<double>(centre.y) - m_center.y));
     ApplyRotation(rotation);
 }
 
 void TPuzzleImage::SetBorderEnabled(bool enabled) {
-    if (enabled == FBorderEnabled) return;
-    FBorderEnabled = enabled;
-    FBorderStyle = 1;
+    if (enabled == m_borderEnabled) return;
+    m_borderEnabled = enabled;
+    m_borderStyle = 1;
     Reframe();
 }
 
 void TPuzzleImage::SetBorderStyle(int style) {
-    if (style == FBorderStyle || style < 0 || style > 2) return;
-    FBorderStyle = style;
+    if (style == m_borderStyle || style < 0 || style > 2) return;
+    m_borderStyle = style;
     Reframe();
     Notify();
 }
 
 void TPuzzleImage::SetBorderWidth(int width) {
     width = std::clamp(width, 2, 100);
-    if (width == FBorderWidth) return;
-    FBorderWidth = width;
-    FFixedInnerWidth = 25 * width;
-    if (FBorderStyle == 0 || !FBorderEnabled) return;
+    if (width == m_borderWidth) return;
+    m_borderWidth = width;
+    m_fixedInnerWidth = 25 * width;
+    if (m_borderStyle == 0 || !m_borderEnabled) return;
     BuildFramed();
     Transform();
 }
 
 void TPuzzleImage::SetBorderColor(TColor32 color) {
-    FBorderColor = color;
+    m_borderColor = color;
     BuildFramed();
     Transform();
 }
 
 void TPuzzleImage::FlipHorizontal() {
-    FlipBitmap(FSource, kFlipHorizontal);
+    FlipBitmap(m_source, kFlipHorizontal);
     BuildFramed();
     Transform();
     Notify();
 }
 
 void TPuzzleImage::FlipVertical() {
-    FlipBitmap(FSource, kFlipVertical);
+    FlipBitmap(m_source, kFlipVertical);
     BuildFramed();
     Transform();
     Notify();
@@ -312,53 +312,53 @@ void TPuzzleImage::ReplaceFile(const std::string& fileName, bool notify) {
 
 bool TPuzzleImage::HitTest(TPoint point) const {
     std::array<TFixedPoint, 4> quad;
-    for (std::size_t i = 0; i < 4; ++i) quad[i] = ToFixed(FCorners[i].X, FCorners[i].Y);
+    for (std::size_t i = 0; i < 4; ++i) quad[i] = ToFixed(m_corners[i].x, m_corners[i].y);
     return InsideEvenOdd(quad, point);
 }
 
 bool TPuzzleImage::IntersectsRect(const TRect& rect) const {
-    const TPoint rectCorners[] = {{rect.Left, rect.Top},
-                                  {rect.Right, rect.Top},
-                                  {rect.Right, rect.Bottom},
-                                  {rect.Left, rect.Bottom}};
+    const TPoint rectCorners[] = {{rect.left, rect.top},
+                                  {rect.right, rect.top},
+                                  {rect.right, rect.bottom},
+                                  {rect.left, rect.bottom}};
     for (const TPoint& p : rectCorners)
         if (HitTest(p)) return true;
-    return std::any_of(FCorners.begin(), FCorners.end(),
+    return std::any_of(m_corners.begin(), m_corners.end(),
                        [&](const TPoint& c) { return InsideRect(rect, c); });
 }
 
 void TPuzzleImage::DrawOnto(TBitmap32& canvas) {
-    FTransformed.DrawMode = TDrawMode::dmBlend;
-    FTransformed.MasterAlpha = static_cast<std::uint8_t>(FOpacity);
-    if (FShadowEnabled) {
+    m_transformed.drawMode = TDrawMode::dmBlend;
+    m_transformed.masterAlpha = static_cast<std::uint8_t>(m_opacity);
+    if (m_shadowEnabled) {
         // Only the pixels under the picture are restored, so only those are kept aside.
-        const TRect area = Intersect({FOffset.X, FOffset.Y, FOffset.X + FCornerMask.Width(),
-                                      FOffset.Y + FCornerMask.Height()},
+        const TRect area = Intersect({m_offset.x, m_offset.y, m_offset.x + m_cornerMask.Width(),
+                                      m_offset.y + m_cornerMask.Height()},
                                      canvas.BoundsRect());
-        FBackup.SetSize(std::max(area.Width(), 0), std::max(area.Height(), 0));
-        for (int y = area.Top; y < area.Bottom; ++y)
-            std::copy_n(canvas.ScanLine(y) + area.Left, area.Width(),
-                        FBackup.ScanLine(y - area.Top));
+        m_backup.SetSize(std::max(area.Width(), 0), std::max(area.Height(), 0));
+        for (int y = area.top; y < area.bottom; ++y)
+            std::copy_n(canvas.ScanLine(y) + area.left, area.Width(),
+                        m_backup.ScanLine(y - area.top));
         {
             TBitmapPainter painter(canvas);
             for (const TShadowStroke& stroke : kShadowStrokes) {
-                const auto& line = FShadowLines[static_cast<std::size_t>(stroke.line)];
-                QPainterPath path(QPointF(line[0].X, line[0].Y));
-                path.lineTo(line[1].X, line[1].Y);
+                const auto& line = m_shadowLines[static_cast<std::size_t>(stroke.line)];
+                QPainterPath path(QPointF(line[0].x, line[0].y));
+                path.lineTo(line[1].x, line[1].y);
                 StrokeFillAndEdge(painter, path, stroke.width, Qt::RoundJoin, Qt::RoundCap,
                                   stroke.fill, stroke.edge);
             }
         }
-        for (int y = area.Top; y < area.Bottom; ++y)
-            for (int x = area.Left; x < area.Right; ++x)
-                if (FCornerMask.Pixel(x - FOffset.X, y - FOffset.Y) == kMaskInside)
-                    canvas.SetPixel(x, y, FBackup.Pixel(x - area.Left, y - area.Top));
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (m_cornerMask.Pixel(x - m_offset.x, y - m_offset.y) == kMaskInside)
+                    canvas.SetPixel(x, y, m_backup.Pixel(x - area.left, y - area.top));
     }
-    canvas.Draw(FOffset.X, FOffset.Y, FTransformed);
+    canvas.Draw(m_offset.x, m_offset.y, m_transformed);
 }
 
 void TPuzzleImage::Notify() const {
-    if (FTool) FTool->Render();
+    if (m_tool) m_tool->Render();
 }
 
 } // namespace ornell

@@ -17,8 +17,8 @@ protected:
 };
 
 struct TPointF32 {
-    float X = 0;
-    float Y = 0;
+    float x = 0;
+    float y = 0;
 };
 
 // One picture lying on the free-collage canvas: the picture from its file, optionally in a
@@ -40,7 +40,7 @@ public:
     // shape. A point on the centre is ignored (it would leave no size). With `notify` the
     // owner draws again.
     void SetCorner(int k, TPoint point, bool notify);
-    // FTransformed and FCornerMask from FFramed and the corners.
+    // m_transformed and m_cornerMask from m_framed and the corners.
     void Transform();
     void MoveBy(int dx, int dy);
     // Absolute rotation in degrees, held in -180 .. 180; the owner draws again.
@@ -54,7 +54,7 @@ public:
     void SetBorderStyle(int style);
     void SetBorderWidth(int width);
     void SetBorderColor(TColor32 color);
-    void SetShadowEnabled(bool enabled) { FShadowEnabled = enabled; }
+    void SetShadowEnabled(bool enabled) { m_shadowEnabled = enabled; }
     // Mirror the picture; the corners stay; the owner draws again.
     void FlipHorizontal();
     void FlipVertical();
@@ -70,26 +70,26 @@ public:
     // Shadow (when enabled) and the picture at its opacity.
     void DrawOnto(TBitmap32& canvas);
 
-    const std::string& FileName() const { return FFileName; }
-    const TBitmap32& Source() const { return FSource; }
-    const TBitmap32& Framed() const { return FFramed; }
-    const TBitmap32& Transformed() const { return FTransformed; }
-    const TBitmap32& CornerMask() const { return FCornerMask; }
-    const std::array<TPoint, 4>& Corners() const { return FCorners; }
-    const std::array<std::array<TPoint, 2>, 4>& ShadowLines() const { return FShadowLines; }
-    TPoint Offset() const { return FOffset; }
-    TPointF32 Center() const { return FCenter; }
-    float Radius() const { return FRadius; }
-    int Rotation() const { return FRotation; }
-    int Opacity() const { return FOpacity; }
-    int BorderWidth() const { return FBorderWidth; }
-    int BorderStyle() const { return FBorderStyle; }
-    TColor32 BorderColor() const { return FBorderColor; }
-    bool BorderEnabled() const { return FBorderEnabled; }
-    bool ShadowEnabled() const { return FShadowEnabled; }
-    float Aspect() const { return FAspect; }
-    bool Selected() const { return FSelected; }
-    void SetSelected(bool selected) { FSelected = selected; }
+    const std::string& FileName() const { return m_fileName; }
+    const TBitmap32& Source() const { return m_source; }
+    const TBitmap32& Framed() const { return m_framed; }
+    const TBitmap32& Transformed() const { return m_transformed; }
+    const TBitmap32& CornerMask() const { return m_cornerMask; }
+    const std::array<TPoint, 4>& Corners() const { return m_corners; }
+    const std::array<std::array<TPoint, 2>, 4>& ShadowLines() const { return m_shadowLines; }
+    TPoint Offset() const { return m_offset; }
+    TPointF32 Center() const { return m_center; }
+    float Radius() const { return m_radius; }
+    int Rotation() const { return m_rotation; }
+    int Opacity() const { return m_opacity; }
+    int BorderWidth() const { return m_borderWidth; }
+    int BorderStyle() const { return m_borderStyle; }
+    TColor32 BorderColor() const { return m_borderColor; }
+    bool BorderEnabled() const { return m_borderEnabled; }
+    bool ShadowEnabled() const { return m_shadowEnabled; }
+    float Aspect() const { return m_aspect; }
+    bool Selected() const { return m_selected; }
+    void SetSelected(bool selected) { m_selected = selected; }
 
 private:
     void SetSource(TBitmap32 source, const std::string& fileName);
@@ -104,31 +104,31 @@ private:
     void ApplyRotation(int degrees);
     void Notify() const;
 
-    TPuzzleImageOwner* FTool;
-    std::string FFileName;
-    TBitmap32 FSource;
-    TBitmap32 FFramed;
-    TBitmap32 FTransformed;
-    TBitmap32 FCornerMask;
-    TBitmap32 FBackup;
-    int FOpacity = 255;
-    int FBorderWidth;
-    int FFixedInnerWidth;
-    TColor32 FBorderColor;
-    int FBorderStyle = 1;
-    float FAspect = 1;
-    bool FSelected = false;
-    bool FBorderEnabled;
-    bool FShadowEnabled;
-    std::array<TPoint, 4> FCorners{};
-    std::array<std::array<TPoint, 2>, 4> FShadowLines{};
-    float FRefAngle = 0;
-    TPointF32 FCenter;
-    TPoint FOffset;
-    float FAngle01 = 0;
-    float FAngle12 = 0;
-    float FRadius = 0;
-    int FRotation = 0;
+    TPuzzleImageOwner* m_tool;
+    std::string m_fileName;
+    TBitmap32 m_source;
+    TBitmap32 m_framed;
+    TBitmap32 m_transformed;
+    TBitmap32 m_cornerMask;
+    TBitmap32 m_backup;
+    int m_opacity = 255;
+    int m_borderWidth;
+    int m_fixedInnerWidth;
+    TColor32 m_borderColor;
+    int m_borderStyle = 1;
+    float m_aspect = 1;
+    bool m_selected = false;
+    bool m_borderEnabled;
+    bool m_shadowEnabled;
+    std::array<TPoint, 4> m_corners{};
+    std::array<std::array<TPoint, 2>, 4> m_shadowLines{};
+    float m_refAngle = 0;
+    TPointF32 m_center;
+    TPoint m_offset;
+    float m_angle01 = 0;
+    float m_angle12 = 0;
+    float m_radius = 0;
+    int m_rotation = 0;
 };
 
 } // namespace ornell

@@ -51,44 +51,44 @@ std::vector<TFixedPoint> FixedPolygon(const QPolygonF& polygon) {
 QPolygonF FloatPolygon(const std::vector<TFixedPoint>& fixed, double dx, double dy) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(fixed.size()));
-    for (const TFixedPoint& p : fixed) polygon.append({p.X / 65536.0 + dx, p.Y / 65536.0 + dy});
+    for (const TFixedPoint& p : fixed) polygon.append({p.x / 65536.0 + dx, p.y / 65536.0 + dy});
     return polygon;
 }
 
 } // namespace
 
 TPuzzleShape::TPuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight)
-    : FKind(kind)
-    , FCanvasWidth(std::max(canvasWidth, 1))
-    , FCanvasHeight(std::max(canvasHeight, 1)) {}
+    : m_kind(kind)
+    , m_canvasWidth(std::max(canvasWidth, 1))
+    , m_canvasHeight(std::max(canvasHeight, 1)) {}
 
 void TPuzzleShape::AssignShape(const TPuzzleShape& source) {
-    FFillColor = source.FFillColor;
-    FRoundedCorner = source.FRoundedCorner;
-    FShadow = source.FShadow;
-    FScaleX = source.FScaleX;
-    FScaleY = source.FScaleY;
-    if (source.FKind == FKind) AssignGeometry(source);
+    m_fillColor = source.m_fillColor;
+    m_roundedCorner = source.m_roundedCorner;
+    m_shadow = source.m_shadow;
+    m_scaleX = source.m_scaleX;
+    m_scaleY = source.m_scaleY;
+    if (source.m_kind == m_kind) AssignGeometry(source);
     Refresh();
 }
 
 void TPuzzleShape::SetScale(float scaleX, float scaleY) {
-    FScaleX = scaleX;
-    FScaleY = scaleY;
-    ScaleGeometry(RoundToInt(static_cast<double>(scaleX) * FCanvasWidth),
-                  RoundToInt(static_cast<double>(scaleY) * FCanvasHeight));
+    m_scaleX = scaleX;
+    m_scaleY = scaleY;
+    ScaleGeometry(RoundToInt(static_cast<double>(scaleX) * m_canvasWidth),
+                  RoundToInt(static_cast<double>(scaleY) * m_canvasHeight));
 }
 
 int TPuzzleShape::ScaleX(int x, int scaledWidth) const {
-    return ScaleCoordinate(x, scaledWidth, FCanvasWidth);
+    return ScaleCoordinate(x, scaledWidth, m_canvasWidth);
 }
 
 int TPuzzleShape::ScaleY(int y, int scaledHeight) const {
-    return ScaleCoordinate(y, scaledHeight, FCanvasHeight);
+    return ScaleCoordinate(y, scaledHeight, m_canvasHeight);
 }
 
 void TPuzzleShape::Refresh() {
-    SetScale(FScaleX, FScaleY);
+    SetScale(m_scaleX, m_scaleY);
     try {
         Rebuild();
     } catch (const std::length_error& e) {
@@ -98,27 +98,27 @@ void TPuzzleShape::Refresh() {
 }
 
 void TPuzzleShape::Rebuild() {
-    FPoints = MakePoints();
-    FOutline.clear();
-    if (FPoints.empty()) {
-        FMask.SetSize(0, 0);
+    m_points = MakePoints();
+    m_outline.clear();
+    if (m_points.empty()) {
+        m_mask.SetSize(0, 0);
         return;
     }
-    FBounds = InclusiveBounds(FPoints);
-    if (FBounds.Left >= FBounds.Right || FBounds.Top >= FBounds.Bottom) {
-        FMask.SetSize(0, 0);
+    m_bounds = InclusiveBounds(m_points);
+    if (m_bounds.left >= m_bounds.right || m_bounds.top >= m_bounds.bottom) {
+        m_mask.SetSize(0, 0);
         return;
     }
-    const std::int64_t w = std::int64_t{FBounds.Right} - FBounds.Left + 1;
-    const std::int64_t h = std::int64_t{FBounds.Bottom} - FBounds.Top + 1;
+    const std::int64_t w = std::int64_t{m_bounds.right} - m_bounds.left + 1;
+    const std::int64_t h = std::int64_t{m_bounds.bottom} - m_bounds.top + 1;
     if (w > kMaxShapeSide || h > kMaxShapeSide || w * h > kMaxBitmapPixels) {
-        FMask.SetSize(0, 0);
+        m_mask.SetSize(0, 0);
         throw std::length_error("a pattern shape of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is too large to draw");
     }
-    FMask.SetSize(static_cast<int>(w), static_cast<int>(h));
-    FMask.Clear(kOpaqueBlack);
-    if (FRoundedCorner)
+    m_mask.SetSize(static_cast<int>(w), static_cast<int>(h));
+    m_mask.Clear(kOpaqueBlack);
+    if (m_roundedCorner)
         BuildRoundedMask();
     else
         BuildSquareMask();
@@ -126,12 +126,12 @@ void TPuzzleShape::Rebuild() {
 
 void TPuzzleShape::BuildSquareMask() {
     {
-        TBitmapPainter painter(FMask);
-        FillWithEdge(painter, ToPolygon(FPoints).translated(-FBounds.Left, -FBounds.Top),
+        TBitmapPainter painter(m_mask);
+        FillWithEdge(painter, ToPolygon(m_points).translated(-m_bounds.left, -m_bounds.top),
                      kOpaqueWhite);
     }
-    FOutline.reserve(FPoints.size());
-    for (const TPoint& p : FPoints) FOutline.push_back(ToFixed(p.X, p.Y));
+    m_outline.reserve(m_points.size());
+    for (const TPoint& p : m_points) m_outline.push_back(ToFixed(p.x, p.y));
 }
 
 // The outline is shrunk so that a pen of 8 pixels around it ends at the bounds, stroked
@@ -139,42 +139,42 @@ void TPuzzleShape::BuildSquareMask() {
 // pixel inside it is made fully covered. The shape keeps its box and gets corners of
 // radius 4.
 void TPuzzleShape::BuildRoundedMask() {
-    const std::int64_t w = FMask.Width(), h = FMask.Height();
+    const std::int64_t w = m_mask.Width(), h = m_mask.Height();
     QPolygonF shrunk;
-    shrunk.reserve(static_cast<qsizetype>(FPoints.size()));
-    for (const TPoint& p : FPoints)
+    shrunk.reserve(static_cast<qsizetype>(m_points.size()));
+    for (const TPoint& p : m_points)
         shrunk.append(QPointF(
-            static_cast<double>((p.X - std::int64_t{FBounds.Left}) * (w - 9) / w + kCornerPen / 2),
-            static_cast<double>((p.Y - std::int64_t{FBounds.Top}) * (h - 9) / h + kCornerPen / 2)));
+            static_cast<double>((p.x - std::int64_t{m_bounds.left}) * (w - 9) / w + kCornerPen / 2),
+            static_cast<double>((p.y - std::int64_t{m_bounds.top}) * (h - 9) / h + kCornerPen / 2)));
     QPainterPath path;
     path.addPolygon(shrunk);
     path.closeSubpath();
     std::vector<TFixedPoint> outer;
     {
-        TBitmapPainter painter(FMask);
+        TBitmapPainter painter(m_mask);
         const QPainterPath stroke = StrokeFillAndEdge(painter, path, kCornerPen, Qt::RoundJoin,
                                                       Qt::FlatCap, kOpaqueWhite, kOpaqueWhite);
         painter.setPen(Qt::NoPen);
         painter.drawPolygon(shrunk, Qt::WindingFill);
         outer = FixedPolygon(OuterContour(stroke));
     }
-    ParallelRows(FMask.Height(), [&](int first, int last) {
+    ParallelRows(m_mask.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             const std::vector<double> xs = RowCrossings(outer, y * 65536.0);
-            TColor32* row = FMask.ScanLine(y);
+            TColor32* row = m_mask.ScanLine(y);
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
                 const int from = std::max(0, static_cast<int>(std::ceil(xs[i] / 65536.0)));
                 const double to = xs[i + 1] / 65536.0;
-                for (int x = from; x < FMask.Width() && x < to; ++x) row[x] = kOpaqueWhite;
+                for (int x = from; x < m_mask.Width() && x < to; ++x) row[x] = kOpaqueWhite;
             }
         }
     });
-    FOutline = FixedPolygon(FloatPolygon(outer, FBounds.Left, FBounds.Top));
+    m_outline = FixedPolygon(FloatPolygon(outer, m_bounds.left, m_bounds.top));
 }
 
 void TPuzzleShape::SaveToStream(TPatternWriter& stream) const {
-    stream.WriteUInt32(static_cast<std::uint32_t>(FKind));
-    stream.WriteUInt32(FFillColor);
+    stream.WriteUInt32(static_cast<std::uint32_t>(m_kind));
+    stream.WriteUInt32(m_fillColor);
     SaveData(stream);
 }
 
@@ -185,7 +185,7 @@ bool TPuzzleShape::IsSupportedFile(const std::string& fileName) const {
 void TPuzzleShape::LoadImage(const std::string& fileName) {
     const std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
     if (!picture) return;
-    FImageFileName = fileName;
+    m_imageFileName = fileName;
     SetImage(&*picture);
 }
 
@@ -194,76 +194,76 @@ void TPuzzleShape::SetImage(const TBitmap32* bitmap) {
         ClearImage();
         return;
     }
-    FImage = *bitmap;
+    m_image = *bitmap;
     // The whole picture until the mask gives the crop its shape.
-    FSourceRegion = FImage->BoundsRect();
+    m_sourceRegion = m_image->BoundsRect();
     FitImage();
 }
 
 void TPuzzleShape::ClearImage() {
-    FImage.reset();
-    FImageFileName.clear();
+    m_image.reset();
+    m_imageFileName.clear();
 }
 
 void TPuzzleShape::SwapImage(TPuzzleShape& other) {
-    std::swap(FImage, other.FImage);
-    std::swap(FImageFileName, other.FImageFileName);
+    std::swap(m_image, other.m_image);
+    std::swap(m_imageFileName, other.m_imageFileName);
     for (TPuzzleShape* shape : {this, &other})
-        if (shape->FImage) {
-            shape->FSourceRegion = shape->FImage->BoundsRect();
+        if (shape->m_image) {
+            shape->m_sourceRegion = shape->m_image->BoundsRect();
             shape->FitImage();
         }
 }
 
 void TPuzzleShape::FitImage() {
-    if (!FImage || FMask.Empty()) return;
-    const int wi = FImage->Width(), hi = FImage->Height();
-    const float rS = static_cast<float>(FMask.Height()) / static_cast<float>(FMask.Width());
+    if (!m_image || m_mask.Empty()) return;
+    const int wi = m_image->Width(), hi = m_image->Height();
+    const float rS = static_cast<float>(m_mask.Height()) / static_cast<float>(m_mask.Width());
     const float rI = static_cast<float>(hi) / static_cast<float>(wi);
     if (rS > rI) {
         const int w = RoundToInt(hi / static_cast<double>(rS));
-        FSourceRegion = {wi / 2 - w / 2, 0, wi / 2 + w / 2, hi};
+        m_sourceRegion = {wi / 2 - w / 2, 0, wi / 2 + w / 2, hi};
     } else {
         const int h = RoundToInt(wi * static_cast<double>(rS));
-        FSourceRegion = {0, hi / 2 - h / 2, wi, hi / 2 + h / 2};
+        m_sourceRegion = {0, hi / 2 - h / 2, wi, hi / 2 + h / 2};
     }
 }
 
 void TPuzzleShape::SetSourceRegion(const TRect& rect) {
-    if (!FImage) return;
-    const TRect clamped{std::max(rect.Left, 0), std::max(rect.Top, 0),
-                        std::min(rect.Right, FImage->Width()),
-                        std::min(rect.Bottom, FImage->Height())};
-    if (clamped.Left < clamped.Right && clamped.Top < clamped.Bottom) FSourceRegion = clamped;
+    if (!m_image) return;
+    const TRect clamped{std::max(rect.left, 0), std::max(rect.top, 0),
+                        std::min(rect.right, m_image->Width()),
+                        std::min(rect.bottom, m_image->Height())};
+    if (clamped.left < clamped.right && clamped.top < clamped.bottom) m_sourceRegion = clamped;
 }
 
 bool TPuzzleShape::HitTest(TPoint point) const {
-    return InsideEvenOdd(FOutline, point);
+    return InsideEvenOdd(m_outline, point);
 }
 
 bool TPuzzleShape::PrepareRender() {
-    if (FPoints.empty() || FMask.Empty()) {
-        FRender.SetSize(0, 0);
+    if (m_points.empty() || m_mask.Empty()) {
+        m_render.SetSize(0, 0);
         return false;
     }
-    FRender.SetSizeFrom(FMask);
-    FRender.Clear(FFillColor);
-    FRender.DrawMode = TDrawMode::dmBlend;
-    if (FImage) StretchBilinear(FRender, FRender.BoundsRect(), *FImage, FSourceRegion);
-    if (FShadow) {
-        TBitmapPainter painter(FRender);
+    m_render.SetSizeFrom(m_mask);
+    m_render.Clear(m_fillColor);
+    m_render.drawMode = TDrawMode::dmBlend;
+    if (m_image) StretchBilinear(m_render, m_render.BoundsRect(), *m_image, m_sourceRegion);
+    if (m_shadow) {
+        TBitmapPainter painter(m_render);
         QPainterPath path;
-        path.addPolygon(FloatPolygon(FOutline, 1.0 - FBounds.Left, 1.0 - FBounds.Top));
+        path.addPolygon(FloatPolygon(m_outline, 1.0 - m_bounds.left, 1.0 - m_bounds.top));
         path.closeSubpath();
         StrokeFillAndEdge(painter, path, kShadowPen, Qt::BevelJoin, Qt::FlatCap, kShadowColor,
                           kShadowColor);
     }
     // The mask's blue byte is the coverage: it becomes the alpha, the colours stay.
-    ParallelRows(FRender.Height(), [&](int first, int last) {
+    ParallelRows(m_render.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            TColor32* row = FRender.ScanLine(y);
-            const TColor32* mask = FMask.ScanLine(y);
-            for (int x = 0; x < FRender.Width(); ++x)
+            TColor32* row = m_render.ScanLine(y);
+            const TColor32* mask = m_mask.ScanLine(y);
+            for (int x = 0; x < m_render.Width(); ++x)
                 row[x] = SetAlpha(row[x], BlueComponent(mask[x]));
         }
     });
@@ -271,7 +271,7 @@ bool TPuzzleShape::PrepareRender() {
 }
 
 void TPuzzleShape::DrawRender(TBitmap32& target) const {
-    target.Draw(FBounds.Left, FBounds.Top, FRender);
+    target.Draw(m_bounds.left, m_bounds.top, m_render);
 }
 
 void TPuzzleShape::RenderInto(TBitmap32& target) {
@@ -279,9 +279,9 @@ void TPuzzleShape::RenderInto(TBitmap32& target) {
 }
 
 void TPuzzleShape::DrawFill(TBitmap32& target) const {
-    if (FPoints.empty()) return;
+    if (m_points.empty()) return;
     TBitmapPainter painter(target);
-    FillWithEdge(painter, ToPolygon(FPoints), FFillColor);
+    FillWithEdge(painter, ToPolygon(m_points), m_fillColor);
 }
 
 std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth,

@@ -23,9 +23,9 @@ enum class TShapeKind : std::uint8_t {
 
 // One shape of a pattern: an outline with a fill colour that may hold a picture.
 //
-// Coordinates: design coordinates are those of the pattern's canvas (FCanvasWidth x
-// FCanvasHeight, as stored in the file); SetScale maps them to output coordinates, where the
-// outline FPoints, the bounds and the hit outline live. The coverage mask FMask has the size
+// Coordinates: design coordinates are those of the pattern's canvas (m_canvasWidth x
+// m_canvasHeight, as stored in the file); SetScale maps them to output coordinates, where the
+// outline m_points, the bounds and the hit outline live. The coverage mask m_mask has the size
 // of the bounds and its blue byte is the coverage (255 inside). Every change of design
 // geometry ends in SetScale with the current scale and Rebuild.
 class TPuzzleShape {
@@ -40,7 +40,7 @@ public:
     virtual std::vector<TPoint> GetHandles() const = 0;
     // Stores the scale (output size / design canvas size) and recomputes the scaled geometry.
     void SetScale(float scaleX, float scaleY);
-    // FPoints from the scaled geometry, then the bounds, the mask and the hit outline.
+    // m_points from the scaled geometry, then the bounds, the mask and the hit outline.
     // Throws std::length_error, leaving no mask, for a shape whose bounds exceed
     // kMaxShapeSide on a side or kMaxBitmapPixels in all.
     void Rebuild();
@@ -65,7 +65,7 @@ public:
     // crop; nothing or an empty picture drops the picture and its file name.
     void SetImage(const TBitmap32* bitmap);
     void ClearImage();
-    // FSourceRegion := the largest region of the picture with the mask's aspect ratio,
+    // m_sourceRegion := the largest region of the picture with the mask's aspect ratio,
     // centred. Nothing without a picture or mask.
     void FitImage();
     // Clamped to the picture; accepted only when it keeps some area. Ignored without a
@@ -79,38 +79,38 @@ public:
     void DrawFill(TBitmap32& target) const;
 
     // RenderInto in two steps, so that shapes can be painted in parallel and then laid onto
-    // the target in order: PrepareRender paints FRender, DrawRender blends it onto the
+    // the target in order: PrepareRender paints m_render, DrawRender blends it onto the
     // target. DrawRender does nothing when PrepareRender had nothing to paint.
     bool PrepareRender();
     void DrawRender(TBitmap32& target) const;
 
-    TShapeKind Kind() const { return FKind; }
-    int CanvasWidth() const { return FCanvasWidth; }
-    int CanvasHeight() const { return FCanvasHeight; }
-    float ScaleX() const { return FScaleX; }
-    float ScaleY() const { return FScaleY; }
-    const std::vector<TPoint>& Points() const { return FPoints; }
-    const std::vector<TFixedPoint>& Outline() const { return FOutline; }
-    // Bounds of FPoints; Right and Bottom inclusive.
-    const TRect& Bounds() const { return FBounds; }
-    const TBitmap32& Mask() const { return FMask; }
-    const TBitmap32& RenderBitmap() const { return FRender; }
-    TColor32 FillColor() const { return FFillColor; }
-    void SetFillColor(TColor32 color) { FFillColor = color; }
-    bool Selected() const { return FSelected; }
-    void SetSelected(bool selected) { FSelected = selected; }
-    bool RoundedCorner() const { return FRoundedCorner; }
-    void SetRoundedCorner(bool rounded) { FRoundedCorner = rounded; }
-    bool Shadow() const { return FShadow; }
-    void SetShadow(bool shadow) { FShadow = shadow; }
-    const std::string& ImageFileName() const { return FImageFileName; }
+    TShapeKind Kind() const { return m_kind; }
+    int CanvasWidth() const { return m_canvasWidth; }
+    int CanvasHeight() const { return m_canvasHeight; }
+    float ScaleX() const { return m_scaleX; }
+    float ScaleY() const { return m_scaleY; }
+    const std::vector<TPoint>& Points() const { return m_points; }
+    const std::vector<TFixedPoint>& Outline() const { return m_outline; }
+    // Bounds of m_points; Right and Bottom inclusive.
+    const TRect& Bounds() const { return m_bounds; }
+    const TBitmap32& Mask() const { return m_mask; }
+    const TBitmap32& RenderBitmap() const { return m_render; }
+    TColor32 FillColor() const { return m_fillColor; }
+    void SetFillColor(TColor32 color) { m_fillColor = color; }
+    bool Selected() const { return m_selected; }
+    void SetSelected(bool selected) { m_selected = selected; }
+    bool RoundedCorner() const { return m_roundedCorner; }
+    void SetRoundedCorner(bool rounded) { m_roundedCorner = rounded; }
+    bool Shadow() const { return m_shadow; }
+    void SetShadow(bool shadow) { m_shadow = shadow; }
+    const std::string& ImageFileName() const { return m_imageFileName; }
     // The picture, or null. Changing it in place keeps the source region.
-    const TBitmap32* Image() const { return FImage ? &*FImage : nullptr; }
-    TBitmap32* Image() { return FImage ? &*FImage : nullptr; }
+    const TBitmap32* Image() const { return m_image ? &*m_image : nullptr; }
+    TBitmap32* Image() { return m_image ? &*m_image : nullptr; }
     // Takes the picture and file name of another shape and gives it this one's.
     void SwapImage(TPuzzleShape& other);
     // Right and Bottom exclusive, in picture pixels.
-    const TRect& SourceRegion() const { return FSourceRegion; }
+    const TRect& SourceRegion() const { return m_sourceRegion; }
 
 protected:
     TPuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);
@@ -135,23 +135,23 @@ private:
     void BuildSquareMask();
     void BuildRoundedMask();
 
-    std::string FImageFileName;
-    std::optional<TBitmap32> FImage;
-    TBitmap32 FMask;
-    TBitmap32 FRender;
-    TShapeKind FKind;
-    std::vector<TPoint> FPoints;
-    std::vector<TFixedPoint> FOutline;
-    TColor32 FFillColor = 0xFFFFFFFF;
-    TRect FBounds;
-    TRect FSourceRegion;
-    bool FSelected = false;
-    bool FRoundedCorner = false;
-    bool FShadow = false;
-    float FScaleX = 1.0f;
-    float FScaleY = 1.0f;
-    int FCanvasWidth;
-    int FCanvasHeight;
+    std::string m_imageFileName;
+    std::optional<TBitmap32> m_image;
+    TBitmap32 m_mask;
+    TBitmap32 m_render;
+    TShapeKind m_kind;
+    std::vector<TPoint> m_points;
+    std::vector<TFixedPoint> m_outline;
+    TColor32 m_fillColor = 0xFFFFFFFF;
+    TRect m_bounds;
+    TRect m_sourceRegion;
+    bool m_selected = false;
+    bool m_roundedCorner = false;
+    bool m_shadow = false;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    int m_canvasWidth;
+    int m_canvasHeight;
 };
 
 // The largest side of a shape's bounds that can be drawn (the coordinate range of the

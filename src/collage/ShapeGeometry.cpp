@@ -34,16 +34,16 @@ int ScaleCoordinate(int value, int scaledSize, int canvasSize) {
 }
 
 TPoint OffsetPoint(TPoint p, int dx, int dy) {
-    return {ClampToInt(std::int64_t{p.X} + dx), ClampToInt(std::int64_t{p.Y} + dy)};
+    return {ClampToInt(std::int64_t{p.x} + dx), ClampToInt(std::int64_t{p.y} + dy)};
 }
 
 TRect InclusiveBounds(std::span<const TPoint> points) {
-    TRect r{points.front().X, points.front().Y, points.front().X, points.front().Y};
+    TRect r{points.front().x, points.front().y, points.front().x, points.front().y};
     for (const TPoint& p : points) {
-        r.Left = std::min(r.Left, p.X);
-        r.Top = std::min(r.Top, p.Y);
-        r.Right = std::max(r.Right, p.X);
-        r.Bottom = std::max(r.Bottom, p.Y);
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x);
+        r.bottom = std::max(r.bottom, p.y);
     }
     return r;
 }
@@ -51,10 +51,10 @@ TRect InclusiveBounds(std::span<const TPoint> points) {
 TPoint MovePoint(TPoint point, std::span<const TPoint> points, TPointMove move) {
     const TRect box = InclusiveBounds(points);
     // Sums in 64 bits: a box spanning the whole int range must not overflow.
-    const std::int64_t sumX = std::int64_t{box.Left} + box.Right;
-    const std::int64_t sumY = std::int64_t{box.Top} + box.Bottom;
+    const std::int64_t sumX = std::int64_t{box.left} + box.right;
+    const std::int64_t sumY = std::int64_t{box.top} + box.bottom;
     const std::int64_t cx = sumX / 2, cy = sumY / 2;
-    std::int64_t x = point.X, y = point.Y;
+    std::int64_t x = point.x, y = point.y;
     switch (move) {
     case TPointMove::FlipHorizontal:
         x = sumX - x;
@@ -80,26 +80,26 @@ void MovePoints(std::vector<TPoint>& points, TPointMove move) {
 
 std::vector<TPoint> RegularPolygonVertices(TPoint centre, TPoint vertex, int edgeCount) {
     if (edgeCount < 3 || edgeCount > 100) return {};
-    const double dx = static_cast<double>(vertex.X) - centre.X;
-    const double dy = static_cast<double>(vertex.Y) - centre.Y;
+    const double dx = static_cast<double>(vertex.x) - centre.x;
+    const double dy = static_cast<double>(vertex.y) - centre.y;
     const double r = std::sqrt(dx * dx + dy * dy);
     const double theta0 = std::atan2(dy, dx);
     std::vector<TPoint> vertices;
     vertices.reserve(static_cast<std::size_t>(edgeCount));
     for (int i = 0; i < edgeCount; ++i) {
         const double angle = theta0 + 2 * std::numbers::pi * i / edgeCount;
-        vertices.push_back({ClampToInt(std::int64_t{RoundToInt(r * std::cos(angle))} + centre.X),
-                            ClampToInt(std::int64_t{RoundToInt(r * std::sin(angle))} + centre.Y)});
+        vertices.push_back({ClampToInt(std::int64_t{RoundToInt(r * std::cos(angle))} + centre.x),
+                            ClampToInt(std::int64_t{RoundToInt(r * std::sin(angle))} + centre.y)});
     }
     return vertices;
 }
 
 std::vector<TPoint> ClosedCurveControlPoints(TPoint centre, TPoint vertex, int edgeCount) {
     if (edgeCount == 2) {
-        const std::int64_t a = std::abs(std::int64_t{vertex.X} - centre.X);
-        const std::int64_t b = std::abs(std::int64_t{vertex.Y} - centre.Y);
-        const int x0 = ClampToInt(centre.X - a), x1 = ClampToInt(centre.X + a);
-        const int y0 = ClampToInt(centre.Y - b), y1 = ClampToInt(centre.Y + b);
+        const std::int64_t a = std::abs(std::int64_t{vertex.x} - centre.x);
+        const std::int64_t b = std::abs(std::int64_t{vertex.y} - centre.y);
+        const int x0 = ClampToInt(centre.x - a), x1 = ClampToInt(centre.x + a);
+        const int y0 = ClampToInt(centre.y - b), y1 = ClampToInt(centre.y + b);
         const int m = ClampToInt((std::int64_t{x0} + x1) / 2);
         return {{m, y0}, {x0, y0}, {x0, y1}, {m, y1}, {x1, y1}, {x1, y0}, {m, y0}};
     }
@@ -118,17 +118,17 @@ std::vector<double> RowCrossings(std::span<const TFixedPoint> polygon, double y)
     for (std::size_t i = 0; i < n; ++i) {
         const TFixedPoint& a = polygon[i];
         const TFixedPoint& b = polygon[(i + 1) % n];
-        if ((a.Y > y) == (b.Y > y)) continue;
-        xs.push_back(a.X + (y - a.Y) * (static_cast<double>(b.X) - a.X) /
-                               (static_cast<double>(b.Y) - a.Y));
+        if ((a.y > y) == (b.y > y)) continue;
+        xs.push_back(a.x + (y - a.y) * (static_cast<double>(b.x) - a.x) /
+                               (static_cast<double>(b.y) - a.y));
     }
     std::sort(xs.begin(), xs.end());
     return xs;
 }
 
 bool InsideEvenOdd(std::span<const TFixedPoint> polygon, TPoint point) {
-    const double x = point.X * 65536.0;
-    const std::vector<double> xs = RowCrossings(polygon, point.Y * 65536.0);
+    const double x = point.x * 65536.0;
+    const std::vector<double> xs = RowCrossings(polygon, point.y * 65536.0);
     const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), x);
     return right % 2 == 1;
 }

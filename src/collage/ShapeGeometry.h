@@ -14,8 +14,8 @@ namespace ornell {
 
 // A 16.16 fixed-point position (value x 65536).
 struct TFixedPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
     friend bool operator==(const TFixedPoint&, const TFixedPoint&) = default;
 };
 
@@ -32,7 +32,7 @@ TPoint OffsetPoint(TPoint p, int dx, int dy);
 
 // Inside the rectangle, its right and bottom edges excluded.
 inline bool InsideRect(const TRect& r, TPoint p) {
-    return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 // The smallest and largest x and y of the points, as a rectangle whose Right and Bottom are

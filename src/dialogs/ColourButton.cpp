@@ -8,7 +8,7 @@ namespace ornell {
 
 TColourButton::TColourButton(TColor32 colour, QWidget* parent)
     : QToolButton(parent)
-    , FColour(colour) {
+    , m_colour(colour) {
     setFixedSize(48, 24);
     setIconSize(QSize(38, 14));
     connect(this, &QToolButton::clicked, this, [this] { Choose(); });
@@ -16,16 +16,16 @@ TColourButton::TColourButton(TColor32 colour, QWidget* parent)
 }
 
 void TColourButton::SetColour(TColor32 colour) {
-    FColour = colour;
+    m_colour = colour;
     QPixmap swatch(iconSize());
     swatch.fill(QColor::fromRgba(colour));
     QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     setIcon(QIcon(swatch));
-    if (OnChange) OnChange();
+    if (onChange) onChange();
 }
 
 void TColourButton::Choose() {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(FColour), this);
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgba(m_colour), this);
     if (chosen.isValid()) SetColour(chosen.rgba());
 }
 

@@ -12,15 +12,15 @@ class TColourButton : public QToolButton {
 public:
     explicit TColourButton(TColor32 colour, QWidget* parent = nullptr);
 
-    TColor32 Colour() const { return FColour; }
+    TColor32 Colour() const { return m_colour; }
     // Sets the colour and raises OnChange.
     void SetColour(TColor32 colour);
 
-    std::function<void()> OnChange;
+    std::function<void()> onChange;
 
 private:
     void Choose();
-    TColor32 FColour;
+    TColor32 m_colour;
 };
 
 } // namespace ornell

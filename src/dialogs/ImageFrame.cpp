@@ -37,19 +37,19 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     , edtyRadius(NumberBox(this, 100, 0))
     , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
     , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
-    , BolderColor(new TColourButton(0xFFFFFFFF, this))
+    , bolderColor(new TColourButton(0xFFFFFFFF, this))
     , imgBrush(new QLabel(this))
     , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
     , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
     , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
-    , FBrush(DefaultFillPattern()) {
+    , m_brush(DefaultFillPattern()) {
     setWindowTitle(Lang(TTextKey::BTN_IMAGE_BOLDER));
     cmbCornerStyle->addItems({"Round", "Bevel", "InnerRound", "InnerLine"});
     cmbDashStyle->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Custom"});
     chkColor->setChecked(true);
     imgBrush->setFixedSize(48, 24);
     imgBrush->setFrameShape(QFrame::Box);
-    ShowSwatch(*imgBrush, FBrush);
+    ShowSwatch(*imgBrush, m_brush);
 
     auto* form = new QFormLayout;
     form->addRow(Lang(TTextKey::STR_FRAME_WIDTH), edtBorderWidth);
@@ -59,7 +59,7 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     form->addRow(Lang(TTextKey::STR_CORNER_Y), edtyRadius);
     auto* colourRow = new QHBoxLayout;
     colourRow->addWidget(chkColor);
-    colourRow->addWidget(BolderColor);
+    colourRow->addWidget(bolderColor);
     colourRow->addStretch();
     auto* imageRow = new QHBoxLayout;
     imageRow->addWidget(chkImage);
@@ -81,7 +81,7 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     connect(cmbDashStyle, &QComboBox::currentIndexChanged, this, render);
     connect(chkColor, &QRadioButton::clicked, this, render);
     connect(chkImage, &QRadioButton::clicked, this, render);
-    BolderColor->OnChange = render;
+    bolderColor->onChange = render;
     connect(btnChange, &QPushButton::clicked, this, [this] { btnChangeClick(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -89,25 +89,25 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
 
 TFrameParameters TfrmImageFrame::Parameters() const {
     TFrameParameters p;
-    p.Width = edtBorderWidth->value();
-    p.Corner = static_cast<TCornerStyle>(cmbCornerStyle->currentIndex());
-    p.Dash = static_cast<TFrameDash>(cmbDashStyle->currentIndex());
-    p.RadiusX = edtxRadius->value();
-    p.RadiusY = edtyRadius->value();
-    p.UseImage = chkImage->isChecked();
-    p.Color = BolderColor->Colour();
-    p.Brush = FBrush;
+    p.width = edtBorderWidth->value();
+    p.corner = static_cast<TCornerStyle>(cmbCornerStyle->currentIndex());
+    p.dash = static_cast<TFrameDash>(cmbDashStyle->currentIndex());
+    p.radiusX = edtxRadius->value();
+    p.radiusY = edtyRadius->value();
+    p.useImage = chkImage->isChecked();
+    p.color = bolderColor->Colour();
+    p.brush = m_brush;
     return p;
 }
 
 void TfrmImageFrame::RenderFrame() {
-    ResultBitmap = RenderImageFrame(SourceBitmap, Parameters());
-    if (OnPreview) OnPreview(ResultBitmap);
+    resultBitmap = RenderImageFrame(sourceBitmap, Parameters());
+    if (onPreview) onPreview(resultBitmap);
 }
 
 void TfrmImageFrame::SetBrushPicture(TBitmap32 picture) {
-    FBrush = std::move(picture);
-    ShowSwatch(*imgBrush, FBrush);
+    m_brush = std::move(picture);
+    ShowSwatch(*imgBrush, m_brush);
     chkImage->setChecked(true);
     RenderFrame();
 }

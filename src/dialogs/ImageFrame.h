@@ -21,9 +21,9 @@ class TfrmImageFrame : public QDialog {
 public:
     explicit TfrmImageFrame(QWidget* parent = nullptr);
 
-    TBitmap32 SourceBitmap;
-    TBitmap32 ResultBitmap;
-    std::function<void(const TBitmap32&)> OnPreview;
+    TBitmap32 sourceBitmap;
+    TBitmap32 resultBitmap;
+    std::function<void(const TBitmap32&)> onPreview;
 
     // The frame the controls describe.
     TFrameParameters Parameters() const;
@@ -39,7 +39,7 @@ public:
     QSpinBox* edtyRadius;
     QRadioButton* chkColor;
     QRadioButton* chkImage;
-    TColourButton* BolderColor;
+    TColourButton* bolderColor;
     QLabel* imgBrush;
     QPushButton* btnChange;
     QPushButton* btnOk;
@@ -52,7 +52,7 @@ private:
     void btnChangeClick();
     void btnOkClick();
 
-    TBitmap32 FBrush;
+    TBitmap32 m_brush;
 };
 
 } // namespace ornell

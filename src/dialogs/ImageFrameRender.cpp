@@ -84,13 +84,13 @@ std::vector<double> FrameDashPattern(TFrameDash dash) {
 }
 
 TBitmap32 RenderImageFrame(const TBitmap32& picture, const TFrameParameters& parameters) {
-    const int b = std::max(parameters.Width, 0);
+    const int b = std::max(parameters.width, 0);
     const int width = picture.Width() + b, height = picture.Height() + b;
     if (width <= 0 || height <= 0) return {};
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
-    const QPainterPath outline = FrameOutline(QRectF(0, 0, width, height), parameters.Corner,
-                                              parameters.RadiusX, parameters.RadiusY);
+    const QPainterPath outline = FrameOutline(QRectF(0, 0, width, height), parameters.corner,
+                                              parameters.radiusX, parameters.radiusY);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing, true);
     // The picture stays inside the outline, so shaped corners cut it off.
@@ -98,11 +98,11 @@ TBitmap32 RenderImageFrame(const TBitmap32& picture, const TFrameParameters& par
     painter.drawImage(QPointF(b / 2.0, b / 2.0), ToPremultipliedImage(picture));
     painter.setClipping(false);
     if (b > 0) {
-        const QBrush paint = parameters.UseImage && !parameters.Brush.Empty()
-                                 ? QBrush(ToPremultipliedImage(parameters.Brush))
-                                 : QBrush(QColor::fromRgb(parameters.Color | 0xFF000000u));
+        const QBrush paint = parameters.useImage && !parameters.brush.Empty()
+                                 ? QBrush(ToPremultipliedImage(parameters.brush))
+                                 : QBrush(QColor::fromRgb(parameters.color | 0xFF000000u));
         QPen pen(paint, b, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        const std::vector<double> dashes = FrameDashPattern(parameters.Dash);
+        const std::vector<double> dashes = FrameDashPattern(parameters.dash);
         if (!dashes.empty()) {
             pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
             pen.setDashOffset(0);

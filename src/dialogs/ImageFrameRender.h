@@ -13,14 +13,14 @@ enum class TFrameDash { Solid, Dash, Dot, DashDot, DashDotDot, Custom };
 
 // What the border dialog draws around a picture.
 struct TFrameParameters {
-    int Width = 20; // 0..100
-    TCornerStyle Corner = TCornerStyle::Round;
-    TFrameDash Dash = TFrameDash::Solid;
-    int RadiusX = 0; // 0..100
-    int RadiusY = 0;
-    bool UseImage = false;       // paint with the tiled picture instead of the colour
-    TColor32 Color = 0xFFFFFFFF; // used fully opaque
-    TBitmap32 Brush;
+    int width = 20; // 0..100
+    TCornerStyle corner = TCornerStyle::Round;
+    TFrameDash dash = TFrameDash::Solid;
+    int radiusX = 0; // 0..100
+    int radiusY = 0;
+    bool useImage = false;       // paint with the tiled picture instead of the colour
+    TColor32 color = 0xFFFFFFFF; // used fully opaque
+    TBitmap32 brush;
 };
 
 // The outline of `rect` with its four corners shaped by a style and radii (limited to half

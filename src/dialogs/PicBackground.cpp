@@ -34,13 +34,13 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
     , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
     , imgFill(new QLabel(this))
-    , FillColor(new TColourButton(0xFFFFFFFF, this))
+    , fillColor(new TColourButton(0xFFFFFFFF, this))
     , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
     , edtNewWidth(SideBox(this, 800))
     , edtNewHeight(SideBox(this, 500))
     , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
     , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
-    , FFill(DefaultFillPattern()) {
+    , m_fill(DefaultFillPattern()) {
     setWindowTitle(Lang(TTextKey::BTN_NEW_IMAGE));
     // None of the three is on until the caller chooses.
     auto* group = new QButtonGroup(this);
@@ -56,7 +56,7 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     });
     imgFill->setFixedSize(48, 24);
     imgFill->setFrameShape(QFrame::Box);
-    ShowSwatch(*imgFill, FFill);
+    ShowSwatch(*imgFill, m_fill);
 
     auto* fills = new QGridLayout;
     fills->addWidget(chkEmpty, 0, 0);
@@ -64,7 +64,7 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     fills->addWidget(imgFill, 1, 1);
     fills->addWidget(btnChange, 1, 2);
     fills->addWidget(chkColor, 2, 0);
-    fills->addWidget(FillColor, 2, 1);
+    fills->addWidget(fillColor, 2, 1);
     fills->setColumnStretch(3, 1);
     auto* sizes = new QFormLayout;
     sizes->addRow(Lang(TTextKey::STR_WIDTH), edtNewWidth);
@@ -75,7 +75,7 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
 
-    FillColor->OnChange = [this] { chkColor->setChecked(true); };
+    fillColor->onChange = [this] { chkColor->setChecked(true); };
     connect(btnChange, &QPushButton::clicked, this, [this] {
         if (auto picture = ChooseFillPicture(this)) SetFillPicture(std::move(*picture));
     });
@@ -85,20 +85,20 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
 
 TBackgroundChoice TfrmPicBackground::Choice() const {
     TBackgroundChoice choice;
-    choice.Fill = chkEmpty->isChecked()   ? TBackgroundFill::Empty
+    choice.fill = chkEmpty->isChecked()   ? TBackgroundFill::Empty
                   : chkImage->isChecked() ? TBackgroundFill::Image
                   : chkColor->isChecked() ? TBackgroundFill::Color
                                           : TBackgroundFill::None;
-    choice.Color = FillColor->Colour();
-    choice.Picture = FFill;
-    choice.Width = edtNewWidth->value();
-    choice.Height = edtNewHeight->value();
+    choice.color = fillColor->Colour();
+    choice.picture = m_fill;
+    choice.width = edtNewWidth->value();
+    choice.height = edtNewHeight->value();
     return choice;
 }
 
 void TfrmPicBackground::SetFillPicture(TBitmap32 picture) {
-    FFill = std::move(picture);
-    ShowSwatch(*imgFill, FFill);
+    m_fill = std::move(picture);
+    ShowSwatch(*imgFill, m_fill);
     chkImage->setChecked(true);
 }
 

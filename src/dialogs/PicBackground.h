@@ -27,7 +27,7 @@ public:
     QRadioButton* chkImage;
     QRadioButton* chkColor;
     QLabel* imgFill;
-    TColourButton* FillColor;
+    TColourButton* fillColor;
     QPushButton* btnChange;
     QSpinBox* edtNewWidth;
     QSpinBox* edtNewHeight;
@@ -35,7 +35,7 @@ public:
     QPushButton* btnCancel;
 
 private:
-    TBitmap32 FFill;
+    TBitmap32 m_fill;
 };
 
 } // namespace ornell

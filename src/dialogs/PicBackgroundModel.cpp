@@ -9,17 +9,17 @@ int ClampNewPictureSide(int value) {
 }
 
 TBitmap32 MakeBackground(const TBackgroundChoice& choice) {
-    const int width = ClampNewPictureSide(choice.Width);
-    const int height = ClampNewPictureSide(choice.Height);
-    switch (choice.Fill) {
+    const int width = ClampNewPictureSide(choice.width);
+    const int height = ClampNewPictureSide(choice.height);
+    switch (choice.fill) {
     case TBackgroundFill::Color:
-        return TBitmap32(width, height, SetAlpha(choice.Color, 255));
+        return TBitmap32(width, height, SetAlpha(choice.color, 255));
     case TBackgroundFill::Image:
-        if (!choice.Picture.Empty()) {
+        if (!choice.picture.Empty()) {
             TBitmap32 tiled(width, height);
-            for (int y = 0; y < height; y += choice.Picture.Height())
-                for (int x = 0; x < width; x += choice.Picture.Width())
-                    tiled.Draw(x, y, choice.Picture);
+            for (int y = 0; y < height; y += choice.picture.Height())
+                for (int x = 0; x < width; x += choice.picture.Width())
+                    tiled.Draw(x, y, choice.picture);
             return tiled;
         }
         break;

@@ -12,11 +12,11 @@ enum class TBackgroundFill { None, Empty, Image, Color };
 
 // The answers of the background dialog: how to fill a new picture and its size.
 struct TBackgroundChoice {
-    TBackgroundFill Fill = TBackgroundFill::None;
-    TColor32 Color = 0xFFFFFFFF;
-    TBitmap32 Picture;
-    int Width = 800;
-    int Height = 500;
+    TBackgroundFill fill = TBackgroundFill::None;
+    TColor32 color = 0xFFFFFFFF;
+    TBitmap32 picture;
+    int width = 800;
+    int height = 500;
 };
 
 int ClampNewPictureSide(int value);

@@ -100,15 +100,15 @@ TfrmPicResize::TfrmPicResize(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(edtNewWidth, &QSpinBox::valueChanged, this, [this](int value) {
-        FModel.SetNewWidth(value);
+        m_model.SetNewWidth(value);
         ShowBoxes();
     });
     connect(edtNewHeight, &QSpinBox::valueChanged, this, [this](int value) {
-        FModel.SetNewHeight(value);
+        m_model.SetNewHeight(value);
         ShowBoxes();
     });
     connect(chkConstrainProperty, &QCheckBox::toggled, this,
-            [this](bool on) { FModel.ConstrainProportions = on; });
+            [this](bool on) { m_model.constrainProportions = on; });
     connect(trackScale, &QSlider::valueChanged, this, [this] { trackScaleChange(); });
     connect(btnResize, &QPushButton::clicked, this, [this] { btnResizeClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -124,14 +124,14 @@ TfrmPicResize::TfrmPicResize(QWidget* parent)
 TfrmPicResize::~TfrmPicResize() = default;
 
 void TfrmPicResize::Load(const TBitmap32& picture) {
-    FModel.Load(picture);
+    m_model.Load(picture);
     ShowModel();
 }
 
 void TfrmPicResize::ShowModel() {
     ShowBoxes();
-    const TBitmap32& preview = FModel.Preview();
-    SetHint(FModel.TooLarge()
+    const TBitmap32& preview = m_model.Preview();
+    SetHint(m_model.TooLarge()
                 ? TooLargeHint(QStringLiteral("%1x%2").arg(preview.Width()).arg(preview.Height()))
                 : Lang(TTextKey::STR_RESIZE_IMAGE));
     imgPreview->SetBitmap(preview);
@@ -140,13 +140,13 @@ void TfrmPicResize::ShowModel() {
 
 void TfrmPicResize::ShowBoxes() {
     const QSignalBlocker width(edtNewWidth), height(edtNewHeight);
-    edtNewWidth->setValue(FModel.NewWidth());
-    edtNewHeight->setValue(FModel.NewHeight());
+    edtNewWidth->setValue(m_model.NewWidth());
+    edtNewHeight->setValue(m_model.NewHeight());
 }
 
 void TfrmPicResize::SetBoxes(int width, int height) {
-    FModel.SetNewWidth(width);
-    FModel.SetNewHeight(height);
+    m_model.SetNewWidth(width);
+    m_model.SetNewHeight(height);
     ShowBoxes();
 }
 
@@ -163,7 +163,7 @@ double TfrmPicResize::Zoom() const {
 }
 
 void TfrmPicResize::FitPreview() {
-    const TBitmap32& preview = FModel.Preview();
+    const TBitmap32& preview = m_model.Preview();
     imgPreview->SetSize(static_cast<float>(preview.Width()), static_cast<float>(preview.Height()));
     const int zoom = FitPreviewZoom(preview.Width(), preview.Height(), kPreviewWidth,
                                     kPreviewHeight, trackScale->value());
@@ -191,26 +191,26 @@ void TfrmPicResize::PlaceImage(bool marginWhenLarge) {
 }
 
 void TfrmPicResize::btnResizeClick() {
-    const bool fits = FModel.Resize();
+    const bool fits = m_model.Resize();
     ShowModel();
     if (fits) accept();
 }
 
 void TfrmPicResize::btnOKClick() {
-    const bool resized = FModel.TooLarge() || FModel.SizeChanged();
-    const bool fits = FModel.Ok();
+    const bool resized = m_model.TooLarge() || m_model.SizeChanged();
+    const bool fits = m_model.Ok();
     if (resized) ShowModel();
     if (fits) accept();
 }
 
 void TfrmPicResize::btnRotateClick(bool clockwise) {
-    if (FModel.Preview().Empty()) return;
-    FModel.Rotate(clockwise);
+    if (m_model.Preview().Empty()) return;
+    m_model.Rotate(clockwise);
     ShowModel();
 }
 
 void TfrmPicResize::btnCropImageClick() {
-    if (FCropFrame) {
+    if (m_cropFrame) {
         btnCropCancelClick();
         return;
     }
@@ -219,7 +219,7 @@ void TfrmPicResize::btnCropImageClick() {
     auto frame = std::make_unique<TCropFrame>();
     frame->SetFrameRect(QRectF(shown.topLeft(), shown.size() / 2));
     frame->SetBounds(shown);
-    FCropFrame = static_cast<TCropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
+    m_cropFrame = static_cast<TCropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
     btnCropNow->show();
     btnCropCancel->show();
     btnCropNow->raise();
@@ -227,16 +227,16 @@ void TfrmPicResize::btnCropImageClick() {
 }
 
 void TfrmPicResize::btnCropCancelClick() {
-    delete FCropFrame;
-    FCropFrame = nullptr;
+    delete m_cropFrame;
+    m_cropFrame = nullptr;
     btnCropNow->hide();
     btnCropCancel->hide();
     vgPreivew->Repaint();
 }
 
 void TfrmPicResize::btnCropNowClick() {
-    if (!FCropFrame) return;
-    FModel.Load(CutOutFrame(FModel.Preview(), FCropFrame->FrameRect(), imgPreview->pos(), Zoom()));
+    if (!m_cropFrame) return;
+    m_model.Load(CutOutFrame(m_model.Preview(), m_cropFrame->FrameRect(), imgPreview->pos(), Zoom()));
     btnCropCancelClick();
     ShowModel();
 }

@@ -29,14 +29,14 @@ public:
 
     // Takes the picture: suggested boxes, the hint, the preview fitted.
     void Load(const TBitmap32& picture);
-    const TBitmap32& PreviewBitmap() const { return FModel.Preview(); }
+    const TBitmap32& PreviewBitmap() const { return m_model.Preview(); }
     // Sets the boxes as if typed, width first.
     void SetBoxes(int width, int height);
     void SetHint(const QString& text);
     QString Hint() const;
     double Zoom() const;
-    bool Cropping() const { return FCropFrame != nullptr; }
-    TCropFrame* CropFrame() const { return FCropFrame; }
+    bool Cropping() const { return m_cropFrame != nullptr; }
+    TCropFrame* CropFrame() const { return m_cropFrame; }
     TImageObject* Image() const { return imgPreview; }
 
     // The handlers of the controls.
@@ -72,8 +72,8 @@ private:
     void trackScaleChange();
     void PlaceImage(bool marginWhenLarge);
 
-    TPicResizeModel FModel;
-    TCropFrame* FCropFrame = nullptr;
+    TPicResizeModel m_model;
+    TCropFrame* m_cropFrame = nullptr;
 };
 
 } // namespace ornell

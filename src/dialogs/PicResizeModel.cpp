@@ -22,30 +22,30 @@ int Proportion(int value, int numerator, int denominator) {
 } // namespace
 
 void TPicResizeModel::Load(TBitmap32 picture) {
-    FPreview = std::move(picture);
+    m_preview = std::move(picture);
     ResetBoxes();
 }
 
 bool TPicResizeModel::TooLarge() const {
-    return FPreview.Width() > kWorkingLimit || FPreview.Height() > kWorkingLimit;
+    return m_preview.Width() > kWorkingLimit || m_preview.Height() > kWorkingLimit;
 }
 
 void TPicResizeModel::SetNewWidth(int value) {
-    FNewWidth = ClampBox(value);
-    if (ConstrainProportions)
-        FNewHeight = ClampBox(Proportion(FNewWidth, FPreview.Height(), FPreview.Width()));
-    FSizeChanged = true;
+    m_newWidth = ClampBox(value);
+    if (constrainProportions)
+        m_newHeight = ClampBox(Proportion(m_newWidth, m_preview.Height(), m_preview.Width()));
+    m_sizeChanged = true;
 }
 
 void TPicResizeModel::SetNewHeight(int value) {
-    FNewHeight = ClampBox(value);
-    if (ConstrainProportions)
-        FNewWidth = ClampBox(Proportion(FNewHeight, FPreview.Width(), FPreview.Height()));
-    FSizeChanged = true;
+    m_newHeight = ClampBox(value);
+    if (constrainProportions)
+        m_newWidth = ClampBox(Proportion(m_newHeight, m_preview.Width(), m_preview.Height()));
+    m_sizeChanged = true;
 }
 
 void TPicResizeModel::ResetBoxes() {
-    const int w = FPreview.Width(), h = FPreview.Height();
+    const int w = m_preview.Width(), h = m_preview.Height();
     int width = kWorkingLimit;
     int height = Proportion(kWorkingLimit, h, w);
     if (height > kWorkingLimit) {
@@ -57,24 +57,24 @@ void TPicResizeModel::ResetBoxes() {
     // would come back as 1025 wide).
     SetNewWidth(width);
     SetNewHeight(height);
-    FNewWidth = ClampBox(width);
-    FNewHeight = ClampBox(height);
+    m_newWidth = ClampBox(width);
+    m_newHeight = ClampBox(height);
 }
 
 bool TPicResizeModel::Resize() {
-    Load(StretchSmooth(FPreview, FNewWidth, FNewHeight));
-    FSizeChanged = false;
+    Load(StretchSmooth(m_preview, m_newWidth, m_newHeight));
+    m_sizeChanged = false;
     return !TooLarge();
 }
 
 bool TPicResizeModel::Ok() {
-    if (TooLarge() || FSizeChanged) return Resize();
+    if (TooLarge() || m_sizeChanged) return Resize();
     return true;
 }
 
 void TPicResizeModel::Rotate(bool clockwise) {
-    if (FPreview.Empty()) return;
-    Load(RotateQuarterTurn(FPreview, clockwise));
+    if (m_preview.Empty()) return;
+    Load(RotateQuarterTurn(m_preview, clockwise));
 }
 
 int FitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current) {

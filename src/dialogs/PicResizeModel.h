@@ -17,18 +17,18 @@ class TPicResizeModel {
 public:
     // Takes a picture and suggests a size that fits the working limit.
     void Load(TBitmap32 picture);
-    const TBitmap32& Preview() const { return FPreview; }
+    const TBitmap32& Preview() const { return m_preview; }
     // Wider or taller than the working limit.
     bool TooLarge() const;
 
-    int NewWidth() const { return FNewWidth; }
-    int NewHeight() const { return FNewHeight; }
+    int NewWidth() const { return m_newWidth; }
+    int NewHeight() const { return m_newHeight; }
     // A box typed or set: the value is clamped to the box range; with the proportions kept
     // the other box follows. Either change marks the size as changed.
     void SetNewWidth(int value);
     void SetNewHeight(int value);
-    bool ConstrainProportions = true;
-    bool SizeChanged() const { return FSizeChanged; }
+    bool constrainProportions = true;
+    bool SizeChanged() const { return m_sizeChanged; }
 
     // Width 1024 with the height in proportion; when that is too tall, height 1024 and the
     // width in proportion.
@@ -43,10 +43,10 @@ public:
     void Rotate(bool clockwise);
 
 private:
-    TBitmap32 FPreview;
-    int FNewWidth = 0;
-    int FNewHeight = 0;
-    bool FSizeChanged = false;
+    TBitmap32 m_preview;
+    int m_newWidth = 0;
+    int m_newHeight = 0;
+    bool m_sizeChanged = false;
 };
 
 // The zoom (percent, 5..100) at which the preview shows a picture of width × height in a

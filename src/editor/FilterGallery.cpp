@@ -65,8 +65,8 @@ QString TFilterGallery::Tag(const QListWidgetItem& item) {
 
 void TFilterGallery::listFiltersDblClick() {
     const QList<QListWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty() || !OnApply) return;
-    OnApply(Tag(*selected.front()));
+    if (selected.isEmpty() || !onApply) return;
+    onApply(Tag(*selected.front()));
 }
 
 } // namespace ornell

@@ -24,7 +24,7 @@ public:
     // Applies the selected item's filter; nothing when no item is selected.
     void listFiltersDblClick();
 
-    std::function<void(const QString& fileName)> OnApply;
+    std::function<void(const QString& fileName)> onApply;
 };
 
 } // namespace ornell

@@ -88,8 +88,8 @@ void ShowFitted(QLabel& view, const TBitmap32& picture) {
 
 TfrmPicDesigner::TfrmPicDesigner(QWidget* parent)
     : QMainWindow(parent)
-    , FHistory(TemporaryFolder())
-    , FRandom(TRandom::FromClock()) {
+    , m_history(TemporaryFolder())
+    , m_random(TRandom::FromClock()) {
     FormCreate();
 }
 
@@ -138,28 +138,28 @@ void TfrmPicDesigner::FormCreate() {
             [this] { RunGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
 
     vgSceneDesigner->SetDesignMode(true);
-    vgSceneDesigner->OnSelectionChanged = [this](TSceneObject* selected) { ShowStatus(selected); };
-    vgSceneDesigner->OnContextMenu = [this](TSceneObject* object, QMenu& menu) {
+    vgSceneDesigner->onSelectionChanged = [this](TSceneObject* selected) { ShowStatus(selected); };
+    vgSceneDesigner->onContextMenu = [this](TSceneObject* object, QMenu& menu) {
         SceneContextMenu(object, menu);
     };
-    vgSceneDesigner->OnDoubleClick = [this](TSceneObject* object) {
+    vgSceneDesigner->onDoubleClick = [this](TSceneObject* object) {
         RunGuarded("Double-click", [&] { SceneDoubleClick(object); });
     };
-    vgSceneDesigner->OnFilesDropped = [this](const QStringList& paths) {
+    vgSceneDesigner->onFilesDropped = [this](const QStringList& paths) {
         RunGuarded("Drop", [&] { OpenDroppedFiles(paths); });
     };
-    vgSceneDesigner->OnPageResize = [this] {
+    vgSceneDesigner->onPageResize = [this] {
         PlaceCropButtons();
-        if (!FCropMode) RunGuarded("Arrange", [this] { Arrange(); });
+        if (!m_cropMode) RunGuarded("Arrange", [this] { Arrange(); });
     };
-    EditorStore->OnBitmapChange = [this] { ShowCurrentPicture(); };
+    EditorStore->onBitmapChange = [this] { ShowCurrentPicture(); };
     EditorStore->SetDesignFrame(QColor(0xFF, 0, 0), 2);
 
     ApplyLanguage();
     TrackScale->SetValue(10);
     TrackScaleChange();
     CentreOnScreen(*this);
-    FChecker = StartThreadedChecker(this);
+    m_checker = StartThreadedChecker(this);
     BuildGallery();
     PageRight->setCurrentIndex(0);
     SetApplicationTitle(QString::fromUtf8(kApplicationName));
@@ -222,7 +222,7 @@ void TfrmPicDesigner::CreateRightPages() {
     }
     filters->addLayout(buttons);
     listFilters = new TFilterGallery(tabImgFilter);
-    listFilters->OnApply = [this](const QString& fileName) {
+    listFilters->onApply = [this](const QString& fileName) {
         RunGuarded("Filter", [&] { ApplyFilterFromGallery(fileName); });
     };
     filters->addWidget(listFilters, 1);
@@ -247,7 +247,7 @@ void TfrmPicDesigner::CreateBottomBar() {
     labelScale->setMinimumWidth(80);
     TrackScale = new TTrackScale(vgSceneBottom);
     TrackScale->setFixedWidth(140);
-    TrackScale->OnChange = [this] { TrackScaleChange(); };
+    TrackScale->onChange = [this] { TrackScaleChange(); };
     txtInfo = new QLabel(vgSceneBottom);
     btnMergeAll = new QToolButton(vgSceneBottom);
     btnMergeAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -269,13 +269,13 @@ void TfrmPicDesigner::ApplyLanguage() {
 
 void TfrmPicDesigner::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (FShown) return;
-    FShown = true;
+    if (m_shown) return;
+    m_shown = true;
     vgSceneDesigner->Select(EditorStore);
 }
 
 void TfrmPicDesigner::closeEvent(QCloseEvent* event) {
-    if (!FSaved && !RootBitmap().Empty() && !Ask(this, Lang(TTextKey::STR_SAVE_PIC_QUERY))) {
+    if (!m_saved && !RootBitmap().Empty() && !Ask(this, Lang(TTextKey::STR_SAVE_PIC_QUERY))) {
         event->ignore();
         return;
     }
@@ -302,7 +302,7 @@ void TfrmPicDesigner::ShowCurrentPicture() {
 }
 
 void TfrmPicDesigner::ShowOriginalPicture() {
-    ShowFitted(*imgSource, FOriginal);
+    ShowFitted(*imgSource, m_original);
 }
 
 TSceneObject* TfrmPicDesigner::SelectedOverlay() const {
@@ -321,7 +321,7 @@ void TfrmPicDesigner::SceneDoubleClick(TSceneObject* object) {
 
 void TfrmPicDesigner::SceneContextMenu(TSceneObject* object, QMenu& menu) {
     if (object != EditorStore) return;
-    if (!FHistory.Empty()) menu.addAction(ActUndo);
+    if (!m_history.Empty()) menu.addAction(actUndo);
     menu.addAction(Lang(TTextKey::STR_EDIT_PIC), this,
                    [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
 }

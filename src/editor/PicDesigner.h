@@ -43,9 +43,9 @@ public:
     // Sets the picture from outside (a capture): objects deleted, the picture centred on the
     // page and selected; the original and the history stay. Nothing for none.
     void SetRootBitmap(const TBitmap32* bitmap);
-    bool Saved() const { return FSaved; }
-    const THistory& History() const { return FHistory; }
-    const TBitmap32& OriginalPicture() const { return FOriginal; }
+    bool Saved() const { return m_saved; }
+    const THistory& History() const { return m_history; }
+    const TBitmap32& OriginalPicture() const { return m_original; }
     TDesignView* Designer() const { return vgSceneDesigner; }
     double Zoom() const;
     QString StatusText() const;
@@ -83,8 +83,8 @@ public:
     void ActCropImageExecute();
     void btnCropNowClick();
     void btnCropCancelClick();
-    bool CropMode() const { return FCropMode; }
-    TCropFrame* CropFrame() const { return FCropFrame; }
+    bool CropMode() const { return m_cropMode; }
+    TCropFrame* CropFrame() const { return m_cropFrame; }
     void btnInvertClick();
     void btnResizeClick();
     void btnImageBolderClick();
@@ -95,10 +95,10 @@ public:
     TFilterGallery* Gallery() const { return listFilters; }
     void ApplyFilterFromGallery(const QString& fileName);
 
-    QAction* ActUndo;
-    QAction* ActResetAll;
-    QAction* ActMergeLayers;
-    QAction* ActCropImage;
+    QAction* actUndo;
+    QAction* actResetAll;
+    QAction* actMergeLayers;
+    QAction* actCropImage;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -159,15 +159,15 @@ private:
     QPushButton* btnCropCancel;
 
     // State.
-    bool FSaved = false;
-    bool FUpdatingToolbar = false;
-    bool FCropMode = false;
-    bool FShown = false;
-    TCropFrame* FCropFrame = nullptr;
-    TBitmap32 FOriginal;
-    THistory FHistory;
-    TRandom FRandom;
-    std::unique_ptr<TThreadedChecker> FChecker;
+    bool m_saved = false;
+    bool m_updatingToolbar = false;
+    bool m_cropMode = false;
+    bool m_shown = false;
+    TCropFrame* m_cropFrame = nullptr;
+    TBitmap32 m_original;
+    THistory m_history;
+    TRandom m_random;
+    std::unique_ptr<TThreadedChecker> m_checker;
 };
 
 } // namespace ornell

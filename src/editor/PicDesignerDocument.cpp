@@ -40,7 +40,7 @@ void TfrmPicDesigner::SizePictureObjectToPicture() {
 
 void TfrmPicDesigner::LoadNewPicture(const TBitmap32& bitmap) {
     SetPicture(bitmap);
-    FOriginal = bitmap;
+    m_original = bitmap;
     ShowOriginalPicture();
     EditorStore->setPos(5, 5);
     SizePictureObjectToPicture();
@@ -77,7 +77,7 @@ bool TfrmPicDesigner::Checkpoint() {
         return !RootBitmap().Empty();
     }
     try {
-        FHistory.Push(RootBitmap());
+        m_history.Push(RootBitmap());
     } catch (const std::exception& error) {
         LogLine(std::string("Checkpoint failed: ") + error.what());
         return false;
@@ -87,12 +87,12 @@ bool TfrmPicDesigner::Checkpoint() {
 }
 
 void TfrmPicDesigner::ActUndoExecute() {
-    if (FHistory.Empty()) {
+    if (m_history.Empty()) {
         UpdateActions();
         return;
     }
     RunGuarded("Undo", [this] {
-        SetPicture(FHistory.Pop());
+        SetPicture(m_history.Pop());
         SizePictureObjectToPicture();
         Arrange();
     });
@@ -101,7 +101,7 @@ void TfrmPicDesigner::ActUndoExecute() {
 
 void TfrmPicDesigner::ActResetAllExecute() {
     if (!RootBitmap().Empty()) {
-        SetPicture(FOriginal);
+        SetPicture(m_original);
         SizePictureObjectToPicture();
     }
     EditorStore->DeleteChildren();

@@ -92,7 +92,7 @@ bool TfrmPicDesigner::SavePictureAs(const QString& name, int filterIndex) {
         LogLine("Save failed: " + std::string(error.what()));
         return false;
     }
-    FSaved = true;
+    m_saved = true;
     return true;
 }
 

@@ -35,7 +35,7 @@ void TfrmPicDesigner::BuildGallery() {
             LogLine("No folder for the filter previews");
             return;
         }
-        listFilters->Fill(PrepareFilterPreviews(folder, FRandom));
+        listFilters->Fill(PrepareFilterPreviews(folder, m_random));
     });
 }
 
@@ -48,7 +48,7 @@ void TfrmPicDesigner::ApplyFilterFromGallery(const QString& fileName) {
                               : Lang(TTextKey::BTN_IMG_FILTER));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     RunGuarded("Filter", [&] {
-        TBitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {FRandom});
+        TBitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {m_random});
         EditorStore->SetSize(static_cast<float>(result.Width()),
                              static_cast<float>(result.Height()));
         SetPicture(std::move(result));

@@ -62,7 +62,7 @@ void TfrmPicDesigner::btnFlipHorizontalClick() {
 void TfrmPicDesigner::ActCropImageExecute() {
     if (!Checkpoint()) return;
     if (RootBitmap().Width() <= 15 || RootBitmap().Height() <= 15) return;
-    if (FCropFrame) {
+    if (m_cropFrame) {
         btnCropCancelClick();
         return;
     }
@@ -73,7 +73,7 @@ void TfrmPicDesigner::ActCropImageExecute() {
     frame->SetFrameRect(QRectF(at, shown / 2));
     const QRectF page(0, 0, vgSceneDesigner->Page()->Width(), vgSceneDesigner->Page()->Height());
     frame->SetBounds(QRectF(at, shown).intersected(page));
-    FCropFrame = static_cast<TCropFrame*>(vgSceneDesigner->Page()->AddObject(std::move(frame)));
+    m_cropFrame = static_cast<TCropFrame*>(vgSceneDesigner->Page()->AddObject(std::move(frame)));
     PlaceCropButtons();
     btnCropNow->show();
     btnCropCancel->show();
@@ -87,8 +87,8 @@ void TfrmPicDesigner::ActCropImageExecute() {
 
 void TfrmPicDesigner::btnCropNowClick() {
     if (!Checkpoint()) return;
-    if (FCropFrame) {
-        const QRectF frame = FCropFrame->FrameRect();
+    if (m_cropFrame) {
+        const QRectF frame = m_cropFrame->FrameRect();
         SetPicture(
             CutOutFrame(RenderObject(*EditorStore, false), frame, EditorStore->pos(), Zoom()));
         EditorStore->setPos(frame.topLeft());
@@ -99,8 +99,8 @@ void TfrmPicDesigner::btnCropNowClick() {
 }
 
 void TfrmPicDesigner::btnCropCancelClick() {
-    delete FCropFrame;
-    FCropFrame = nullptr;
+    delete m_cropFrame;
+    m_cropFrame = nullptr;
     btnCropNow->hide();
     btnCropCancel->hide();
     SetCropMode(false);
@@ -137,8 +137,8 @@ void TfrmPicDesigner::btnImageBolderClick() {
     if (!Checkpoint()) return;
     FitToPage();
     TfrmImageFrame dialog(this);
-    dialog.SourceBitmap = RootBitmap();
-    dialog.OnPreview = [this](const TBitmap32& framed) {
+    dialog.sourceBitmap = RootBitmap();
+    dialog.onPreview = [this](const TBitmap32& framed) {
         SetPicture(framed);
         FitToPage();
     };
@@ -160,8 +160,8 @@ void TfrmPicDesigner::btnAddShadowClick() {
         picture->SetSize(static_cast<float>(w), static_cast<float>(h));
         picture->setPos(d, d);
         auto shadow = std::make_unique<TShadowEffect>();
-        shadow->Softness = 0.4;
-        shadow->Distance = d;
+        shadow->softness = 0.4;
+        shadow->distance = d;
         picture->AddEffect(std::move(shadow));
         container.AddObject(std::move(picture));
         SetPicture(RenderObject(container, true));

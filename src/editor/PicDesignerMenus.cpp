@@ -43,21 +43,21 @@ void TfrmPicDesigner::CreateMenus() {
     Entry(mnuFile, Lang(TTextKey::BTN_QUIT), {}, [this] { close(); });
 
     QMenu* mnuEdit = menuBar()->addMenu(Lang(TTextKey::BTN_EDIT));
-    ActResetAll = Entry(mnuEdit, Lang(TTextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
+    actResetAll = Entry(mnuEdit, Lang(TTextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
                         [this] { ActResetAllExecute(); });
-    ActUndo = Entry(mnuEdit, Lang(TTextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
+    actUndo = Entry(mnuEdit, Lang(TTextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
                     [this] { ActUndoExecute(); });
-    ActUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    actUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     mnuEdit->addSeparator();
     Entry(mnuEdit, Lang(TTextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
           [this] { btnZoomoutClick(); });
     Entry(mnuEdit, Lang(TTextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
           [this] { btnZoomInClick(); });
     mnuEdit->addSeparator();
-    ActMergeLayers = Entry(mnuEdit, Lang(TTextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
+    actMergeLayers = Entry(mnuEdit, Lang(TTextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
                            [this] { ActMergeLayersExecute(); });
     mnuEdit->addSeparator();
-    ActCropImage = Entry(mnuEdit, Lang(TTextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
+    actCropImage = Entry(mnuEdit, Lang(TTextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
                          [this] { ActCropImageExecute(); });
     Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
     Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
@@ -80,21 +80,21 @@ void TfrmPicDesigner::CreateMenus() {
           [] { OpenDocument(Lang(TTextKey::STR_HOME_URL)); });
 
     // The buttons that share the actions.
-    btnReset->setDefaultAction(ActUndo);
+    btnReset->setDefaultAction(actUndo);
     btnReset->setToolTip(Lang(TTextKey::BTN_UNDO_CHANGES));
-    btnUndoFilter->setDefaultAction(ActUndo);
-    btnResetFilter->setDefaultAction(ActResetAll);
+    btnUndoFilter->setDefaultAction(actUndo);
+    btnResetFilter->setDefaultAction(actResetAll);
     btnResetFilter->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    btnMergeAll->setDefaultAction(ActMergeLayers);
+    btnMergeAll->setDefaultAction(actMergeLayers);
 }
 
 void TfrmPicDesigner::UpdateActions() {
-    ActUndo->setEnabled(!FCropMode && !FHistory.Empty());
-    ActMergeLayers->setEnabled(!FCropMode && EditorStore->ChildCount() > 0);
+    actUndo->setEnabled(!m_cropMode && !m_history.Empty());
+    actMergeLayers->setEnabled(!m_cropMode && EditorStore->ChildCount() > 0);
 }
 
 void TfrmPicDesigner::SetCropMode(bool on) {
-    FCropMode = on;
+    m_cropMode = on;
     vgToolbar->setEnabled(!on);
     vgSceneBottom->setEnabled(!on);
     tabImgFilter->setEnabled(!on);

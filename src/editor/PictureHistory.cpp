@@ -21,10 +21,10 @@ bool HasTransparency(const TBitmap32& picture) {
 } // namespace
 
 THistory::THistory(std::string folder)
-    : FFolder(std::move(folder)) {}
+    : m_folder(std::move(folder)) {}
 
 THistory::~THistory() {
-    for (const std::string& file : FFiles) {
+    for (const std::string& file : m_files) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
     }
@@ -35,8 +35,8 @@ std::string THistory::NewFileName() {
     // counter, so that two checkpoints never share a name, not even within a millisecond or
     // across two editors.
     for (;;) {
-        const std::string name = FFolder + TimeStamp() + std::to_string(TickCount()) + "-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++FSequence) +
+        const std::string name = m_folder + TimeStamp() + std::to_string(TickCount()) + "-" +
+                                 std::to_string(::getpid()) + "-" + std::to_string(++m_sequence) +
                                  ".pictemp";
         std::error_code error;
         if (!std::filesystem::exists(name, error)) return name;
@@ -44,16 +44,16 @@ std::string THistory::NewFileName() {
 }
 
 void THistory::Push(const TBitmap32& picture) {
-    if (FFolder.empty()) throw std::runtime_error("no folder for the history");
+    if (m_folder.empty()) throw std::runtime_error("no folder for the history");
     const Bytes encoded = HasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
     const std::string name = NewFileName();
     WriteFileAtomically(name, encoded);
-    FFiles.push_back(name);
+    m_files.push_back(name);
 }
 
 TBitmap32 THistory::Pop() {
-    if (FFiles.empty()) throw std::logic_error("the history is empty");
-    const std::string& name = FFiles.back();
+    if (m_files.empty()) throw std::logic_error("the history is empty");
+    const std::string& name = m_files.back();
     const auto data = ReadFileBytes(name, kMaxPictureFileBytes);
     if (!data) throw std::runtime_error("cannot read the history file " + name);
     std::string error;
@@ -62,7 +62,7 @@ TBitmap32 THistory::Pop() {
     if (!picture) throw std::runtime_error("cannot decode the history file " + name + ": " + error);
     std::error_code ignored;
     std::filesystem::remove(name, ignored);
-    FFiles.pop_back();
+    m_files.pop_back();
     return std::move(*picture);
 }
 

@@ -18,9 +18,9 @@ public:
     THistory(const THistory&) = delete;
     THistory& operator=(const THistory&) = delete;
 
-    bool Empty() const { return FFiles.empty(); }
-    std::size_t Count() const { return FFiles.size(); }
-    const std::vector<std::string>& Files() const { return FFiles; }
+    bool Empty() const { return m_files.empty(); }
+    std::size_t Count() const { return m_files.size(); }
+    const std::vector<std::string>& Files() const { return m_files; }
 
     // Stores the picture as the newest entry. Throws when it cannot be written; the history
     // is then as it was.
@@ -32,9 +32,9 @@ public:
 private:
     std::string NewFileName();
 
-    std::string FFolder;
-    std::vector<std::string> FFiles;
-    unsigned FSequence = 0;
+    std::string m_folder;
+    std::vector<std::string> m_files;
+    unsigned m_sequence = 0;
 };
 
 } // namespace ornell

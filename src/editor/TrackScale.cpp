@@ -12,7 +12,7 @@ TTrackScale::TTrackScale(QWidget* parent)
     setPageStep(100);
     setValue(maximum());
     connect(this, &QSlider::valueChanged, this, [this] {
-        if (OnChange) OnChange();
+        if (onChange) onChange();
     });
 }
 

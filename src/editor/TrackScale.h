@@ -18,7 +18,7 @@ public:
     // Clamped to 5..10.
     void SetValue(double value);
 
-    std::function<void()> OnChange;
+    std::function<void()> onChange;
 };
 
 } // namespace ornell

@@ -141,7 +141,7 @@ void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double 
                 const double lum = std::clamp(BlueComponent(N.Bits()[i]) * m, 0.0, 255.0);
                 TColor32& pixel = P.Bits()[i];
                 const TByteHsl hsl = ToByteHsl(pixel);
-                pixel = FromByteHsl(hsl.H, hsl.S, RoundToInt(lum), AlphaComponent(pixel));
+                pixel = FromByteHsl(hsl.h, hsl.s, RoundToInt(lum), AlphaComponent(pixel));
             }
         }
     });
@@ -186,11 +186,11 @@ void TCartoonFilter::Execute(TBitmap32& P) const {
     if (P.Empty()) return;
     TBitmap32 N(P.Width(), P.Height()), W(P.Width(), P.Height());
     const auto cn = RecursiveGaussianConstants(GaussianSigma(1));
-    const auto cw = RecursiveGaussianConstants(GaussianSigma(MaskRadius));
+    const auto cw = RecursiveGaussianConstants(GaussianSigma(maskRadius));
     ColumnPass(P, cn, cw, N, W);
     RowPass(N, cn);
     RowPass(W, cw);
-    PullLightness(P, N, W, Ramp(N, W, PercentBlack), Threshold);
+    PullLightness(P, N, W, Ramp(N, W, percentBlack), threshold);
 }
 
 } // namespace ornell

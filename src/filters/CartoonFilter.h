@@ -11,9 +11,9 @@ namespace ornell {
 // steeply lightness falls.
 class TCartoonFilter {
 public:
-    double MaskRadius = 7.0;
-    double Threshold = 1.0;
-    double PercentBlack = 0.2;
+    double maskRadius = 7.0;
+    double threshold = 1.0;
+    double percentBlack = 0.2;
 
     // In place; an empty picture is left alone.
     void Execute(TBitmap32& P) const;
@@ -21,7 +21,7 @@ public:
 
 // Hue, saturation and lightness all on a 0..255 scale, hue 42.5 per sixth of the circle.
 struct TByteHsl {
-    int H, S, L;
+    int h, s, l;
 };
 TByteHsl ToByteHsl(TColor32 c);
 // The colour of (H, S, L) with the given alpha, each channel limited to 0..255.

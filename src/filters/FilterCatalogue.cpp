@@ -264,8 +264,8 @@ TBitmap32 ApplyFilterByName(const TBitmap32& picture, std::string_view name,
     TBitmap32 working = picture;
     if (const TRecipe* recipe = FindRecipe(name)) recipe->run(working, context);
     working.DropAlpha();
-    working.DrawMode = TDrawMode::dmOpaque;
-    working.MasterAlpha = 255;
+    working.drawMode = TDrawMode::dmOpaque;
+    working.masterAlpha = 255;
     return working;
 }
 

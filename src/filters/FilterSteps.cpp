@@ -76,8 +76,8 @@ void ColourBalance(const TBitmap32& source, TBitmap32& target,
 
 void Blur(TBitmap32& C, double radius) {
     TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = radius;
-    blur.VerticalRadius = radius;
+    blur.horizontalRadius = radius;
+    blur.verticalRadius = radius;
     blur.Execute(C);
 }
 
@@ -137,12 +137,12 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
 
 TBitmap32 Layer(const TBitmap32& P) {
     TBitmap32 G(P.Width(), P.Height());
-    G.DrawMode = TDrawMode::dmBlend;
+    G.drawMode = TDrawMode::dmBlend;
     return G;
 }
 
 void MakeLayer(TBitmap32& G) {
-    G.DrawMode = TDrawMode::dmBlend;
+    G.drawMode = TDrawMode::dmBlend;
     G.Clear(0);
 }
 

@@ -36,7 +36,7 @@ namespace {
 void DrawMask(TBitmap32& P, const char* maskName) {
     std::optional<TBitmap32> mask = LoadPNGResource(maskName);
     if (!mask) return;
-    mask->DrawMode = TDrawMode::dmBlend;
+    mask->drawMode = TDrawMode::dmBlend;
     P.DrawStretched(P.BoundsRect(), mask->BoundsRect(), *mask);
 }
 
@@ -159,7 +159,7 @@ void PolkaDot(TBitmap32& P) {
     Mosaic(P, 15);
     Hsl(P, 100, 130, 100);
     TBitmap32 T(15, 15, kBlack);
-    T.DrawMode = TDrawMode::dmBlend;
+    T.drawMode = TDrawMode::dmBlend;
     FillEllipse(T, 1, 1, 14, 14, kWhite); // leaves a transparent disc in the black tile
     TileOnto(P, T);
 }

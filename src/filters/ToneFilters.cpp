@@ -45,7 +45,7 @@ void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
     });
     P.SetSize(P.Width() + 2 * borderWidth, P.Height() + 2 * borderWidth);
     P.Clear(borderColour);
-    C.DrawMode = TDrawMode::dmOpaque;
+    C.drawMode = TDrawMode::dmOpaque;
     P.Draw(borderWidth, borderWidth, C);
 }
 
@@ -284,16 +284,16 @@ void AureaGlow(TBitmap32& P) {
 
 void ApplyImageLook(TBitmap32& P) {
     TgmApplyImage apply;
-    apply.SourceChannel = 0;
-    apply.Invert = true;
-    apply.PreserveTransparency = true;
-    apply.BlendMode = 1; // Multiply
-    apply.Opacity = 77;
+    apply.sourceChannel = 0;
+    apply.invert = true;
+    apply.preserveTransparency = true;
+    apply.blendMode = 1; // Multiply
+    apply.opacity = 77;
     apply.Apply(P, P, csBlue);
-    apply.Opacity = 51;
+    apply.opacity = 51;
     apply.Apply(P, P, csGreen);
-    apply.Invert = false;
-    apply.Opacity = 102;
+    apply.invert = false;
+    apply.opacity = 102;
     apply.Apply(P, P, csRed);
     Levels(P, {{kValue, {.lowInput = 0, .highInput = 236}}});
     AdjustContrastInPlace(P, 110);

@@ -9,33 +9,33 @@ namespace ornell {
 void TgmApplyImage::Apply(const TBitmap32& source, TBitmap32& target, TChannelSet channels) const {
     if (source.Empty() || source.Width() != target.Width() || source.Height() != target.Height())
         return;
-    const int master = source.MasterAlpha;
-    const bool alphaChannel = SourceChannel == 4;
-    const bool composite = !PreserveTransparency && (channels & kRGBChannels) == kRGBChannels;
-    const int compositeOpacity = alphaChannel ? Opacity : master * Opacity / 255;
+    const int master = source.masterAlpha;
+    const bool alphaChannel = sourceChannel == 4;
+    const bool composite = !preserveTransparency && (channels & kRGBChannels) == kRGBChannels;
+    const int compositeOpacity = alphaChannel ? opacity : master * opacity / 255;
     const TColor32 keptMask = (channels & csRed ? 0 : 0x00FF0000u) |
                               (channels & csGreen ? 0 : 0x0000FF00u) |
                               (channels & csBlue ? 0 : 0x000000FFu);
 
     auto blendPixel = [&](TColor32 a, TColor32 t) -> TColor32 {
-        if (SourceChannel >= 1 && SourceChannel <= 3) {
-            const int v = static_cast<int>((a >> (8 * (3 - SourceChannel))) & 0xFF);
+        if (sourceChannel >= 1 && sourceChannel <= 3) {
+            const int v = static_cast<int>((a >> (8 * (3 - sourceChannel))) & 0xFF);
             a = Gray32(v, AlphaComponent(a));
         } else if (alphaChannel) {
             a = Gray32(AlphaComponent(a), AlphaComponent(a));
         }
-        if (Invert) a = InvertColor32(a);
+        if (invert) a = InvertColor32(a);
         int o;
         if (alphaChannel) {
-            o = Opacity;
+            o = opacity;
             a = SetAlpha(a, 255);
         } else {
-            o = Opacity * (AlphaComponent(a) * master / 255) / 255;
+            o = opacity * (AlphaComponent(a) * master / 255) / 255;
         }
         if (channels & csGrayscale)
-            return Gray32(Intensity(SimpleBlend(a, t, o, BlendMode)), AlphaComponent(t));
-        if (composite) return CompositeBlendReturning(a, t, compositeOpacity, BlendMode);
-        const TColor32 x = SimpleBlend(a, t, o, BlendMode);
+            return Gray32(Intensity(SimpleBlend(a, t, o, blendMode)), AlphaComponent(t));
+        if (composite) return CompositeBlendReturning(a, t, compositeOpacity, blendMode);
+        const TColor32 x = SimpleBlend(a, t, o, blendMode);
         return (x & ~keptMask & 0x00FFFFFFu) | (t & keptMask) | (t & 0xFF000000u);
     };
     ParallelRows(target.Height(), [&](int first, int last) {

@@ -11,11 +11,11 @@ class TgmApplyImage {
 public:
     // 0 composite, 1 red, 2 green, 3 blue, 4 alpha: a single channel is taken as grey (the
     // alpha channel also as its own alpha, then blended as opaque).
-    int SourceChannel = 0;
-    bool Invert = false;
-    bool PreserveTransparency = false;
-    int Opacity = 255;
-    int BlendMode = 1; // Multiply
+    int sourceChannel = 0;
+    bool invert = false;
+    bool preserveTransparency = false;
+    int opacity = 255;
+    int blendMode = 1; // Multiply
 
     // `source` onto `target` pixel by pixel: nothing happens unless both have the same
     // non-empty size. Channels (red 1, green 2, blue 4, grey 8) choose what the target takes

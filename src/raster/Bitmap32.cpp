@@ -23,21 +23,21 @@ void TBitmap32::SetSize(int width, int height) {
     if (std::int64_t{width} * height > kMaxBitmapPixels)
         throw std::length_error("TBitmap32.SetSize: " + std::to_string(width) + " x " +
                                 std::to_string(height) + " is larger than the bitmap limit");
-    if (width == FWidth && height == FHeight) return;
-    FBits.assign(static_cast<std::size_t>(width) * height, 0);
-    FWidth = width;
-    FHeight = height;
+    if (width == m_width && height == m_height) return;
+    m_bits.assign(static_cast<std::size_t>(width) * height, 0);
+    m_width = width;
+    m_height = height;
 }
 
 void TBitmap32::Clear(TColor32 c) {
-    std::fill(FBits.begin(), FBits.end(), c);
+    std::fill(m_bits.begin(), m_bits.end(), c);
 }
 
 void TBitmap32::FillRect(const TRect& r, TColor32 c) {
     const TRect clipped = Intersect(r, BoundsRect());
     if (clipped.IsEmpty()) return;
-    for (int y = clipped.Top; y < clipped.Bottom; ++y)
-        std::fill(ScanLine(y) + clipped.Left, ScanLine(y) + clipped.Right, c);
+    for (int y = clipped.top; y < clipped.bottom; ++y)
+        std::fill(ScanLine(y) + clipped.left, ScanLine(y) + clipped.right, c);
 }
 
 void TBitmap32::HorzLine(int x, int y, TColor32 c, int length) {
@@ -58,12 +58,12 @@ void CombineRow(const TColor32* source, TColor32* dest, int count, TDrawMode mod
 }
 
 void TBitmap32::Draw(int x, int y, const TBitmap32& source) {
-    const TRect placed{x, y, x + source.FWidth, y + source.FHeight};
+    const TRect placed{x, y, x + source.m_width, y + source.m_height};
     const TRect clipped = Intersect(placed, BoundsRect());
     if (clipped.IsEmpty()) return;
-    for (int row = clipped.Top; row < clipped.Bottom; ++row)
-        CombineRow(source.ScanLine(row - y) + (clipped.Left - x), ScanLine(row) + clipped.Left,
-                   clipped.Width(), source.DrawMode, source.MasterAlpha);
+    for (int row = clipped.top; row < clipped.bottom; ++row)
+        CombineRow(source.ScanLine(row - y) + (clipped.left - x), ScanLine(row) + clipped.left,
+                   clipped.Width(), source.drawMode, source.masterAlpha);
 }
 
 void TBitmap32::DrawStretched(const TRect& destRect, const TRect& sourceRect,
@@ -79,21 +79,21 @@ void TBitmap32::DrawStretched(const TRect& destRect, const TRect& sourceRect,
         return static_cast<int>(std::clamp<std::int64_t>(s, 0, sLimit - 1));
     };
     std::vector<int> columns(static_cast<std::size_t>(clipped.Width()));
-    for (int x = clipped.Left; x < clipped.Right; ++x)
-        columns[x - clipped.Left] =
-            sample(x - destRect.Left, dw, sourceRect.Left, sw, source.FWidth);
+    for (int x = clipped.left; x < clipped.right; ++x)
+        columns[x - clipped.left] =
+            sample(x - destRect.left, dw, sourceRect.left, sw, source.m_width);
     std::vector<TColor32> row(columns.size());
-    for (int y = clipped.Top; y < clipped.Bottom; ++y) {
+    for (int y = clipped.top; y < clipped.bottom; ++y) {
         const TColor32* sourceRow =
-            source.ScanLine(sample(y - destRect.Top, dh, sourceRect.Top, sh, source.FHeight));
+            source.ScanLine(sample(y - destRect.top, dh, sourceRect.top, sh, source.m_height));
         for (std::size_t i = 0; i < columns.size(); ++i) row[i] = sourceRow[columns[i]];
-        CombineRow(row.data(), ScanLine(y) + clipped.Left, clipped.Width(), source.DrawMode,
-                   source.MasterAlpha);
+        CombineRow(row.data(), ScanLine(y) + clipped.left, clipped.Width(), source.drawMode,
+                   source.masterAlpha);
     }
 }
 
 void TBitmap32::DropAlpha() {
-    for (TColor32& c : FBits) c |= 0xFF000000u;
+    for (TColor32& c : m_bits) c |= 0xFF000000u;
 }
 
 } // namespace ornell

@@ -23,29 +23,29 @@ public:
     TBitmap32(int width, int height);
     TBitmap32(int width, int height, TColor32 fill);
 
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    bool Empty() const { return FWidth == 0 || FHeight == 0; }
-    std::size_t PixelCount() const { return FBits.size(); }
-    TRect BoundsRect() const { return {0, 0, FWidth, FHeight}; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool Empty() const { return m_width == 0 || m_height == 0; }
+    std::size_t PixelCount() const { return m_bits.size(); }
+    TRect BoundsRect() const { return {0, 0, m_width, m_height}; }
 
     // A new size makes every pixel transparent black; the same size keeps the pixels.
     // Throws std::invalid_argument for a negative size and std::length_error above
     // kMaxBitmapPixels.
     void SetSize(int width, int height);
-    void SetSizeFrom(const TBitmap32& other) { SetSize(other.FWidth, other.FHeight); }
+    void SetSizeFrom(const TBitmap32& other) { SetSize(other.m_width, other.m_height); }
     void Assign(const TBitmap32& other) { *this = other; }
 
-    TColor32* Bits() { return FBits.data(); }
-    const TColor32* Bits() const { return FBits.data(); }
-    TColor32* ScanLine(int y) { return FBits.data() + static_cast<std::size_t>(y) * FWidth; }
+    TColor32* Bits() { return m_bits.data(); }
+    const TColor32* Bits() const { return m_bits.data(); }
+    TColor32* ScanLine(int y) { return m_bits.data() + static_cast<std::size_t>(y) * m_width; }
     const TColor32* ScanLine(int y) const {
-        return FBits.data() + static_cast<std::size_t>(y) * FWidth;
+        return m_bits.data() + static_cast<std::size_t>(y) * m_width;
     }
     // Unchecked access; the caller keeps (x, y) inside the bitmap.
     TColor32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
     void SetPixel(int x, int y, TColor32 c) { ScanLine(y)[x] = c; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     void Clear(TColor32 c);
     // Every pixel inside r (clipped) := c.
@@ -65,15 +65,15 @@ public:
     // Alpha 255 everywhere: the picture as a 24-bit device bitmap would hold it.
     void DropAlpha();
 
-    TDrawMode DrawMode = TDrawMode::dmOpaque;
-    std::uint8_t MasterAlpha = 255;
+    TDrawMode drawMode = TDrawMode::dmOpaque;
+    std::uint8_t masterAlpha = 255;
 
     friend bool operator==(const TBitmap32&, const TBitmap32&) = default;
 
 private:
-    int FWidth = 0;
-    int FHeight = 0;
-    std::vector<TColor32> FBits;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<TColor32> m_bits;
 };
 
 // Combines a row of source pixels onto a row of destination pixels by a draw mode.

@@ -183,34 +183,34 @@ void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opaci
 }
 
 TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels)
-    : FMode(mode)
-    , FColour(colour)
-    , FOpacity(Opacity(opacity)) {
+    : m_mode(mode)
+    , m_colour(colour)
+    , m_opacity(Opacity(opacity)) {
     // Hue and Color take only the lightness and saturation of the background, which depend
     // on its largest and smallest channel alone: (max, min, min) stands for every background
     // with that maximum and minimum. The table's 32,896 results pay off over a few times as
     // many pixels.
     const bool byExtremes = mode == TBlendMode::Hue || mode == TBlendMode::Color;
-    if (!byExtremes || pixels < 100000 || FOpacity * AlphaComponent(colour) / 255 == 0) return;
+    if (!byExtremes || pixels < 100000 || m_opacity * AlphaComponent(colour) / 255 == 0) return;
     const auto result = mode == TBlendMode::Hue ? &Result<Hue> : &Result<Color>;
-    FResults.resize(256 * 256);
+    m_results.resize(256 * 256);
     for (int mx = 0; mx < 256; ++mx)
         for (int mn = 0; mn <= mx; ++mn) {
             const TChannels t = result(colour, Color32(mx, mn, mn));
-            FResults[static_cast<std::size_t>(mx * 256 + mn)] = Color32(t.r, t.g, t.b);
+            m_results[static_cast<std::size_t>(mx * 256 + mn)] = Color32(t.r, t.g, t.b);
         }
 }
 
 void TColourBlend::Row(TColor32* B, int count) const {
-    if (!ValidNumber(static_cast<int>(FMode))) return;
+    if (!ValidNumber(static_cast<int>(m_mode))) return;
     constexpr int kStretch = 256;
-    if (FResults.empty()) {
+    if (m_results.empty()) {
         // The row kernel over the colour repeated, a stretch at a time.
         TColor32 colours[kStretch];
-        std::fill_n(colours, kStretch, FColour);
-        const RowFunction row = Functions(FMode).row;
+        std::fill_n(colours, kStretch, m_colour);
+        const RowFunction row = Functions(m_mode).row;
         for (int i = 0; i < count; i += kStretch)
-            row(colours, B + i, std::min(kStretch, count - i), FOpacity);
+            row(colours, B + i, std::min(kStretch, count - i), m_opacity);
         return;
     }
     auto channels = [](TColor32 t) {
@@ -221,10 +221,10 @@ void TColourBlend::Row(TColor32* B, int count) const {
         return static_cast<std::uint16_t>(std::max(r, std::max(g, bl)) * 256 +
                                           std::min(r, std::min(g, bl)));
     };
-    const int c = FOpacity * AlphaComponent(FColour) / 255;
+    const int c = m_opacity * AlphaComponent(m_colour) / 255;
     if (!AllOpaque(B, count)) {
         for (int i = 0; i < count; ++i)
-            CompositeWithResult(FColour, B[i], c, channels(FResults[indexOf(B[i])]));
+            CompositeWithResult(m_colour, B[i], c, channels(m_results[indexOf(B[i])]));
         return;
     }
     // A stretch at a time: the table positions, the look-ups, then the blends, each a loop of
@@ -235,7 +235,7 @@ void TColourBlend::Row(TColor32* B, int count) const {
         const int n = std::min(kStretch, count - i);
         TColor32* b = B + i;
         for (int j = 0; j < n; ++j) index[j] = indexOf(b[j]);
-        for (int j = 0; j < n; ++j) results[j] = FResults[index[j]];
+        for (int j = 0; j < n; ++j) results[j] = m_results[index[j]];
         for (int j = 0; j < n; ++j)
             b[j] = OpaqueCompositeWithResult(static_cast<unsigned>(c), b[j], channels(results[j]));
     }

@@ -99,10 +99,10 @@ public:
     void Row(TColor32* B, int count) const;
 
 private:
-    TBlendMode FMode;
-    TColor32 FColour;
-    int FOpacity;
-    std::vector<TColor32> FResults; // by 256 × max + min of the background's channels
+    TBlendMode m_mode;
+    TColor32 m_colour;
+    int m_opacity;
+    std::vector<TColor32> m_results; // by 256 × max + min of the background's channels
 };
 
 } // namespace ornell

@@ -7,24 +7,24 @@
 namespace ornell {
 
 void TgmChannelMixer::SetOutputChannel(int channel) {
-    if (channel >= 0 && channel <= 2) FOutput = channel;
+    if (channel >= 0 && channel <= 2) m_output = channel;
 }
 
 void TgmChannelMixer::SetMonochrome(bool monochrome) {
-    if (monochrome && !FMonochrome) {
-        FMonochromeMix = FOutputs[FOutput];
-        FOutputs.fill(FMonochromeMix);
+    if (monochrome && !m_monochrome) {
+        m_monochromeMix = m_outputs[m_output];
+        m_outputs.fill(m_monochromeMix);
     }
-    FMonochrome = monochrome;
+    m_monochrome = monochrome;
 }
 
 void TgmChannelMixer::Set(float TMix::*field, float value) {
-    if (!FMonochrome) {
-        FOutputs[FOutput].*field = value;
+    if (!m_monochrome) {
+        m_outputs[m_output].*field = value;
         return;
     }
-    FMonochromeMix.*field = value;
-    for (TMix& mix : FOutputs) mix.*field = value;
+    m_monochromeMix.*field = value;
+    for (TMix& mix : m_outputs) mix.*field = value;
 }
 
 namespace {
@@ -48,12 +48,12 @@ namespace {
 } // namespace
 
 TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
-    return MixPixel(FOutputs, pixel);
+    return MixPixel(m_outputs, pixel);
 }
 
 void TgmChannelMixer::MixRow(TColor32* row, int count) const {
     // A copy the row cannot overlap, so that the loop vectorises.
-    const std::array<TMix, 3> mixes = FOutputs;
+    const std::array<TMix, 3> mixes = m_outputs;
     for (int i = 0; i < count; ++i) row[i] = MixPixel(mixes, row[i]);
 }
 

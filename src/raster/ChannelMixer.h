@@ -18,11 +18,11 @@ public:
 
     // 0 red, 1 green, 2 blue; other numbers are ignored.
     void SetOutputChannel(int channel);
-    int OutputChannel() const { return FOutput; }
+    int OutputChannel() const { return m_output; }
 
     // Turning monochrome on gives all three outputs the selected output's mix.
     void SetMonochrome(bool monochrome);
-    bool Monochrome() const { return FMonochrome; }
+    bool Monochrome() const { return m_monochrome; }
 
     // Setters of the selected output's mix, or in monochrome mode of all three at once.
     void SetRed(float weight) { Set(&TMix::red, weight); }
@@ -30,8 +30,8 @@ public:
     void SetBlue(float weight) { Set(&TMix::blue, weight); }
     void SetConstant(float constant) { Set(&TMix::constant, constant); }
 
-    const TMix& Mix(int outputChannel) const { return FOutputs.at(outputChannel); }
-    const TMix& MonochromeMix() const { return FMonochromeMix; }
+    const TMix& Mix(int outputChannel) const { return m_outputs.at(outputChannel); }
+    const TMix& MonochromeMix() const { return m_monochromeMix; }
 
     // Alpha is copied from the input.
     TColor32 Mix(TColor32 pixel) const;
@@ -41,10 +41,10 @@ public:
 private:
     void Set(float TMix::*field, float value);
 
-    std::array<TMix, 3> FOutputs{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
-    TMix FMonochromeMix{1, 0, 0, 0};
-    int FOutput = 0;
-    bool FMonochrome = false;
+    std::array<TMix, 3> m_outputs{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    TMix m_monochromeMix{1, 0, 0, 0};
+    int m_output = 0;
+    bool m_monochrome = false;
 };
 
 } // namespace ornell

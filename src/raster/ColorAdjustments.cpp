@@ -50,24 +50,24 @@ void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double sat
     auto scale = [&](auto toModel, auto fromModel, auto lightnessComponent) {
         MapColours(bitmap, [=](TColor32 c) {
             auto m = toModel(c);
-            m.H = WrapHue(m.H + turn);
-            m.S = m.S * saturation / 100.0;
+            m.h = WrapHue(m.h + turn);
+            m.s = m.s * saturation / 100.0;
             m.*lightnessComponent = m.*lightnessComponent * lightness / 100.0;
             return WithAlpha(fromModel(m), c);
         });
     };
     if (model == kModelHSL)
-        scale(RGBToHSLDouble, HSLDoubleToRGB, &THSLDouble::L);
+        scale(RGBToHSLDouble, HSLDoubleToRGB, &THSLDouble::l);
     else if (model == kModelHSV)
-        scale(RGBToHSVDouble, HSVDoubleToRGB, &THSVDouble::V);
+        scale(RGBToHSVDouble, HSVDoubleToRGB, &THSVDouble::v);
 }
 
 void SCurveContrast(TBitmap32& bitmap, int mode) {
     const double k = mode == 1 ? 1.0 : mode == 0 ? -1.0 : 0.0;
     MapColours(bitmap, [k](TColor32 c) {
         THSVDouble hsv = RGBToHSVDouble(c);
-        const double v = hsv.V;
-        hsv.V = std::clamp(v + ((std::sin((v - 0.5) * std::numbers::pi) + 1.0) / 2.0 - v) * k / 2.0,
+        const double v = hsv.v;
+        hsv.v = std::clamp(v + ((std::sin((v - 0.5) * std::numbers::pi) + 1.0) / 2.0 - v) * k / 2.0,
                            0.0, 1.0);
         return WithAlpha(HSVDoubleToRGB(hsv), c);
     });

@@ -36,16 +36,16 @@ const TTransfer& TransferTables() {
 } // namespace
 
 TgmColorBalance::TgmColorBalance(const TBitmap32& picture)
-    : FPicture(picture) {
+    : m_picture(picture) {
     BuildTables();
 }
 
 void TgmColorBalance::SetRange(int range) {
-    if (range >= Shadows && range <= Highlights) FRange = range;
+    if (range >= Shadows && range <= Highlights) m_range = range;
 }
 
 void TgmColorBalance::SetValue(int axis, int value) {
-    FValues[FRange][axis] = value;
+    m_values[m_range][axis] = value;
     BuildTables();
 }
 
@@ -55,31 +55,31 @@ void TgmColorBalance::BuildTables() {
         for (int i = 0; i < 256; ++i) {
             int r = i;
             for (int range = Shadows; range <= Highlights; ++range) {
-                const int w = FValues[range][axis];
+                const int w = m_values[range][axis];
                 const Transfer& table = w > 0 ? transfer.add[range] : transfer.subtract[range];
                 r = static_cast<int>(std::clamp(r + RoundEven(w * table[r]), 0.0, 255.0));
             }
-            FTables[axis][i] = static_cast<std::uint8_t>(r);
+            m_tables[axis][i] = static_cast<std::uint8_t>(r);
         }
 }
 
 void TgmColorBalance::Apply(TBitmap32& target) const {
-    const bool resized = target.Width() != FPicture.Width() || target.Height() != FPicture.Height();
-    target.SetSizeFrom(FPicture);
-    const TLevelTable &red = FTables[0], &green = FTables[1], &blue = FTables[2];
+    const bool resized = target.Width() != m_picture.Width() || target.Height() != m_picture.Height();
+    target.SetSizeFrom(m_picture);
+    const TLevelTable &red = m_tables[0], &green = m_tables[1], &blue = m_tables[2];
     auto balanced = [&](TColor32 c) {
         return Color32(red[RedComponent(c)], green[GreenComponent(c)], blue[BlueComponent(c)]);
     };
-    if (!FPreserveLuminosity) {
-        MapColours<false>(FPicture, target, resized, balanced);
+    if (!m_preserveLuminosity) {
+        MapColours<false>(m_picture, target, resized, balanced);
         return;
     }
     // The balanced hue and saturation with the unbalanced lightness: worth remembering.
-    MapColours(FPicture, target, resized, [&](TColor32 c) {
+    MapColours(m_picture, target, resized, [&](TColor32 c) {
         const THLSInt hls = RGBToHLSInt(balanced(c));
         const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
         const int lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
-        return HLSIntToColor32(255, hls.H, lightness, std::clamp(hls.S, 1, 255));
+        return HLSIntToColor32(255, hls.h, lightness, std::clamp(hls.s, 1, 255));
     });
 }
 

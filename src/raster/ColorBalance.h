@@ -18,18 +18,18 @@ public:
 
     // 0 shadows, 1 midtones, 2 highlights; other numbers are ignored.
     void SetRange(int range);
-    int Range() const { return FRange; }
+    int Range() const { return m_range; }
 
     // The values of the selected range; each setter rebuilds the tables.
     void SetCyanRed(int value) { SetValue(0, value); }
     void SetMagentaGreen(int value) { SetValue(1, value); }
     void SetYellowBlue(int value) { SetValue(2, value); }
-    int CyanRed() const { return FValues[FRange][0]; }
-    int MagentaGreen() const { return FValues[FRange][1]; }
-    int YellowBlue() const { return FValues[FRange][2]; }
+    int CyanRed() const { return m_values[m_range][0]; }
+    int MagentaGreen() const { return m_values[m_range][1]; }
+    int YellowBlue() const { return m_values[m_range][2]; }
 
-    void SetPreserveLuminosity(bool preserve) { FPreserveLuminosity = preserve; }
-    bool PreserveLuminosity() const { return FPreserveLuminosity; }
+    void SetPreserveLuminosity(bool preserve) { m_preserveLuminosity = preserve; }
+    bool PreserveLuminosity() const { return m_preserveLuminosity; }
 
     // The copy through the tables into `target`, sized like the copy. Each pixel keeps the
     // alpha the target holds; a target that had to be resized takes the copy's alpha. With
@@ -38,17 +38,17 @@ public:
     void Apply(TBitmap32& target) const;
 
     // The red, green and blue tables of the current values.
-    const TRGBTable& Tables() const { return FTables; }
+    const TRGBTable& Tables() const { return m_tables; }
 
 private:
     void SetValue(int axis, int value);
     void BuildTables();
 
-    TBitmap32 FPicture;
-    int FRange = Midtones;
-    std::array<std::array<int, 3>, 3> FValues{}; // [range][axis]
-    bool FPreserveLuminosity = true;
-    TRGBTable FTables{};
+    TBitmap32 m_picture;
+    int m_range = Midtones;
+    std::array<std::array<int, 3>, 3> m_values{}; // [range][axis]
+    bool m_preserveLuminosity = true;
+    TRGBTable m_tables{};
 };
 
 } // namespace ornell

@@ -60,11 +60,11 @@ THSLDouble RGBToHSLDouble(TColor32 c) {
 }
 
 TColor32 HSLDoubleToRGB(const THSLDouble& hsl) {
-    if (hsl.S == 0.0) return Gray32(ToByte(hsl.L), 0);
-    const double m2 = hsl.L > 0.5 ? hsl.S + hsl.L - hsl.S * hsl.L : hsl.L * (hsl.S + 1.0);
-    const double m1 = 2.0 * hsl.L - m2;
-    return Color32(ToByte(HueChannel(m1, m2, hsl.H + 1.0 / 3.0)), ToByte(HueChannel(m1, m2, hsl.H)),
-                   ToByte(HueChannel(m1, m2, hsl.H - 1.0 / 3.0)), 0);
+    if (hsl.s == 0.0) return Gray32(ToByte(hsl.l), 0);
+    const double m2 = hsl.l > 0.5 ? hsl.s + hsl.l - hsl.s * hsl.l : hsl.l * (hsl.s + 1.0);
+    const double m1 = 2.0 * hsl.l - m2;
+    return Color32(ToByte(HueChannel(m1, m2, hsl.h + 1.0 / 3.0)), ToByte(HueChannel(m1, m2, hsl.h)),
+                   ToByte(HueChannel(m1, m2, hsl.h - 1.0 / 3.0)), 0);
 }
 
 THSVDouble RGBToHSVDouble(TColor32 c) {
@@ -85,9 +85,9 @@ THSVDouble RGBToHSVDouble(TColor32 c) {
 }
 
 TColor32 HSVDoubleToRGB(const THSVDouble& hsv) {
-    const double v = hsv.V, s = hsv.S;
+    const double v = hsv.v, s = hsv.s;
     if (s == 0.0) return Gray32(ToByte(v), 0);
-    const double h6 = (hsv.H - std::floor(hsv.H)) * 6.0;
+    const double h6 = (hsv.h - std::floor(hsv.h)) * 6.0;
     const int sector = std::isnan(h6) ? 0 : static_cast<int>(h6);
     const double f = h6 - sector;
     const int V = ToByte(v), p = ToByte(v * (1.0 - s)), q = ToByte(v * (1.0 - s * f)),

@@ -8,10 +8,10 @@ namespace ornell {
 // multiplying with 1/255. Converting back, each channel is clamp(round(255 × value)).
 
 struct THSLDouble {
-    double H, S, L; // each 0..1 for a colour that came from RGB
+    double h, s, l; // each 0..1 for a colour that came from RGB
 };
 struct THSVDouble {
-    double H, S, V;
+    double h, s, v;
 };
 
 THSLDouble RGBToHSLDouble(TColor32 c);

@@ -62,7 +62,7 @@ std::vector<TColor32> ColourRamp(TColor32 c0, TColor32 c1, int n) {
 }
 
 int RadialRampRadius(TPoint p, TPoint q) {
-    const double dx = static_cast<double>(p.X) - q.X, dy = static_cast<double>(p.Y) - q.Y;
+    const double dx = static_cast<double>(p.x) - q.x, dy = static_cast<double>(p.y) - q.y;
     if (dx == 0 && dy == 0) return 0;
     if (dy == 0) return static_cast<int>(std::abs(dx)) + 1;
     if (dx == 0) return static_cast<int>(std::abs(dy)) + 1;
@@ -105,8 +105,8 @@ void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
 void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 inner,
                      TColor32 outer) {
     if (bitmap.Empty() || n <= 1 || p1 == p2) return;
-    const int left = std::min(p1.X, p2.X), right = std::max(p1.X, p2.X);
-    const int top = std::min(p1.Y, p2.Y), bottom = std::max(p1.Y, p2.Y);
+    const int left = std::min(p1.x, p2.x), right = std::max(p1.x, p2.x);
+    const int top = std::min(p1.y, p2.y), bottom = std::max(p1.y, p2.y);
     const int cx = (left + right) / 2, cy = (top + bottom) / 2;
     const double hw = cx - left, hh = cy - top;
     const double len = std::sqrt(hw * hw + hh * hh);
@@ -122,8 +122,8 @@ void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 in
             boxes[i] = {RoundToInt(left + i * ox), RoundToInt(top + i * oy),
                         RoundToInt(right - i * ox), RoundToInt(bottom - i * oy)};
             concentric = concentric &&
-                         boxes[i].Left + boxes[i].Right == boxes[0].Left + boxes[0].Right &&
-                         boxes[i].Top + boxes[i].Bottom == boxes[0].Top + boxes[0].Bottom;
+                         boxes[i].left + boxes[i].right == boxes[0].left + boxes[0].right &&
+                         boxes[i].top + boxes[i].bottom == boxes[0].top + boxes[0].bottom;
         }
         if (concentric) {
             // Shrinking ellipses around one centre nest.
@@ -131,7 +131,7 @@ void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 in
                 bitmap.Width(), bitmap.Height(), n,
                 [&](int k, int y) {
                     const TRect& b = boxes[k];
-                    return EllipseRowSpan(b.Left, b.Top, b.Right, b.Bottom, y);
+                    return EllipseRowSpan(b.left, b.top, b.right, b.bottom, y);
                 },
                 [&](int y, int first, int last, int k) {
                     if (k >= 0) FillRun(bitmap, y, first, last, SetAlpha(ramp[k], 0));
@@ -139,7 +139,7 @@ void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 in
         } else {
             // A rounding tie moved a box's centre by half a pixel: paint them one by one.
             for (int i = 0; i < n; ++i)
-                FillEllipse(bitmap, boxes[i].Left, boxes[i].Top, boxes[i].Right, boxes[i].Bottom,
+                FillEllipse(bitmap, boxes[i].left, boxes[i].top, boxes[i].right, boxes[i].bottom,
                             ramp[i]);
         }
     }

@@ -79,7 +79,7 @@ TgmCurves::TgmCurves() {
 
 void TgmCurves::ResetChannel(int channel) {
     if (!ValidChannel(channel)) return;
-    TCurveChannel& c = FChannels[channel];
+    TCurveChannel& c = m_channels[channel];
     for (int i = 0; i < 256; ++i) c.curve[i] = static_cast<std::uint8_t>(i);
     c.points.fill({-1, -1});
     c.points[0] = {0, 0};
@@ -89,28 +89,28 @@ void TgmCurves::ResetChannel(int channel) {
 void TgmCurves::ResetAll() {
     for (int c = 0; c < kToneChannels; ++c) {
         ResetChannel(c);
-        FChannels[c].type = kSmoothCurve;
+        m_channels[c].type = kSmoothCurve;
     }
 }
 
 void TgmCurves::SetPoint(int channel, int index, int value, int which) {
     if (!ValidChannel(channel) || index < 0 || index >= kCurvePoints || which < 0 || which > 1)
         return;
-    TCurvePoint& p = FChannels[channel].points[index];
+    TCurvePoint& p = m_channels[channel].points[index];
     (which == 0 ? p.x : p.y) = value;
 }
 
 int TgmCurves::GetCurveType(int channel) const {
-    return FChannels[ValidChannel(channel) ? channel : 0].type;
+    return m_channels[ValidChannel(channel) ? channel : 0].type;
 }
 
 void TgmCurves::SetCurveType(int channel, int type) {
-    if (ValidChannel(channel)) FChannels[channel].type = type;
+    if (ValidChannel(channel)) m_channels[channel].type = type;
 }
 
 void TgmCurves::CalculateCurve(int channel) {
     if (!ValidChannel(channel)) return;
-    TCurveChannel& c = FChannels[channel];
+    TCurveChannel& c = m_channels[channel];
     if (c.type != kSmoothCurve) return;
     std::vector<TCurvePoint> used;
     for (const TCurvePoint& p : c.points)
@@ -134,7 +134,7 @@ void TgmCurves::CalculateCurve(int channel) {
 
 double TgmCurves::Evaluate(int channelCount, int channel, double v) const {
     return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
-        const TLevelTable& curve = FChannels.at(j).curve;
+        const TLevelTable& curve = m_channels.at(j).curve;
         if (v < 0.0) return curve[0] / 255.0;
         if (v >= 1.0) return curve[255] / 255.0;
         const double scaled = 255.0 * v;

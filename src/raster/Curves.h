@@ -54,13 +54,13 @@ public:
     // each curve interpolated linearly between its levels.
     double Evaluate(int channelCount, int channel, double v) const;
 
-    const TCurveChannel& Channel(int channel) const { return FChannels.at(channel); }
-    TCurveChannel& Channel(int channel) { return FChannels.at(channel); }
+    const TCurveChannel& Channel(int channel) const { return m_channels.at(channel); }
+    TCurveChannel& Channel(int channel) { return m_channels.at(channel); }
 
     friend bool operator==(const TgmCurves&, const TgmCurves&) = default;
 
 private:
-    std::array<TCurveChannel, kToneChannels> FChannels;
+    std::array<TCurveChannel, kToneChannels> m_channels;
 };
 
 } // namespace ornell

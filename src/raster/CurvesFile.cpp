@@ -16,47 +16,47 @@ constexpr std::size_t kHeaderBytes = 260;
 class TFieldReader {
 public:
     explicit TFieldReader(std::span<const std::uint8_t> bytes)
-        : FBytes(bytes) {}
+        : m_bytes(bytes) {}
 
     template <class Int> bool Read(Int& value) {
-        if (FBytes.size() - FAt < sizeof(Int)) return false;
+        if (m_bytes.size() - m_at < sizeof(Int)) return false;
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < sizeof(Int); ++i)
-            v |= static_cast<std::uint32_t>(FBytes[FAt + i]) << (8 * i);
+            v |= static_cast<std::uint32_t>(m_bytes[m_at + i]) << (8 * i);
         value = static_cast<Int>(v);
-        FAt += sizeof(Int);
+        m_at += sizeof(Int);
         return true;
     }
 
     // As many bytes as there are, up to the table's size.
     void Read(TLevelTable& table) {
-        const std::size_t n = std::min(table.size(), FBytes.size() - FAt);
-        std::memcpy(table.data(), FBytes.data() + FAt, n);
-        FAt += n;
+        const std::size_t n = std::min(table.size(), m_bytes.size() - m_at);
+        std::memcpy(table.data(), m_bytes.data() + m_at, n);
+        m_at += n;
     }
 
 private:
-    std::span<const std::uint8_t> FBytes;
-    std::size_t FAt = 0;
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_at = 0;
 };
 
 class TFieldWriter {
 public:
-    explicit TFieldWriter(std::size_t size) { FBytes.reserve(size); }
+    explicit TFieldWriter(std::size_t size) { m_bytes.reserve(size); }
 
     template <class Int> void Write(Int value) {
         const auto v = static_cast<std::uint32_t>(value);
         for (std::size_t i = 0; i < sizeof(Int); ++i)
-            FBytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+            m_bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void Write(const TLevelTable& table) {
-        FBytes.insert(FBytes.end(), table.begin(), table.end());
+        m_bytes.insert(m_bytes.end(), table.begin(), table.end());
     }
-    void Pad(std::size_t size) { FBytes.resize(size, 0); }
-    Bytes Take() { return std::move(FBytes); }
+    void Pad(std::size_t size) { m_bytes.resize(size, 0); }
+    Bytes Take() { return std::move(m_bytes); }
 
 private:
-    Bytes FBytes;
+    Bytes m_bytes;
 };
 
 bool ValidLevel(std::int32_t v) {

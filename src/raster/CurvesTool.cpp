@@ -36,26 +36,26 @@ std::string FileName(const std::string& path) {
 } // namespace
 
 TgmCurvesTool::TgmCurvesTool(const TBitmap32& picture)
-    : FPicture(picture) {
+    : m_picture(picture) {
     BuildTable(3);
 }
 
 void TgmCurvesTool::Reset() {
-    FCurves.ResetAll();
+    m_curves.ResetAll();
 }
 
 bool TgmCurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
-    TCurvesDocument document{FTable, FCurves, FChannel, FHistogramScale, FCurveType};
+    TCurvesDocument document{m_table, m_curves, m_channel, m_histogramScale, m_curveType};
     const TCurvesFileResult result = ReadCurvesFile(stream, document);
     if (result.status != TCurvesFileStatus::Loaded) {
-        FErrorText = Reason(result.status);
-        LogLine(FErrorText);
+        m_errorText = Reason(result.status);
+        LogLine(m_errorText);
         return false;
     }
-    FTable = std::move(document.table);
-    FCurves = document.curves;
-    FChannel = document.channel;
-    FHistogramScale = document.histogramScale;
+    m_table = std::move(document.table);
+    m_curves = document.curves;
+    m_channel = document.channel;
+    m_histogramScale = document.histogramScale;
     if (result.curveTypeRead) SetCurveType(document.curveType);
     return true;
 }
@@ -67,44 +67,44 @@ bool TgmCurvesTool::LoadFromFile(const std::string& path) {
     if (size < 0) return false;
     const std::string prefix = "Cannot open the file \"" + FileName(path) + "\",\n\r";
     if (static_cast<std::uint64_t>(size) > kCurvesFileMaxBytes) {
-        FErrorText = prefix + kTooLargeText;
-        LogLine(FErrorText);
+        m_errorText = prefix + kTooLargeText;
+        LogLine(m_errorText);
         return false;
     }
     const auto bytes = ReadFileBytes(path, kCurvesFileMaxBytes);
     if (!bytes) return false;
     if (LoadFromStream(*bytes)) return true;
-    FErrorText = prefix + FErrorText;
+    m_errorText = prefix + m_errorText;
     return false;
 }
 
 void TgmCurvesTool::BuildTable(int channelCount) {
-    FTable = BuildToneTable(FCurves, std::clamp(channelCount, 1, 4));
+    m_table = BuildToneTable(m_curves, std::clamp(channelCount, 1, 4));
 }
 
 void TgmCurvesTool::Apply(TBitmap32& target, TChannelSet channels) {
     BuildTable(3);
-    target.SetSizeFrom(FPicture);
-    ApplyLookupTable(FPicture, target, RGBTableOf(FTable), channels);
+    target.SetSizeFrom(m_picture);
+    ApplyLookupTable(m_picture, target, RGBTableOf(m_table), channels);
 }
 
 void TgmCurvesTool::SetChannel(int channel) {
-    if (channel >= 0 && channel < kToneChannels) FChannel = channel;
+    if (channel >= 0 && channel < kToneChannels) m_channel = channel;
 }
 
 void TgmCurvesTool::SetCurveType(int type) {
-    if (type == FCurveType) return;
-    FCurveType = type;
-    if (type == FCurves.GetCurveType(FChannel)) return;
-    FCurves.SetCurveType(FChannel, type);
+    if (type == m_curveType) return;
+    m_curveType = type;
+    if (type == m_curves.GetCurveType(m_channel)) return;
+    m_curves.SetCurveType(m_channel, type);
     if (type == kSmoothCurve) {
-        TCurveChannel& c = FCurves.Channel(FChannel);
+        TCurveChannel& c = m_curves.Channel(m_channel);
         for (int i = 0; i <= 8; ++i) {
             const int x = std::min(255, 32 * i);
             c.points[2 * i] = {x, c.curve[x]};
         }
     }
-    FCurves.CalculateCurve(FChannel);
+    m_curves.CalculateCurve(m_channel);
 }
 
 } // namespace ornell

@@ -43,22 +43,22 @@ public:
     // 255), and its curve is recalculated.
     void SetCurveType(int type);
 
-    int Channel() const { return FChannel; }
-    int CurveType() const { return FCurveType; }
-    std::uint32_t HistogramScale() const { return FHistogramScale; }
-    const std::string& ErrorText() const { return FErrorText; }
-    TgmCurves& Curves() { return FCurves; }
-    const TgmCurves& Curves() const { return FCurves; }
-    const std::vector<TLevelTable>& Table() const { return FTable; }
+    int Channel() const { return m_channel; }
+    int CurveType() const { return m_curveType; }
+    std::uint32_t HistogramScale() const { return m_histogramScale; }
+    const std::string& ErrorText() const { return m_errorText; }
+    TgmCurves& Curves() { return m_curves; }
+    const TgmCurves& Curves() const { return m_curves; }
+    const std::vector<TLevelTable>& Table() const { return m_table; }
 
 private:
-    TBitmap32 FPicture;
-    TgmCurves FCurves;
-    int FChannel = 0;
-    int FCurveType = kSmoothCurve;
-    std::uint32_t FHistogramScale = 0;
-    std::vector<TLevelTable> FTable;
-    std::string FErrorText;
+    TBitmap32 m_picture;
+    TgmCurves m_curves;
+    int m_channel = 0;
+    int m_curveType = kSmoothCurve;
+    std::uint32_t m_histogramScale = 0;
+    std::vector<TLevelTable> m_table;
+    std::string m_errorText;
 };
 
 } // namespace ornell

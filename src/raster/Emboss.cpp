@@ -12,7 +12,7 @@ namespace ornell {
 namespace {
 
 struct TLighting {
-    double Lx, Ly, NzLz, NzSquared, Background;
+    double lx, ly, nzLz, nzSquared, background;
 };
 
 TLighting Lighting(double azimuth, double elevation, int depth) {
@@ -25,10 +25,10 @@ TLighting Lighting(double azimuth, double elevation, int depth) {
 }
 
 int Shade(int nx, int ny, const TLighting& l) {
-    if (nx == 0 && ny == 0) return std::clamp(RoundToInt(l.Background), 0, 255);
-    const int d = RoundToInt(nx * l.Lx + ny * l.Ly + l.NzLz);
+    if (nx == 0 && ny == 0) return std::clamp(RoundToInt(l.background), 0, 255);
+    const int d = RoundToInt(nx * l.lx + ny * l.ly + l.nzLz);
     if (d < 0) return 0;
-    return std::clamp(RoundToInt(d / std::sqrt(nx * nx + ny * ny + l.NzSquared)), 0, 255);
+    return std::clamp(RoundToInt(d / std::sqrt(nx * nx + ny * ny + l.nzSquared)), 0, 255);
 }
 
 } // namespace
@@ -36,12 +36,12 @@ int Shade(int nx, int ny, const TLighting& l) {
 void TEmbossFilter::Apply(TBitmap32& bitmap) const {
     const int w = bitmap.Width(), h = bitmap.Height();
     if (h < 3 || w < 1) return;
-    const TLighting light = Lighting(Azimuth, Elevation, Depth);
+    const TLighting light = Lighting(azimuth, elevation, depth);
     TBitmap32 c = bitmap;
     std::copy_n(c.ScanLine(1), w, c.ScanLine(0));
     std::copy_n(c.ScanLine(h - 2), w, c.ScanLine(h - 1));
     auto value = [&](TColor32 p) {
-        switch (Channel) {
+        switch (channel) {
         case TChannel::Red:
             return RedComponent(p);
         case TChannel::Green:
@@ -60,7 +60,7 @@ void TEmbossFilter::Apply(TBitmap32& bitmap) const {
             const TColor32* mid = c.ScanLine(middle);
             const TColor32* below = c.ScanLine(middle + 1);
             TColor32* out = bitmap.ScanLine(y);
-            if (Function == TFunction::Emboss) {
+            if (function == TFunction::Emboss) {
                 out[0] = SetAlpha(Gray32(Intensity(out[0])), AlphaComponent(out[0]));
                 out[w - 1] = SetAlpha(Gray32(Intensity(out[w - 1])), AlphaComponent(out[w - 1]));
             }
@@ -71,7 +71,7 @@ void TEmbossFilter::Apply(TBitmap32& bitmap) const {
                                value(above[x - 1]) - value(above[x]) - value(above[x + 1]);
                 const int shade = Shade(nx, ny, light);
                 const int alpha = AlphaComponent(out[x]);
-                if (Function == TFunction::Emboss) {
+                if (function == TFunction::Emboss) {
                     out[x] = Gray32(shade, alpha);
                 } else {
                     const TColor32 t = above[x];

@@ -13,11 +13,11 @@ public:
     enum class TFunction : std::uint8_t { BumpMap = 0, Emboss = 1 };
     enum class TChannel : std::uint8_t { Red = 0, Green = 1, Blue = 2, Grey = 3 };
 
-    double Azimuth = 30;   // degrees, where the light comes from
-    double Elevation = 45; // degrees above the picture
-    int Depth = 20;        // 1..100, deeper gives stronger slopes; below 1 counts as 1
-    TFunction Function = TFunction::Emboss;
-    TChannel Channel = TChannel::Red;
+    double azimuth = 30;   // degrees, where the light comes from
+    double elevation = 45; // degrees above the picture
+    int depth = 20;        // 1..100, deeper gives stronger slopes; below 1 counts as 1
+    TFunction function = TFunction::Emboss;
+    TChannel channel = TChannel::Red;
 
     // In place. Emboss makes every pixel the grey of its shade; bump map scales each pixel's
     // colour by the shade. Alpha is kept; a picture of fewer than 3 rows is left as it is.

@@ -67,8 +67,8 @@ TBitmap32 ApplyExifOrientation(const TBitmap32& picture, int orientation) {
             out[x] = picture.Pixel(sx, sy);
         }
     }
-    result.DrawMode = picture.DrawMode;
-    result.MasterAlpha = picture.MasterAlpha;
+    result.drawMode = picture.drawMode;
+    result.masterAlpha = picture.masterAlpha;
     return result;
 }
 

@@ -33,8 +33,8 @@ void TgmRFNDFilter::Apply(const TBitmap32& source, TBitmap32& destination) const
             for (int x = 0; x < source.Width(); ++x) {
                 const int sr = RedComponent(s[x]);
                 const int red = sr == 0 ? 0 : 255 - ((255 - RedComponent(d[x])) * 255) / sr;
-                d[x] = Color32(std::max(red, 0), Lift(GreenComponent(s[x]), GreenStrength),
-                               Lift(BlueComponent(s[x]), BlueStrength), AlphaComponent(d[x]));
+                d[x] = Color32(std::max(red, 0), Lift(GreenComponent(s[x]), greenStrength),
+                               Lift(BlueComponent(s[x]), blueStrength), AlphaComponent(d[x]));
             }
         }
     });

@@ -11,8 +11,8 @@ namespace ornell {
 // and twice more saturation.
 class TgmRFNDFilter {
 public:
-    std::uint8_t GreenStrength = 51;
-    std::uint8_t BlueStrength = 128;
+    std::uint8_t greenStrength = 51;
+    std::uint8_t blueStrength = 128;
 
     // destination := the look applied to source. Nothing happens when source is empty.
     void Apply(const TBitmap32& source, TBitmap32& destination) const;

@@ -15,15 +15,15 @@ namespace {
 
 // Premultiplied and divided-back channel values by [alpha][value].
 struct ScaleTables {
-    std::array<std::array<std::uint8_t, 256>, 256> Multiplied{}, Divided{};
+    std::array<std::array<std::uint8_t, 256>, 256> multiplied{}, divided{};
 
     ScaleTables() {
         for (int a = 0; a < 256; ++a)
             for (int v = 0; v < 256; ++v) {
-                Multiplied[a][v] = static_cast<std::uint8_t>(std::nearbyint(v * (a / 255.0)));
+                multiplied[a][v] = static_cast<std::uint8_t>(std::nearbyint(v * (a / 255.0)));
                 // The factor first, then the product.
                 const double factor = 255.0 / a;
-                Divided[a][v] =
+                divided[a][v] =
                     a == 0 || a == 255
                         ? static_cast<std::uint8_t>(v)
                         : static_cast<std::uint8_t>(std::min(std::nearbyint(v * factor), 255.0));
@@ -46,18 +46,18 @@ TColor32 ScaleColour(TColor32 c, const std::array<std::array<std::uint8_t, 256>,
 // Position i of line k is Bits[k * LineStep + i * Step].
 struct TLines {
     TLines(TBitmap32& bitmap, bool columns)
-        : Bits(bitmap.Bits())
-        , LineStep(columns ? 1 : bitmap.Width())
-        , Step(columns ? bitmap.Width() : 1)
-        , Count(columns ? bitmap.Width() : bitmap.Height())
-        , Length(columns ? bitmap.Height() : bitmap.Width()) {}
+        : bits(bitmap.Bits())
+        , lineStep(columns ? 1 : bitmap.Width())
+        , step(columns ? bitmap.Width() : 1)
+        , count(columns ? bitmap.Width() : bitmap.Height())
+        , length(columns ? bitmap.Height() : bitmap.Width()) {}
 
-    TColor32* Line(int k) const { return Bits + k * LineStep; }
-    TColor32& At(int k, int i) const { return Line(k)[i * Step]; }
+    TColor32* Line(int k) const { return bits + k * lineStep; }
+    TColor32& At(int k, int i) const { return Line(k)[i * step]; }
 
-    TColor32* Bits;
-    std::ptrdiff_t LineStep, Step;
-    int Count, Length;
+    TColor32* bits;
+    std::ptrdiff_t lineStep, step;
+    int count, length;
 };
 
 constexpr int kBlockPixels = kRecursiveLanes / 4;
@@ -81,9 +81,9 @@ bool AllOpaque(const TColor32* p, int count) {
 // line first + j is x[(j / kBlockPixels) * size + i * kBlockPixels + j % kBlockPixels],
 // premultiplied, size being one block's length * kBlockPixels.
 [[gnu::noinline]] void LoadBlocks(const TLines& lines, int first, int pixels, TColor32* x) {
-    const int n = lines.Length;
+    const int n = lines.length;
     const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
-    if (lines.Step == 1) { // rows (one block): one pixel from each row, a stretch at a time
+    if (lines.step == 1) { // rows (one block): one pixel from each row, a stretch at a time
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
                 const TColor32* row = lines.Line(first + j);
@@ -95,10 +95,10 @@ bool AllOpaque(const TColor32* p, int count) {
     // Columns: the blocks' pixels lie side by side in each row, but every row is far from the
     // last one, so the next rows are asked for early.
     for (int i = 0; i < n; ++i) {
-        const TColor32* src = lines.Line(first) + i * lines.Step;
+        const TColor32* src = lines.Line(first) + i * lines.step;
         if (i + kPrefetchAhead < n)
             for (int j = 0; j < pixels; j += 16)
-                __builtin_prefetch(src + j + kPrefetchAhead * lines.Step);
+                __builtin_prefetch(src + j + kPrefetchAhead * lines.step);
         for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
             const int count = std::min(kBlockPixels, pixels - j0);
             TColor32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
@@ -112,9 +112,9 @@ bool AllOpaque(const TColor32* p, int count) {
 
 // The other way: the blocks' values divided back into the lines.
 [[gnu::noinline]] void StoreBlocks(const TLines& lines, int first, int pixels, const TColor32* y) {
-    const int n = lines.Length;
+    const int n = lines.length;
     const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
-    if (lines.Step == 1) {
+    if (lines.step == 1) {
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
                 TColor32* row = lines.Line(first + j);
@@ -124,10 +124,10 @@ bool AllOpaque(const TColor32* p, int count) {
         return;
     }
     for (int i = 0; i < n; ++i) {
-        TColor32* dst = lines.Line(first) + i * lines.Step;
+        TColor32* dst = lines.Line(first) + i * lines.step;
         if (i + kPrefetchAhead < n)
             for (int j = 0; j < pixels; j += 16)
-                __builtin_prefetch(dst + j + kPrefetchAhead * lines.Step, 1);
+                __builtin_prefetch(dst + j + kPrefetchAhead * lines.step, 1);
         for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
             const int count = std::min(kBlockPixels, pixels - j0);
             const TColor32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
@@ -141,8 +141,8 @@ bool AllOpaque(const TColor32* p, int count) {
 
 // The recursive filter over blocks of neighbouring lines, their four channels side by side.
 void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstants& c) {
-    const int n = lines.Length, count = lines.Count;
-    const int perGroup = lines.Step == 1 ? 1 : kColumnBlocks;
+    const int n = lines.length, count = lines.count;
+    const int perGroup = lines.step == 1 ? 1 : kColumnBlocks;
     const int groupPixels = perGroup * kBlockPixels;
     const int groups = (count + groupPixels - 1) / groupPixels;
     const auto size = static_cast<std::size_t>(n) * kBlockPixels;
@@ -169,8 +169,8 @@ void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstant
 
 // Every line on its own, channel by channel: filter(values) filters one channel in place.
 template <class MakeFilter> void PassLineByLine(TLines lines, MakeFilter makeFilter) {
-    const int n = lines.Length;
-    ParallelFor(lines.Count, [&](int firstLine, int lastLine) {
+    const int n = lines.length;
+    ParallelFor(lines.count, [&](int firstLine, int lastLine) {
         auto filter = makeFilter();
         std::array<std::vector<std::uint8_t>, 4> channels;
         for (auto& ch : channels) ch.resize(static_cast<std::size_t>(n));
@@ -192,7 +192,7 @@ void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
     const double sigma = GaussianSigma(radius);
     if (recursive) {
         const TRecursiveGaussianConstants c = RecursiveGaussianConstants(sigma);
-        if (lines.Length <= kLongestBlockLine) {
+        if (lines.length <= kLongestBlockLine) {
             RecursivePassInBlocks(lines, c);
             return;
         }
@@ -213,28 +213,28 @@ void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
 
 TColor32 Premultiply(TColor32 c) {
     if (c >= 0xFF000000u) return c;
-    return ScaleColour(c, Scales().Multiplied);
+    return ScaleColour(c, Scales().multiplied);
 }
 
 TColor32 Unpremultiply(TColor32 c) {
     if (c >= 0xFF000000u || c < 0x01000000u) return c;
-    return ScaleColour(c, Scales().Divided);
+    return ScaleColour(c, Scales().divided);
 }
 
 void TgmGimpGaussianBlur::Execute(TBitmap32& bitmap) const {
     if (bitmap.Empty()) return;
     const bool recursive =
-        Method == TMethod::Recursive && HorizontalRadius > 1 && VerticalRadius > 1;
-    if (VerticalRadius > 0) Pass(bitmap, true, VerticalRadius, recursive);
-    if (HorizontalRadius > 0) Pass(bitmap, false, HorizontalRadius, recursive);
+        method == TMethod::Recursive && horizontalRadius > 1 && verticalRadius > 1;
+    if (verticalRadius > 0) Pass(bitmap, true, verticalRadius, recursive);
+    if (horizontalRadius > 0) Pass(bitmap, false, horizontalRadius, recursive);
 }
 
 void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
                   TgmGimpGaussianBlur::TMethod method) {
     TgmGimpGaussianBlur blur;
-    blur.HorizontalRadius = horizontalRadius;
-    blur.VerticalRadius = verticalRadius;
-    blur.Method = method;
+    blur.horizontalRadius = horizontalRadius;
+    blur.verticalRadius = verticalRadius;
+    blur.method = method;
     blur.Execute(bitmap);
 }
 

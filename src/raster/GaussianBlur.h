@@ -17,9 +17,9 @@ class TgmGimpGaussianBlur {
 public:
     enum class TMethod : std::uint8_t { Recursive = 0, RunLength = 1 };
 
-    double HorizontalRadius = 5.0;
-    double VerticalRadius = 5.0;
-    TMethod Method = TMethod::Recursive;
+    double horizontalRadius = 5.0;
+    double verticalRadius = 5.0;
+    TMethod method = TMethod::Recursive;
 
     void Execute(TBitmap32& bitmap) const;
 };

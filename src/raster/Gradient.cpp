@@ -25,24 +25,24 @@ TColor32 HalfMix(TColor32 a, TColor32 b) {
 class TableWriter {
 public:
     explicit TableWriter(std::vector<TColor32>& table, TColor32 current)
-        : FTable(table)
-        , FCurrent(current) {}
+        : m_table(table)
+        , m_current(current) {}
 
-    int Pos() const { return FPos; }
-    TColor32 Current() const { return FCurrent; }
+    int Pos() const { return m_pos; }
+    TColor32 Current() const { return m_current; }
 
     // Entries pos .. end - 1 := c; pos moves to end unless it is already past it.
     void FillTo(int end, TColor32 c) {
-        for (int p = FPos; p < std::min(end, Size()); ++p) FTable[p] = c;
-        FPos = std::max(FPos, end);
-        FCurrent = c;
+        for (int p = m_pos; p < std::min(end, Size()); ++p) m_table[p] = c;
+        m_pos = std::max(m_pos, end);
+        m_current = c;
     }
 
     // From a to b over n steps: entry pos := a, then n - 1 entries whose red, green and blue
     // accumulate (b - a) / n in single precision, opaque; b itself is never reached.
     void Ramp(TColor32 a, TColor32 b, int n) {
         if (n <= 0) return;
-        Put(FPos, a);
+        Put(m_pos, a);
         float acc[3] = {static_cast<float>(RedComponent(a)), static_cast<float>(GreenComponent(a)),
                         static_cast<float>(BlueComponent(a))};
         const float step[3] = {
@@ -55,25 +55,25 @@ public:
                 acc[k] += step[k];
                 c[k] = std::clamp(static_cast<int>(std::nearbyint(acc[k])), 0, 255);
             }
-            Put(FPos + j, Color32(c[0], c[1], c[2]));
+            Put(m_pos + j, Color32(c[0], c[1], c[2]));
         }
-        FPos += n - 1;
+        m_pos += n - 1;
     }
 
 private:
-    int Size() const { return static_cast<int>(FTable.size()); }
+    int Size() const { return static_cast<int>(m_table.size()); }
     void Put(int p, TColor32 c) {
-        if (p < Size()) FTable[p] = c;
-        FCurrent = c;
+        if (p < Size()) m_table[p] = c;
+        m_current = c;
     }
 
-    std::vector<TColor32>& FTable;
-    TColor32 FCurrent;
-    int FPos = 0;
+    std::vector<TColor32>& m_table;
+    TColor32 m_current;
+    int m_pos = 0;
 };
 
 TColor32 Resolve(const TgmGradientStopItem& stop, TColor32 foreground, TColor32 background) {
-    switch (stop.Kind) {
+    switch (stop.kind) {
     case TgmStopValueKind::Foreground:
         return foreground;
     case TgmStopValueKind::Background:
@@ -81,17 +81,17 @@ TColor32 Resolve(const TgmGradientStopItem& stop, TColor32 foreground, TColor32 
     case TgmStopValueKind::Colour:
         break;
     }
-    return stop.Value;
+    return stop.value;
 }
 
 } // namespace
 
 void TgmGradientStopCollection::Insert(TgmGradientStopItem item) {
-    item.Location = std::clamp(item.Location, 0.0, 1.0);
+    item.location = std::clamp(item.location, 0.0, 1.0);
     const auto at = std::upper_bound(
-        FItems.begin(), FItems.end(), item.Location,
-        [](double location, const TgmGradientStopItem& s) { return location < s.Location; });
-    FItems.insert(at, item);
+        m_items.begin(), m_items.end(), item.location,
+        [](double location, const TgmGradientStopItem& s) { return location < s.location; });
+    m_items.insert(at, item);
 }
 
 void TgmGradientStopCollection::Add(TColor32 colour, double location) {
@@ -103,7 +103,7 @@ void TgmGradientStopCollection::AddMarker(TgmStopValueKind kind, double location
 }
 
 void TgmGradientStopCollection::SetMidpoint(int index, double midpoint) {
-    if (index >= 0 && index < Count()) FItems[index].Midpoint = midpoint;
+    if (index >= 0 && index < Count()) m_items[index].midpoint = midpoint;
 }
 
 std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int length,
@@ -120,15 +120,15 @@ std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int 
     // Before the first stop that is not skipped, the table shows the first stop's colour.
     TableWriter writer(table, colour(0));
     for (int i = 0; i < count; ++i) {
-        const double location = stops[i].Location;
+        const double location = stops[i].location;
         const bool last = i == count - 1;
-        const double next = last ? 1.0 : stops[i + 1].Location;
+        const double next = last ? 1.0 : stops[i + 1].location;
         if (next == location) continue;
         if (i == 0 && location > 0) writer.FillTo(RoundToInt(n * location), colour(0));
         if (!last) {
             writer.FillTo(std::min(RoundToInt(n * location), length), writer.Current());
             const TColor32 mid = HalfMix(colour(i), colour(i + 1));
-            writer.Ramp(colour(i), mid, RoundToInt((next - location) * n * stops[i].Midpoint));
+            writer.Ramp(colour(i), mid, RoundToInt((next - location) * n * stops[i].midpoint));
             writer.Ramp(mid, colour(i + 1), RoundToInt(n * next) - writer.Pos());
         } else if (location < 1) {
             writer.FillTo(length, colour(i));
@@ -138,43 +138,43 @@ std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int 
 }
 
 TgmGradientItem::TgmGradientItem() {
-    FRGBGradient.AddMarker(TgmStopValueKind::Foreground, 0);
-    FRGBGradient.AddMarker(TgmStopValueKind::Background, 1);
-    FAlphaGradient.Add(Gray32(255), 0);
-    FAlphaGradient.Add(Gray32(255), 1);
+    m_rgbGradient.AddMarker(TgmStopValueKind::Foreground, 0);
+    m_rgbGradient.AddMarker(TgmStopValueKind::Background, 1);
+    m_alphaGradient.Add(Gray32(255), 0);
+    m_alphaGradient.Add(Gray32(255), 1);
 }
 
 void TgmGradientItem::Clear() {
-    FRGBGradient.Clear();
-    FAlphaGradient.Clear();
+    m_rgbGradient.Clear();
+    m_alphaGradient.Clear();
 }
 
 void TgmGradientItem::SetTableLength(int length) {
-    if (length > 0) FTableLength = length;
+    if (length > 0) m_tableLength = length;
 }
 
 void TgmGradientItem::ComputeTable() {
     const auto colours =
-        StopListTable(FRGBGradient, FTableLength, ForegroundColour, BackgroundColour);
+        StopListTable(m_rgbGradient, m_tableLength, foregroundColour, backgroundColour);
     const auto opacities =
-        StopListTable(FAlphaGradient, FTableLength, ForegroundColour, BackgroundColour);
-    FTable.resize(colours.size());
+        StopListTable(m_alphaGradient, m_tableLength, foregroundColour, backgroundColour);
+    m_table.resize(colours.size());
     for (std::size_t j = 0; j < colours.size(); ++j)
-        FTable[j] = SetAlpha(colours[j], BlueComponent(opacities[j]));
+        m_table[j] = SetAlpha(colours[j], BlueComponent(opacities[j]));
 }
 
 TColor32 TgmGradientItem::StopColour(const TgmGradientStopItem& stop) const {
-    return Resolve(stop, ForegroundColour, BackgroundColour);
+    return Resolve(stop, foregroundColour, backgroundColour);
 }
 
 TColor32 TgmGradientItem::FirstColour() const {
-    if (!FTable.empty()) return FTable.front();
-    return FRGBGradient.Count() > 0 ? StopColour(FRGBGradient[0]) : 0;
+    if (!m_table.empty()) return m_table.front();
+    return m_rgbGradient.Count() > 0 ? StopColour(m_rgbGradient[0]) : 0;
 }
 
 TColor32 TgmGradientItem::LastColour() const {
-    if (!FTable.empty()) return FTable.back();
-    return FRGBGradient.Count() > 0 ? StopColour(FRGBGradient[FRGBGradient.Count() - 1]) : 0;
+    if (!m_table.empty()) return m_table.back();
+    return m_rgbGradient.Count() > 0 ? StopColour(m_rgbGradient[m_rgbGradient.Count() - 1]) : 0;
 }
 
 } // namespace ornell

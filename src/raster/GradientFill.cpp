@@ -61,11 +61,11 @@ void ObliqueFill(TBitmap32& bitmap, TPoint s, TPoint e, bool sIsStart, TgmGradie
                  bool reversed) {
     const int h = bitmap.Height(), w = bitmap.Width();
     const double slope =
-        std::abs(static_cast<double>(e.Y) - s.Y) / (static_cast<double>(e.X) - s.X);
+        std::abs(static_cast<double>(e.y) - s.y) / (static_cast<double>(e.x) - s.x);
     // Where the line through a point meets the top (at) and the bottom (atBottom) edge.
-    const int sign = s.Y < e.Y ? 1 : -1;
-    auto at = [&](TPoint p) { return p.X + sign * RoundToInt(p.Y * slope); };
-    auto atBottom = [&](TPoint p) { return p.X - sign * RoundToInt((h - p.Y) * slope); };
+    const int sign = s.y < e.y ? 1 : -1;
+    auto at = [&](TPoint p) { return p.x + sign * RoundToInt(p.y * slope); };
+    auto atBottom = [&](TPoint p) { return p.x - sign * RoundToInt((h - p.y) * slope); };
     const int a = at(s), a2 = atBottom(s), b = at(e), b2 = atBottom(e);
     const int n = b - a + 1;
     if (n < 1) return;
@@ -100,22 +100,22 @@ void ObliqueFill(TBitmap32& bitmap, TPoint s, TPoint e, bool sIsStart, TgmGradie
 } // namespace
 
 TPoint PolarPoint(TPoint p, double r, double theta) {
-    return {p.X + RoundToInt(r * std::cos(theta)), p.Y + RoundToInt(r * std::sin(theta))};
+    return {p.x + RoundToInt(r * std::cos(theta)), p.y + RoundToInt(r * std::sin(theta))};
 }
 
 void LinearGradientFill(TBitmap32& bitmap, TPoint p, TPoint q, bool reversed,
                         TgmGradientItem& item) {
     if (bitmap.Empty() || p == q) return;
     const int w = bitmap.Width(), h = bitmap.Height();
-    if (p.Y == q.Y) {
+    if (p.y == q.y) {
         const auto row =
-            AxisColours(w, p.X, q.X, BandTable(item, std::abs(q.X - p.X) + 1, reversed));
+            AxisColours(w, p.x, q.x, BandTable(item, std::abs(q.x - p.x) + 1, reversed));
         for (int y = 0; y < h; ++y) std::copy(row.begin(), row.end(), bitmap.ScanLine(y));
-    } else if (p.X == q.X) {
+    } else if (p.x == q.x) {
         const auto column =
-            AxisColours(h, p.Y, q.Y, BandTable(item, std::abs(q.Y - p.Y) + 1, reversed));
+            AxisColours(h, p.y, q.y, BandTable(item, std::abs(q.y - p.y) + 1, reversed));
         for (int y = 0; y < h; ++y) std::fill_n(bitmap.ScanLine(y), w, column[y]);
-    } else if (p.X < q.X) {
+    } else if (p.x < q.x) {
         ObliqueFill(bitmap, p, q, true, item, reversed);
     } else {
         ObliqueFill(bitmap, q, p, false, item, reversed);

@@ -5,15 +5,15 @@
 namespace ornell {
 
 TgmGradientMap::TgmGradientMap(const TBitmap32& picture)
-    : FPicture(picture) {}
+    : m_picture(picture) {}
 
 void TgmGradientMap::Map(TBitmap32& target, std::span<const TColor32> table, bool reversed) const {
-    if (table.size() != 256 || target.Empty() || target.Width() != FPicture.Width() ||
-        target.Height() != FPicture.Height())
+    if (table.size() != 256 || target.Empty() || target.Width() != m_picture.Width() ||
+        target.Height() != m_picture.Height())
         return;
     ParallelRows(target.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            const TColor32* in = FPicture.ScanLine(y);
+            const TColor32* in = m_picture.ScanLine(y);
             TColor32* out = target.ScanLine(y);
             for (int x = 0; x < target.Width(); ++x) {
                 const int g =

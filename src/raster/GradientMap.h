@@ -18,7 +18,7 @@ public:
     void Map(TBitmap32& target, std::span<const TColor32> table, bool reversed) const;
 
 private:
-    TBitmap32 FPicture;
+    TBitmap32 m_picture;
 };
 
 } // namespace ornell

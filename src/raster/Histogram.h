@@ -12,7 +12,7 @@ namespace ornell {
 struct TgmHistogram {
     explicit TgmHistogram(const TBitmap32& picture);
 
-    std::array<std::array<std::int64_t, 256>, 4> Counts{};
+    std::array<std::array<std::int64_t, 256>, 4> counts{};
 };
 
 } // namespace ornell

@@ -30,7 +30,7 @@ float Fraction(int level) {
 
 // The hue of a grey is undefined; it is reported as a negative hue.
 struct THLSFloat {
-    float H, L, S;
+    float h, l, s;
 };
 
 THLSFloat RGBToHLS(float r, float g, float b) {
@@ -75,8 +75,8 @@ THLSInt RGBToHLSInt(TColor32 c) {
     const THLSFloat hls =
         RGBToHLS(kLevelFractions[RedComponent(c)], kLevelFractions[GreenComponent(c)],
                  kLevelFractions[BlueComponent(c)]);
-    return {hls.H < 0.0f ? 0 : RoundFloat(hls.H), RoundFloat(hls.L * 255.0f),
-            RoundFloat(hls.S * 255.0f)};
+    return {hls.h < 0.0f ? 0 : RoundFloat(hls.h), RoundFloat(hls.l * 255.0f),
+            RoundFloat(hls.s * 255.0f)};
 }
 
 TColor32 HLSIntToColor32(int alpha, int H, int L, int S) {
@@ -146,9 +146,9 @@ void AdjustHSL(const TBitmap32& source, TBitmap32& dest, int hueShift, int satur
                int lightnessShift) {
     MapIfSameSize(source, dest, [=](TColor32 c) {
         const THLSInt hls = RGBToHLSInt(c);
-        return HLSIntToColor32(AlphaComponent(c), std::clamp(hls.H + hueShift, 0, 360),
-                               std::clamp(hls.L + lightnessShift, 0, 255),
-                               std::clamp(hls.S + saturationShift, 1, 255));
+        return HLSIntToColor32(AlphaComponent(c), std::clamp(hls.h + hueShift, 0, 360),
+                               std::clamp(hls.l + lightnessShift, 0, 255),
+                               std::clamp(hls.s + saturationShift, 1, 255));
     });
 }
 
@@ -156,9 +156,9 @@ void AdjustHSV(const TBitmap32& source, TBitmap32& dest, int hueShift, int satur
                int valueShift) {
     MapIfSameSize(source, dest, [=](TColor32 c) {
         const THSVInt hsv = RGBToHSVInt(c);
-        return HSVIntToColor32(AlphaComponent(c), std::clamp(hsv.H + hueShift, 0, 360),
-                               std::clamp(hsv.S + saturationShift, 0, 255),
-                               std::clamp(hsv.V + valueShift, 0, 255));
+        return HSVIntToColor32(AlphaComponent(c), std::clamp(hsv.h + hueShift, 0, 360),
+                               std::clamp(hsv.s + saturationShift, 0, 255),
+                               std::clamp(hsv.v + valueShift, 0, 255));
     });
 }
 

@@ -8,10 +8,10 @@ namespace ornell {
 // lightness and saturation 0..255, computed in single precision. HSV: all integer.
 
 struct THLSInt {
-    int H, L, S;
+    int h, l, s;
 };
 struct THSVInt {
-    int H, S, V;
+    int h, s, v;
 };
 
 // Hue 0 for a grey (whose hue is undefined).

@@ -24,7 +24,7 @@ int ClipLevel(const std::array<std::int64_t, 256>& counts, double total, int sta
 } // namespace
 
 TLevelsChannel* TgmLevels::Find(int channel) {
-    return channel >= 0 && channel < kToneChannels ? &FChannels[channel] : nullptr;
+    return channel >= 0 && channel < kToneChannels ? &m_channels[channel] : nullptr;
 }
 
 void TgmLevels::ResetChannel(int channel) {
@@ -32,7 +32,7 @@ void TgmLevels::ResetChannel(int channel) {
 }
 
 void TgmLevels::ResetAll() {
-    FChannels.fill({});
+    m_channels.fill({});
 }
 
 void TgmLevels::SetGamma(int channel, double gamma) {
@@ -54,11 +54,11 @@ void TgmLevels::SetHighOutput(int channel, int level) {
 void TgmLevels::AutoLevels(const TgmHistogram& histogram) {
     ResetChannel(0);
     for (int channel = 1; channel <= 3; ++channel) {
-        TLevelsChannel& c = FChannels[channel];
+        TLevelsChannel& c = m_channels[channel];
         c.gamma = 1.0;
         c.lowOutput = 0;
         c.highOutput = 255;
-        const auto& counts = histogram.Counts[channel];
+        const auto& counts = histogram.counts[channel];
         std::int64_t total = 0;
         for (std::int64_t n : counts) total += n;
         if (total == 0) {
@@ -73,7 +73,7 @@ void TgmLevels::AutoLevels(const TgmHistogram& histogram) {
 
 double TgmLevels::Evaluate(int channelCount, int channel, double v) const {
     return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
-        const TLevelsChannel& c = FChannels.at(j);
+        const TLevelsChannel& c = m_channels.at(j);
         double u = 255.0 * v - c.lowInput;
         if (c.highInput != c.lowInput) u = u / (c.highInput - c.lowInput);
         if (c.gamma != 0.0) {
@@ -91,17 +91,17 @@ double TgmLevels::Evaluate(int channelCount, int channel, double v) const {
 }
 
 TgmLevelsTool::TgmLevelsTool(const TBitmap32& picture)
-    : FPicture(picture)
-    , FTable(BuildToneTable(FLevels, 3)) {}
+    : m_picture(picture)
+    , m_table(BuildToneTable(m_levels, 3)) {}
 
 void TgmLevelsTool::SetChannel(int channel) {
-    if (channel >= 0 && channel < kToneChannels) FChannel = channel;
+    if (channel >= 0 && channel < kToneChannels) m_channel = channel;
 }
 
 void TgmLevelsTool::Apply(TBitmap32& target, TChannelSet channels) {
-    FTable = BuildToneTable(FLevels, 3);
-    target.SetSizeFrom(FPicture);
-    ApplyLookupTable(FPicture, target, RGBTableOf(FTable), channels);
+    m_table = BuildToneTable(m_levels, 3);
+    target.SetSizeFrom(m_picture);
+    ApplyLookupTable(m_picture, target, RGBTableOf(m_table), channels);
 }
 
 } // namespace ornell

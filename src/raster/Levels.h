@@ -44,12 +44,12 @@ public:
     // onto the output range (reversed when low out > high out), divided by 255.
     double Evaluate(int channelCount, int channel, double v) const;
 
-    const TLevelsChannel& Channel(int channel) const { return FChannels.at(channel); }
+    const TLevelsChannel& Channel(int channel) const { return m_channels.at(channel); }
 
 private:
     TLevelsChannel* Find(int channel);
 
-    std::array<TLevelsChannel, kToneChannels> FChannels;
+    std::array<TLevelsChannel, kToneChannels> m_channels;
 };
 
 // Levels applied to a picture: keeps its own copy of the picture taken at creation and
@@ -60,29 +60,29 @@ public:
 
     // 0..4; other numbers are ignored.
     void SetChannel(int channel);
-    int Channel() const { return FChannel; }
+    int Channel() const { return m_channel; }
 
     // Setters of the selected channel.
-    void SetGamma(double gamma) { FLevels.SetGamma(FChannel, gamma); }
-    void SetLowInput(int level) { FLevels.SetLowInput(FChannel, level); }
-    void SetHighInput(int level) { FLevels.SetHighInput(FChannel, level); }
-    void SetLowOutput(int level) { FLevels.SetLowOutput(FChannel, level); }
-    void SetHighOutput(int level) { FLevels.SetHighOutput(FChannel, level); }
+    void SetGamma(double gamma) { m_levels.SetGamma(m_channel, gamma); }
+    void SetLowInput(int level) { m_levels.SetLowInput(m_channel, level); }
+    void SetHighInput(int level) { m_levels.SetHighInput(m_channel, level); }
+    void SetLowOutput(int level) { m_levels.SetLowOutput(m_channel, level); }
+    void SetHighOutput(int level) { m_levels.SetHighOutput(m_channel, level); }
 
-    void AutoLevels(const TgmHistogram& histogram) { FLevels.AutoLevels(histogram); }
+    void AutoLevels(const TgmHistogram& histogram) { m_levels.AutoLevels(histogram); }
 
     // Builds the three-channel table, sizes the target like the copy and writes the copy
     // through the table into it.
     void Apply(TBitmap32& target, TChannelSet channels);
 
-    TgmLevels& Levels() { return FLevels; }
-    const std::vector<TLevelTable>& Table() const { return FTable; }
+    TgmLevels& Levels() { return m_levels; }
+    const std::vector<TLevelTable>& Table() const { return m_table; }
 
 private:
-    TBitmap32 FPicture;
-    TgmLevels FLevels;
-    int FChannel = 0;
-    std::vector<TLevelTable> FTable;
+    TBitmap32 m_picture;
+    TgmLevels m_levels;
+    int m_channel = 0;
+    std::vector<TLevelTable> m_table;
 };
 
 } // namespace ornell

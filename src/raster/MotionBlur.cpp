@@ -61,12 +61,12 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
     std::vector<TPoint> offsets{{0, 0}};
     for (const TPoint& s : MotionBlurSteps(radius, angle)) {
         offsets.push_back(s);
-        offsets.push_back({-s.X, -s.Y});
+        offsets.push_back({-s.x, -s.y});
     }
     const bool horizontal =
-        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.Y == 0; });
+        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.y == 0; });
     const bool vertical =
-        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.X == 0; });
+        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.x == 0; });
     auto store = [&](TColor32* out, const int* sums, int count) {
         for (int x = 0; x < count; ++x)
             out[x] = Color32(
@@ -118,11 +118,11 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
         for (int y = first; y < last; ++y) {
             std::fill(sums.begin(), sums.end(), 0);
             for (const TPoint& o : offsets) {
-                const TColor32* line = src.ScanLine(std::clamp(y + o.Y, 0, h - 1));
-                const int lo = std::clamp(-o.X, 0, w), hi = std::clamp(w - o.X, 0, w);
+                const TColor32* line = src.ScanLine(std::clamp(y + o.y, 0, h - 1));
+                const int lo = std::clamp(-o.x, 0, w), hi = std::clamp(w - o.x, 0, w);
                 for (int x = 0; x < lo; ++x) addPixel(&sums[4 * x], line[0], 1);
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(line);
-                const int shift = 4 * o.X;
+                const int shift = 4 * o.x;
                 for (int i = 4 * lo; i < 4 * hi; ++i) sums[i] += bytes[i + shift];
                 for (int x = hi; x < w; ++x) addPixel(&sums[4 * x], line[w - 1], 1);
             }

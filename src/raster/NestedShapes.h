@@ -28,14 +28,14 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
             // The shape's span within the picture.
             auto visible = [&](int k) {
                 const TSpan s = spanOf(k, y);
-                return TSpan{std::max(s.First, 0), std::min(s.Last, width)};
+                return TSpan{std::max(s.first, 0), std::min(s.last, width)};
             };
             // The last shape covering x: the largest k whose span holds x (nesting makes this
             // a prefix of 0 .. count - 1). Searches below `above`, trying the nearest first.
             auto lastCovering = [&](int x, int above) {
                 auto holds = [&](int k) {
                     const TSpan s = visible(k);
-                    return s.First <= x && x < s.Last;
+                    return s.first <= x && x < s.last;
                 };
                 int lo = -1, hi = above, step = 1; // holds(lo) or lo = -1; !holds(hi)
                 while (hi - step > lo) {
@@ -62,16 +62,16 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
                 continue;
             }
             const TSpan core = visible(inner);
-            paintRun(y, core.First, core.Last, inner);
-            for (int x = core.Last, k = inner; x < width;) { // rightwards
+            paintRun(y, core.first, core.last, inner);
+            for (int x = core.last, k = inner; x < width;) { // rightwards
                 k = lastCovering(x, k);
-                const int end = k < 0 ? width : visible(k).Last;
+                const int end = k < 0 ? width : visible(k).last;
                 paintRun(y, x, end, k);
                 x = end;
             }
-            for (int x = core.First, k = inner; x > 0;) { // leftwards
+            for (int x = core.first, k = inner; x > 0;) { // leftwards
                 k = lastCovering(x - 1, k);
-                const int begin = k < 0 ? 0 : visible(k).First;
+                const int begin = k < 0 ? 0 : visible(k).first;
                 paintRun(y, begin, x, k);
                 x = begin;
             }
@@ -82,7 +82,7 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
 // The disc of radius r around c: the ellipse inscribed in the square from c - r to c + r.
 // Discs around one centre nest.
 inline TSpan DiscRowSpan(TPoint c, int r, int y) {
-    return EllipseRowSpan(c.X - r, c.Y - r, c.X + r, c.Y + r, y);
+    return EllipseRowSpan(c.x - r, c.y - r, c.x + r, c.y + r, y);
 }
 
 // For every pixel of row y, the radius of the smallest disc around c that covers it
@@ -91,9 +91,9 @@ inline TSpan DiscRowSpan(TPoint c, int r, int y) {
 // EllipseRowSpan, so the answer is the least r with 2r >= the root of u^2 + v^2 rounded up.
 // Painting discs from large to small, a pixel ends with the colour of this radius's disc.
 inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radii) {
-    const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.Y};
+    const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.y};
     for (int x = 0; x < width; ++x) {
-        const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.X};
+        const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.x};
         const std::int64_t d = u * u + v * v;
         auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(d)));
         while (root * root > d) --root;

@@ -96,8 +96,8 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
     constexpr int kRowWidth = 1024;
     const int width = static_cast<int>(std::min<std::uint32_t>(count, kRowWidth));
     TBitmap32 palette(width, static_cast<int>((count + width - 1) / width));
-    palette.DrawMode = picture.DrawMode;
-    palette.MasterAlpha = picture.MasterAlpha;
+    palette.drawMode = picture.drawMode;
+    palette.masterAlpha = picture.masterAlpha;
     TColor32* entry = palette.Bits();
     for (std::size_t i = 0; i < kWords; ++i)
         for (std::uint64_t bits = (*colours)[i]; bits != 0; bits &= bits - 1)

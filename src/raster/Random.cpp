@@ -15,7 +15,7 @@ void TRandom::Seed(std::uint64_t seed) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
-    FState = z ? z : 1; // xorshift must not start at 0
+    m_state = z ? z : 1; // xorshift must not start at 0
 }
 
 void TRandom::Randomize() {
@@ -24,10 +24,10 @@ void TRandom::Randomize() {
 }
 
 std::uint64_t TRandom::Next() {
-    FState ^= FState >> 12;
-    FState ^= FState << 25;
-    FState ^= FState >> 27;
-    return FState * 0x2545F4914F6CDD1Dull;
+    m_state ^= m_state >> 12;
+    m_state ^= m_state << 25;
+    m_state ^= m_state >> 27;
+    return m_state * 0x2545F4914F6CDD1Dull;
 }
 
 int TRandom::Below(int n) {

@@ -23,7 +23,7 @@ public:
 
 private:
     std::uint64_t Next();
-    std::uint64_t FState = 1;
+    std::uint64_t m_state = 1;
 };
 
 } // namespace ornell

@@ -24,7 +24,7 @@ Registry& TheRegistry() {
 } // namespace
 
 ResourceBundle::ResourceBundle(std::span<const ResourceEntry> entries)
-    : FEntries(entries) {
+    : m_entries(entries) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     registry.bundles.push_back(entries);
@@ -33,7 +33,7 @@ ResourceBundle::ResourceBundle(std::span<const ResourceEntry> entries)
 ResourceBundle::~ResourceBundle() {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.bundles, [this](const auto& b) { return b.data() == FEntries.data(); });
+    std::erase_if(registry.bundles, [this](const auto& b) { return b.data() == m_entries.data(); });
 }
 
 std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name,
@@ -42,8 +42,8 @@ std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name,
     std::lock_guard lock(registry.mutex);
     for (const auto& bundle : registry.bundles)
         for (const ResourceEntry& entry : bundle)
-            if (SameTextIgnoringCase(entry.Name, name) && SameTextIgnoringCase(entry.Type, type))
-                return std::span<const std::uint8_t>(entry.Begin, entry.End);
+            if (SameTextIgnoringCase(entry.name, name) && SameTextIgnoringCase(entry.type, type))
+                return std::span<const std::uint8_t>(entry.begin, entry.end);
     return std::nullopt;
 }
 
@@ -56,8 +56,8 @@ std::vector<ResourceEntry> ListResources() {
             all.insert(all.end(), bundle.begin(), bundle.end());
     }
     std::sort(all.begin(), all.end(), [](const ResourceEntry& a, const ResourceEntry& b) {
-        return std::pair(std::string_view(a.Type), std::string_view(a.Name)) <
-               std::pair(std::string_view(b.Type), std::string_view(b.Name));
+        return std::pair(std::string_view(a.type), std::string_view(a.name)) <
+               std::pair(std::string_view(b.type), std::string_view(b.name));
     });
     return all;
 }

@@ -15,10 +15,10 @@ namespace ornell {
 // regard to letter case. The table is made at build time (cmake/Resources.cmake); each
 // linked bundle adds its entries when the program starts.
 struct ResourceEntry {
-    const char* Name;
-    const char* Type;
-    const unsigned char* Begin;
-    const unsigned char* End;
+    const char* name;
+    const char* type;
+    const unsigned char* begin;
+    const unsigned char* end;
 };
 
 class ResourceBundle {
@@ -29,7 +29,7 @@ public:
     ResourceBundle& operator=(const ResourceBundle&) = delete;
 
 private:
-    std::span<const ResourceEntry> FEntries;
+    std::span<const ResourceEntry> m_entries;
 };
 
 // The bytes of a resource, or nothing when there is none of that name and type.

@@ -7,8 +7,8 @@ namespace ornell {
 TBitmap32 RotateQuarterTurn(const TBitmap32& bitmap, bool clockwise) {
     const int width = bitmap.Width(), height = bitmap.Height();
     TBitmap32 result(height, width);
-    result.DrawMode = bitmap.DrawMode;
-    result.MasterAlpha = bitmap.MasterAlpha;
+    result.drawMode = bitmap.drawMode;
+    result.masterAlpha = bitmap.masterAlpha;
     // Row y of the result is column y of the source, read bottom-up (clockwise) or top-down
     // from the right-hand side (counter-clockwise).
     ParallelRows(width, [&](int first, int last) {

@@ -8,33 +8,33 @@ namespace ornell {
 TRunLengthCurve RunLengthCurve(double sigma) {
     TRunLengthCurve c;
     const double twoSigmaSquared = 2 * (sigma * sigma);
-    c.Reach = static_cast<int>(std::ceil(std::sqrt(twoSigmaSquared * std::log(255.0))));
-    const int reach = c.Reach;
-    c.Curve.assign(static_cast<std::size_t>(2 * reach + 1), 0);
-    c.Curve[static_cast<std::size_t>(reach)] = 255;
+    c.reach = static_cast<int>(std::ceil(std::sqrt(twoSigmaSquared * std::log(255.0))));
+    const int reach = c.reach;
+    c.curve.assign(static_cast<std::size_t>(2 * reach + 1), 0);
+    c.curve[static_cast<std::size_t>(reach)] = 255;
     for (int k = 1; k <= reach; ++k) {
         const auto v = static_cast<std::int64_t>(
             std::exp(-static_cast<double>(k) * k / twoSigmaSquared) * 255);
-        c.Curve[static_cast<std::size_t>(reach + k)] = v;
-        c.Curve[static_cast<std::size_t>(reach - k)] = v;
+        c.curve[static_cast<std::size_t>(reach + k)] = v;
+        c.curve[static_cast<std::size_t>(reach - k)] = v;
     }
-    c.Sums.assign(static_cast<std::size_t>(2 * reach + 1), 0);
+    c.sums.assign(static_cast<std::size_t>(2 * reach + 1), 0);
     for (int k = -reach; k < reach; ++k)
-        c.Sums[static_cast<std::size_t>(k + 1 + reach)] = c.CSum(k) + c.At(k);
-    c.Total = c.CSum(reach);
+        c.sums[static_cast<std::size_t>(k + 1 + reach)] = c.CSum(k) + c.At(k);
+    c.total = c.CSum(reach);
     return c;
 }
 
 void RunLengthGaussianLine(const TRunLengthCurve& c, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out, TRunLengthScratch& scratch) {
     const int n = static_cast<int>(in.size());
-    const int reach = c.Reach;
-    if (n == 0 || c.Total <= 0) return;
+    const int reach = c.reach;
+    if (n == 0 || c.total <= 0) return;
     // The line with its ends repeated `reach` times, and for every position how many
     // positions from it to the end of its run of equal values (itself included).
     const int size = n + 2 * reach;
-    auto& pix = scratch.Padded;
-    auto& runs = scratch.Runs;
+    auto& pix = scratch.padded;
+    auto& runs = scratch.runs;
     pix.resize(static_cast<std::size_t>(size));
     runs.resize(static_cast<std::size_t>(size));
     for (int q = size - 1; q >= 0; --q) {
@@ -47,7 +47,7 @@ void RunLengthGaussianLine(const TRunLengthCurve& c, std::span<const std::uint8_
 
     if (equalNeighbours > 3 * n / 4) {
         for (int i = 0; i < n; ++i) {
-            std::int64_t val = c.Total / 2, s = 0;
+            std::int64_t val = c.total / 2, s = 0;
             for (int o = -reach;;) {
                 const int at = i + reach + o;
                 const std::int64_t v = pix[at];
@@ -60,16 +60,16 @@ void RunLengthGaussianLine(const TRunLengthCurve& c, std::span<const std::uint8_
                 s = c.CSum(e);
                 o = e;
             }
-            out[i] = static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.Total, 255));
+            out[i] = static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.total, 255));
         }
         return;
     }
     for (int i = 0; i < n; ++i) {
-        std::int64_t val = c.Total / 2;
+        std::int64_t val = c.total / 2;
         const std::uint8_t* window = pix.data() + i; // pix[i + reach + k] for k = -reach ..
         for (int k = 0; k <= 2 * reach; ++k)
-            val += window[k] * c.Curve[static_cast<std::size_t>(k)];
-        out[i] = static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.Total, 255));
+            val += window[k] * c.curve[static_cast<std::size_t>(k)];
+        out[i] = static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.total, 255));
     }
 }
 

@@ -10,20 +10,20 @@ namespace ornell {
 // k = -Reach .. Reach (stored from index 0), 255 at the centre and truncate(255 e^(-k^2 / 2
 // sigma^2)) elsewhere, with its running sums CSum(k) = curve[-Reach] + ... + curve[k - 1].
 struct TRunLengthCurve {
-    int Reach = 0;
-    std::vector<std::int64_t> Curve; // 2 * Reach + 1 values
-    std::vector<std::int64_t> Sums;  // CSum(-Reach) .. CSum(Reach)
-    std::int64_t Total = 0;          // CSum(Reach)
+    int reach = 0;
+    std::vector<std::int64_t> curve; // 2 * Reach + 1 values
+    std::vector<std::int64_t> sums;  // CSum(-Reach) .. CSum(Reach)
+    std::int64_t total = 0;          // CSum(Reach)
 
-    std::int64_t At(int k) const { return Curve[static_cast<std::size_t>(k + Reach)]; }
-    std::int64_t CSum(int k) const { return Sums[static_cast<std::size_t>(k + Reach)]; }
+    std::int64_t At(int k) const { return curve[static_cast<std::size_t>(k + reach)]; }
+    std::int64_t CSum(int k) const { return sums[static_cast<std::size_t>(k + reach)]; }
 };
 TRunLengthCurve RunLengthCurve(double sigma);
 
 // Scratch memory of the line filter, kept between lines.
 struct TRunLengthScratch {
-    std::vector<std::uint8_t> Padded;
-    std::vector<int> Runs;
+    std::vector<std::uint8_t> padded;
+    std::vector<int> runs;
 };
 
 // One line of 8-bit values convolved with the curve, the end values repeated beyond the

@@ -52,17 +52,17 @@ void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 col
     const int top = std::max(y1, 0), bottom = std::min(y2, bitmap.Height());
     for (int y = top; y < bottom; ++y) {
         const TSpan span = EllipseRowSpan(x1, y1, x2, y2, y);
-        const int first = std::max(span.First, 0), last = std::min(span.Last, bitmap.Width());
+        const int first = std::max(span.first, 0), last = std::min(span.last, bitmap.Width());
         if (first < last) std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, painted);
     }
 }
 
 void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour) {
     if (points.size() < 3) return;
-    int top = points[0].Y, bottom = points[0].Y;
+    int top = points[0].y, bottom = points[0].y;
     for (const TPoint& p : points) {
-        top = std::min(top, p.Y);
-        bottom = std::max(bottom, p.Y);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
     top = std::max(top, 0);
     bottom = std::min(bottom, bitmap.Height());
@@ -73,8 +73,8 @@ void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 col
         for (std::size_t i = 0; i < points.size(); ++i) {
             const TPoint& a = points[i];
             const TPoint& b = points[(i + 1) % points.size()];
-            if ((a.Y <= cy) == (b.Y <= cy)) continue;
-            crossings.push_back(a.X + (cy - a.Y) * (b.X - a.X) / (b.Y - a.Y));
+            if ((a.y <= cy) == (b.y <= cy)) continue;
+            crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {

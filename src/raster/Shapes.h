@@ -22,9 +22,9 @@ namespace ornell {
 // The pixels of row y inside the ellipse of the box: columns first .. last - 1
 // (first >= last when the row misses the ellipse or the box has no size).
 struct TSpan {
-    int First = 0;
-    int Last = 0;
-    bool IsEmpty() const { return Last <= First; }
+    int first = 0;
+    int last = 0;
+    bool IsEmpty() const { return last <= first; }
 };
 TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y);
 

@@ -21,7 +21,7 @@ TCropFrame::TCropFrame() {
 }
 
 void TCropFrame::SetBounds(const QRectF& bounds) {
-    FBounds = bounds;
+    m_bounds = bounds;
     SetFrameRect(FrameRect());
 }
 
@@ -29,11 +29,11 @@ void TCropFrame::SetFrameRect(const QRectF& rect) {
     QRectF r = rect.normalized();
     r.setWidth(std::max<double>(r.width(), kMinimumSize));
     r.setHeight(std::max<double>(r.height(), kMinimumSize));
-    if (!FBounds.isEmpty()) {
-        r.setWidth(std::min(r.width(), FBounds.width()));
-        r.setHeight(std::min(r.height(), FBounds.height()));
-        r.moveLeft(std::clamp(r.left(), FBounds.left(), FBounds.right() - r.width()));
-        r.moveTop(std::clamp(r.top(), FBounds.top(), FBounds.bottom() - r.height()));
+    if (!m_bounds.isEmpty()) {
+        r.setWidth(std::min(r.width(), m_bounds.width()));
+        r.setHeight(std::min(r.height(), m_bounds.height()));
+        r.moveLeft(std::clamp(r.left(), m_bounds.left(), m_bounds.right() - r.width()));
+        r.moveTop(std::clamp(r.top(), m_bounds.top(), m_bounds.bottom() - r.height()));
     }
     setPos(r.topLeft());
     SetSize(static_cast<float>(r.width()), static_cast<float>(r.height()));
@@ -70,36 +70,36 @@ int TCropFrame::EdgesAt(const QPointF& local) const {
 }
 
 void TCropFrame::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    FDragEdges = EdgesAt(event->pos());
-    FDragStart = event->scenePos();
-    FStartRect = FrameRect();
+    m_dragEdges = EdgesAt(event->pos());
+    m_dragStart = event->scenePos();
+    m_startRect = FrameRect();
     event->accept();
 }
 
 void TCropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    const QPointF delta = event->scenePos() - FDragStart;
-    QRectF r = FStartRect;
-    if (FDragEdges == 0) {
+    const QPointF delta = event->scenePos() - m_dragStart;
+    QRectF r = m_startRect;
+    if (m_dragEdges == 0) {
         r.translate(delta);
         SetFrameRect(r);
         return;
     }
     // Sizing: the moved edges follow the mouse, never closer than the minimum size and
     // never past the bounds.
-    const QRectF b = FBounds.isEmpty() ? QRectF(-1e9, -1e9, 2e9, 2e9) : FBounds;
-    if (FDragEdges & eLeft)
+    const QRectF b = m_bounds.isEmpty() ? QRectF(-1e9, -1e9, 2e9, 2e9) : m_bounds;
+    if (m_dragEdges & eLeft)
         r.setLeft(std::clamp(r.left() + delta.x(), b.left(), r.right() - kMinimumSize));
-    if (FDragEdges & eRight)
+    if (m_dragEdges & eRight)
         r.setRight(std::clamp(r.right() + delta.x(), r.left() + kMinimumSize, b.right()));
-    if (FDragEdges & eTop)
+    if (m_dragEdges & eTop)
         r.setTop(std::clamp(r.top() + delta.y(), b.top(), r.bottom() - kMinimumSize));
-    if (FDragEdges & eBottom)
+    if (m_dragEdges & eBottom)
         r.setBottom(std::clamp(r.bottom() + delta.y(), r.top() + kMinimumSize, b.bottom()));
     SetFrameRect(r);
 }
 
 void TCropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    FDragEdges = 0;
+    m_dragEdges = 0;
     event->accept();
 }
 

@@ -17,7 +17,7 @@ public:
     // The rectangle (in the parent's coordinates) the frame stays inside; the frame is
     // moved and shrunk to fit at once.
     void SetBounds(const QRectF& bounds);
-    const QRectF& Bounds() const { return FBounds; }
+    const QRectF& Bounds() const { return m_bounds; }
     // Places the frame, kept inside the bounds.
     void SetFrameRect(const QRectF& rect);
     QRectF FrameRect() const { return BoxInParent(); }
@@ -34,10 +34,10 @@ private:
     // Which edges a drag at `local` moves: bits left 1, top 2, right 4, bottom 8; 0 moves all.
     int EdgesAt(const QPointF& local) const;
 
-    QRectF FBounds;
-    int FDragEdges = 0;
-    QPointF FDragStart;
-    QRectF FStartRect;
+    QRectF m_bounds;
+    int m_dragEdges = 0;
+    QPointF m_dragStart;
+    QRectF m_startRect;
 };
 
 // The part of `picture` under a crop frame. The picture is drawn from `picturePos` at

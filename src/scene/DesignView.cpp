@@ -27,10 +27,10 @@ constexpr double kGripFractions[8][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5},
 
 TDesignView::TDesignView(QWidget* parent)
     : QGraphicsView(parent)
-    , FScene(new QGraphicsScene(this))
-    , FPage(new TPageObject) {
-    setScene(FScene);
-    FScene->addItem(FPage);
+    , m_scene(new QGraphicsScene(this))
+    , m_page(new TPageObject) {
+    setScene(m_scene);
+    m_scene->addItem(m_page);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -42,22 +42,22 @@ TDesignView::TDesignView(QWidget* parent)
 }
 
 TDesignView::~TDesignView() {
-    FSelected = nullptr;
+    m_selected = nullptr;
     // The scene deletes the page and all objects; nothing is selected any more.
-    FScene->clear();
+    m_scene->clear();
 }
 
 void TDesignView::SetDesignMode(bool on) {
-    FDesignMode = on;
-    FDrag = TDrag::None;
+    m_designMode = on;
+    m_drag = TDrag::None;
     Repaint();
 }
 
 void TDesignView::Select(TSceneObject* object) {
     if (object && (object->DesignFlags() & dfNoSelect)) object = nullptr;
-    FSelected = object;
+    m_selected = object;
     Repaint();
-    if (OnSelectionChanged) OnSelectionChanged(object);
+    if (onSelectionChanged) onSelectionChanged(object);
 }
 
 void TDesignView::Repaint() {
@@ -65,11 +65,11 @@ void TDesignView::Repaint() {
 }
 
 void TDesignView::Forget(const TSceneObject* object) {
-    if (FSelected == object) {
-        FSelected = nullptr;
-        FDrag = TDrag::None;
+    if (m_selected == object) {
+        m_selected = nullptr;
+        m_drag = TDrag::None;
     }
-    if (FPage == object) FPage = nullptr;
+    if (m_page == object) m_page = nullptr;
 }
 
 TSceneObject* TDesignView::ObjectAt(const QPoint& viewPoint) const {
@@ -77,21 +77,21 @@ TSceneObject* TDesignView::ObjectAt(const QPoint& viewPoint) const {
         auto* object = dynamic_cast<TSceneObject*>(item);
         if (object && object->HitTest() && object->isVisible()) return object;
     }
-    return FPage;
+    return m_page;
 }
 
 void TDesignView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     const QSize size = viewport()->size();
-    FScene->setSceneRect(0, 0, size.width(), size.height());
-    if (FPage) FPage->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
-    if (OnPageResize) OnPageResize();
+    m_scene->setSceneRect(0, 0, size.width(), size.height());
+    if (m_page) m_page->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
+    if (onPageResize) onPageResize();
 }
 
 std::vector<QPointF> TDesignView::GripPoints() const {
-    if (!FSelected || FSelected == FPage) return {};
-    const QRectF box = ContentBox(*FSelected);
-    const QTransform toView = FSelected->sceneTransform() * viewportTransform();
+    if (!m_selected || m_selected == m_page) return {};
+    const QRectF box = ContentBox(*m_selected);
+    const QTransform toView = m_selected->sceneTransform() * viewportTransform();
     std::vector<QPointF> points;
     for (const auto& f : kGripFractions)
         points.push_back(toView.map(QPointF(box.width() * f[0], box.height() * f[1])));
@@ -108,7 +108,7 @@ std::vector<QPointF> TDesignView::GripPoints() const {
 int TDesignView::GripAt(const QPointF& viewPoint) const {
     const std::vector<QPointF> points = GripPoints();
     if (points.empty()) return -1;
-    const TDesignFlags flags = FSelected->DesignFlags();
+    const TDesignFlags flags = m_selected->DesignFlags();
     for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
         if (i == kTurnGrip ? (flags & dfNoRotate) : (flags & dfNoResize)) continue;
         const QPointF d = viewPoint - points[static_cast<std::size_t>(i)];
@@ -118,35 +118,35 @@ int TDesignView::GripAt(const QPointF& viewPoint) const {
 }
 
 void TDesignView::mousePressEvent(QMouseEvent* event) {
-    if (!FDesignMode) {
+    if (!m_designMode) {
         QGraphicsView::mousePressEvent(event);
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    FDragStart = mapToScene(event->position().toPoint());
-    FGrip = GripAt(event->position());
-    if (FGrip < 0) {
+    m_dragStart = mapToScene(event->position().toPoint());
+    m_grip = GripAt(event->position());
+    if (m_grip < 0) {
         TSceneObject* object = ObjectAt(event->position().toPoint());
-        if (object != FSelected) Select(object == FPage ? nullptr : object);
+        if (object != m_selected) Select(object == m_page ? nullptr : object);
     }
-    if (!FSelected) return;
-    FStartPos = FSelected->pos();
-    FStartTransform = FSelected->sceneTransform();
-    FStartBox = ContentBox(*FSelected);
-    if (FGrip == kTurnGrip)
-        FDrag = TDrag::Turn;
-    else if (FGrip >= 0)
-        FDrag = TDrag::Size;
-    else if (!(FSelected->DesignFlags() & dfNoMove))
-        FDrag = TDrag::Move;
+    if (!m_selected) return;
+    m_startPos = m_selected->pos();
+    m_startTransform = m_selected->sceneTransform();
+    m_startBox = ContentBox(*m_selected);
+    if (m_grip == kTurnGrip)
+        m_drag = TDrag::Turn;
+    else if (m_grip >= 0)
+        m_drag = TDrag::Size;
+    else if (!(m_selected->DesignFlags() & dfNoMove))
+        m_drag = TDrag::Move;
 }
 
 void TDesignView::mouseMoveEvent(QMouseEvent* event) {
-    if (!FDesignMode) {
+    if (!m_designMode) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
-    if (FDrag != TDrag::None && FSelected) {
+    if (m_drag != TDrag::None && m_selected) {
         DragTo(mapToScene(event->position().toPoint()));
         return;
     }
@@ -157,29 +157,29 @@ void TDesignView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TDesignView::DragTo(const QPointF& scenePoint) {
-    TSceneObject& object = *FSelected;
-    if (FDrag == TDrag::Move) {
+    TSceneObject& object = *m_selected;
+    if (m_drag == TDrag::Move) {
         const QGraphicsItem* parent = object.parentItem();
         const QPointF delta =
-            parent ? parent->mapFromScene(scenePoint) - parent->mapFromScene(FDragStart)
-                   : scenePoint - FDragStart;
-        object.setPos(FStartPos + delta);
-    } else if (FDrag == TDrag::Turn) {
-        const QPointF centre = FStartTransform.map(FStartBox.center());
+            parent ? parent->mapFromScene(scenePoint) - parent->mapFromScene(m_dragStart)
+                   : scenePoint - m_dragStart;
+        object.setPos(m_startPos + delta);
+    } else if (m_drag == TDrag::Turn) {
+        const QPointF centre = m_startTransform.map(m_startBox.center());
         const QPointF d = scenePoint - centre;
         object.setRotation(std::atan2(d.y(), d.x()) * 180 / std::numbers::pi + 90);
     } else {
         // Sizing works in the box's own coordinates as they were when the drag began: the
         // dragged edges follow the mouse, the others stay where they are on the screen.
-        const QPointF p = FStartTransform.inverted().map(scenePoint);
-        QRectF r = FStartBox;
-        const double fx = kGripFractions[FGrip][0], fy = kGripFractions[FGrip][1];
+        const QPointF p = m_startTransform.inverted().map(scenePoint);
+        QRectF r = m_startBox;
+        const double fx = kGripFractions[m_grip][0], fy = kGripFractions[m_grip][1];
         if (fx == 0) r.setLeft(std::min(p.x(), r.right() - kSmallestBox));
         if (fx == 1) r.setRight(std::max(p.x(), r.left() + kSmallestBox));
         if (fy == 0) r.setTop(std::min(p.y(), r.bottom() - kSmallestBox));
         if (fy == 1) r.setBottom(std::max(p.y(), r.top() + kSmallestBox));
         const QTransform startToParent =
-            FStartTransform *
+            m_startTransform *
             (object.parentItem() ? object.parentItem()->sceneTransform().inverted() : QTransform());
         const QPointF corner = startToParent.map(r.topLeft());
         const float width = static_cast<float>(r.width() * (object.Width() < 0 ? -1 : 1));
@@ -195,28 +195,28 @@ void TDesignView::DragTo(const QPointF& scenePoint) {
 }
 
 void TDesignView::mouseReleaseEvent(QMouseEvent* event) {
-    if (!FDesignMode) {
+    if (!m_designMode) {
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
-    const bool changed = FDrag != TDrag::None;
-    FDrag = TDrag::None;
-    if (changed && OnSelectionChanged) OnSelectionChanged(FSelected);
+    const bool changed = m_drag != TDrag::None;
+    m_drag = TDrag::None;
+    if (changed && onSelectionChanged) onSelectionChanged(m_selected);
 }
 
 void TDesignView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!FDesignMode) {
+    if (!m_designMode) {
         QGraphicsView::mouseDoubleClickEvent(event);
         return;
     }
-    FDrag = TDrag::None;
-    if (OnDoubleClick) OnDoubleClick(ObjectAt(event->position().toPoint()));
+    m_drag = TDrag::None;
+    if (onDoubleClick) onDoubleClick(ObjectAt(event->position().toPoint()));
 }
 
 void TDesignView::contextMenuEvent(QContextMenuEvent* event) {
-    if (!FDesignMode || !OnContextMenu) return;
+    if (!m_designMode || !onContextMenu) return;
     QMenu menu(this);
-    OnContextMenu(ObjectAt(event->pos()), menu);
+    onContextMenu(ObjectAt(event->pos()), menu);
     if (!menu.isEmpty()) menu.exec(event->globalPos());
 }
 
@@ -234,11 +234,11 @@ void TDesignView::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) paths.append(url.toLocalFile());
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
-    if (OnFilesDropped) OnFilesDropped(paths);
+    if (onFilesDropped) onFilesDropped(paths);
 }
 
 void TDesignView::drawForeground(QPainter* painter, const QRectF&) {
-    if (!FDesignMode) return;
+    if (!m_designMode) return;
     const std::vector<QPointF> points = GripPoints();
     if (points.empty()) return;
     painter->save();
@@ -249,7 +249,7 @@ void TDesignView::drawForeground(QPainter* painter, const QRectF&) {
     painter->setBrush(Qt::NoBrush);
     const QPolygonF box{points[0], points[2], points[4], points[6], points[0]};
     painter->drawPolyline(box);
-    const TDesignFlags flags = FSelected->DesignFlags();
+    const TDesignFlags flags = m_selected->DesignFlags();
     painter->setPen(QPen(QColor(0x30, 0x70, 0xE0), 1));
     if (!(flags & dfNoRotate)) {
         painter->drawLine(points[1], points[kTurnGrip]);

@@ -20,12 +20,12 @@ public:
     explicit TDesignView(QWidget* parent = nullptr);
     ~TDesignView() override;
 
-    TPageObject* Page() const { return FPage; }
+    TPageObject* Page() const { return m_page; }
 
-    bool DesignMode() const { return FDesignMode; }
+    bool DesignMode() const { return m_designMode; }
     void SetDesignMode(bool on);
 
-    TSceneObject* Selected() const { return FSelected; }
+    TSceneObject* Selected() const { return m_selected; }
     // Selects an object (none clears the selection) and raises OnSelectionChanged.
     void Select(TSceneObject* object);
     void ClearSelection() { Select(nullptr); }
@@ -38,15 +38,15 @@ public:
     TSceneObject* ObjectAt(const QPoint& viewPoint) const;
 
     // Raised after the selection changed.
-    std::function<void(TSceneObject*)> OnSelectionChanged;
+    std::function<void(TSceneObject*)> onSelectionChanged;
     // A double-click on an object, or on the page where there is none.
-    std::function<void(TSceneObject*)> OnDoubleClick;
+    std::function<void(TSceneObject*)> onDoubleClick;
     // Fills the context menu of an object (or the page); an empty menu is not shown.
-    std::function<void(TSceneObject*, QMenu&)> OnContextMenu;
+    std::function<void(TSceneObject*, QMenu&)> onContextMenu;
     // The page took a new size.
-    std::function<void()> OnPageResize;
+    std::function<void()> onPageResize;
     // Files dropped on the surface, as local paths.
-    std::function<void(const QStringList&)> OnFilesDropped;
+    std::function<void(const QStringList&)> onFilesDropped;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -68,16 +68,16 @@ private:
     int GripAt(const QPointF& viewPoint) const;
     void DragTo(const QPointF& scenePoint);
 
-    QGraphicsScene* FScene;
-    TPageObject* FPage;
-    bool FDesignMode = false;
-    TSceneObject* FSelected = nullptr;
-    TDrag FDrag = TDrag::None;
-    int FGrip = -1;
-    QPointF FDragStart;
-    QPointF FStartPos;
-    QTransform FStartTransform;
-    QRectF FStartBox;
+    QGraphicsScene* m_scene;
+    TPageObject* m_page;
+    bool m_designMode = false;
+    TSceneObject* m_selected = nullptr;
+    TDrag m_drag = TDrag::None;
+    int m_grip = -1;
+    QPointF m_dragStart;
+    QPointF m_startPos;
+    QTransform m_startTransform;
+    QRectF m_startBox;
 };
 
 } // namespace ornell

@@ -23,37 +23,37 @@ QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& b
 }
 
 void TImageObject::SetBitmap(TBitmap32 bitmap) {
-    FBitmap = std::move(bitmap);
-    FImage = ToPremultipliedImage(FBitmap);
+    m_bitmap = std::move(bitmap);
+    m_image = ToPremultipliedImage(m_bitmap);
     update();
-    if (OnBitmapChange) OnBitmapChange();
+    if (onBitmapChange) onBitmapChange();
 }
 
 void TImageObject::SetWrapMode(TWrapMode mode) {
-    FWrapMode = mode;
+    m_wrapMode = mode;
     update();
 }
 
 void TImageObject::SetDesignFrame(QColor color, int width) {
-    FFrameColor = color;
-    FFrameWidth = width;
+    m_frameColor = color;
+    m_frameWidth = width;
     update();
 }
 
 void TImageObject::PaintContent(QPainter& painter) const {
-    if (FImage.isNull()) return;
-    const QRectF target = WrappedImageRect(FWrapMode, QSizeF(FImage.size()), ContentBox(*this));
+    if (m_image.isNull()) return;
+    const QRectF target = WrappedImageRect(m_wrapMode, QSizeF(m_image.size()), ContentBox(*this));
     // The box clips what does not fit, as the natural-size mode needs.
     painter.save();
     painter.setClipRect(ContentBox(*this), Qt::IntersectClip);
-    painter.drawImage(target, FImage);
+    painter.drawImage(target, m_image);
     painter.restore();
 }
 
 void TImageObject::PaintDesign(QPainter& painter) const {
-    if (FFrameWidth <= 0) return;
+    if (m_frameWidth <= 0) return;
     painter.save();
-    QPen pen(FFrameColor, FFrameWidth);
+    QPen pen(m_frameColor, m_frameWidth);
     pen.setCosmetic(true);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -63,9 +63,9 @@ void TImageObject::PaintDesign(QPainter& painter) const {
 }
 
 void TImageObject::WriteProperties(QJsonObject& json) const {
-    json["wrap"] = static_cast<int>(FWrapMode);
-    if (!FBitmap.Empty()) {
-        const Bytes png = EncodePNG(FBitmap);
+    json["wrap"] = static_cast<int>(m_wrapMode);
+    if (!m_bitmap.Empty()) {
+        const Bytes png = EncodePNG(m_bitmap);
         json["bitmap"] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(png.data()),
                                                         static_cast<qsizetype>(png.size()))
                                                  .toBase64());
@@ -73,7 +73,7 @@ void TImageObject::WriteProperties(QJsonObject& json) const {
 }
 
 void TImageObject::ReadProperties(const QJsonObject& json) {
-    FWrapMode = static_cast<TWrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
+    m_wrapMode = static_cast<TWrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
     const QByteArray png = QByteArray::fromBase64(json["bitmap"].toString().toLatin1());
     if (png.isEmpty()) {
         SetBitmap({});

@@ -21,18 +21,18 @@ class TImageObject : public TSceneObject {
 public:
     QString Kind() const override { return QStringLiteral("image"); }
 
-    const TBitmap32& Bitmap() const { return FBitmap; }
+    const TBitmap32& Bitmap() const { return m_bitmap; }
     // Replaces the bitmap and raises the change notification.
     void SetBitmap(TBitmap32 bitmap);
 
-    TWrapMode WrapMode() const { return FWrapMode; }
+    TWrapMode WrapMode() const { return m_wrapMode; }
     void SetWrapMode(TWrapMode mode);
 
     // A frame around the box, drawn on the design surface only (width 0: none).
     void SetDesignFrame(QColor color, int width);
 
     // Raised after every change of the bitmap.
-    std::function<void()> OnBitmapChange;
+    std::function<void()> onBitmapChange;
 
     void PaintContent(QPainter& painter) const override;
     void PaintDesign(QPainter& painter) const override;
@@ -40,11 +40,11 @@ public:
     void ReadProperties(const QJsonObject& json) override;
 
 private:
-    TBitmap32 FBitmap;
-    QImage FImage; // the bitmap premultiplied, for drawing
-    TWrapMode FWrapMode = TWrapMode::wmFit;
-    QColor FFrameColor;
-    int FFrameWidth = 0;
+    TBitmap32 m_bitmap;
+    QImage m_image; // the bitmap premultiplied, for drawing
+    TWrapMode m_wrapMode = TWrapMode::wmFit;
+    QColor m_frameColor;
+    int m_frameWidth = 0;
 };
 
 // Where a bitmap of `imageSize` is drawn inside `box` under a wrap mode.

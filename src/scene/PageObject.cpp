@@ -19,13 +19,13 @@ QImage CheckerTile() {
 } // namespace
 
 TPageObject::TPageObject()
-    : FTile(CheckerTile()) {
+    : m_tile(CheckerTile()) {
     SetHitTest(false);
     SetDesignFlags(dfNoMove | dfNoResize | dfNoRotate);
 }
 
 void TPageObject::PaintContent(QPainter& painter) const {
-    painter.drawTiledPixmap(ContentBox(*this), QPixmap::fromImage(FTile));
+    painter.drawTiledPixmap(ContentBox(*this), QPixmap::fromImage(m_tile));
 }
 
 } // namespace ornell

@@ -15,7 +15,7 @@ public:
     void PaintContent(QPainter& painter) const override;
 
 private:
-    QImage FTile;
+    QImage m_tile;
 };
 
 } // namespace ornell

@@ -18,7 +18,7 @@ int BlurRadius(double softness) {
 } // namespace
 
 double TShadowEffect::Margin() const {
-    return std::abs(Distance) + BlurRadius(Softness) + 1;
+    return std::abs(distance) + BlurRadius(softness) + 1;
 }
 
 void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double margin) const {
@@ -29,33 +29,33 @@ void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double 
     {
         QPainter tint(&shape);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(shape.rect(), QColor(Color.red(), Color.green(), Color.blue()));
+        tint.fillRect(shape.rect(), QColor(color.red(), color.green(), color.blue()));
     }
     TBitmap32 soft = FromQImage(shape);
-    BoxBlur(soft, BlurRadius(Softness) / 2, 3);
-    const double angle = Direction * std::numbers::pi / 180;
+    BoxBlur(soft, BlurRadius(softness) / 2, 3);
+    const double angle = direction * std::numbers::pi / 180;
     painter.save();
-    painter.setOpacity(painter.opacity() * Opacity);
+    painter.setOpacity(painter.opacity() * opacity);
     painter.drawImage(
-        QPointF(-margin + Distance * std::cos(angle), -margin + Distance * std::sin(angle)),
+        QPointF(-margin + distance * std::cos(angle), -margin + distance * std::sin(angle)),
         ToPremultipliedImage(soft));
     painter.restore();
 }
 
 void TShadowEffect::Write(QJsonObject& json) const {
-    json["distance"] = Distance;
-    json["direction"] = Direction;
-    json["softness"] = Softness;
-    json["opacity"] = Opacity;
-    json["color"] = static_cast<qint64>(Color.rgba());
+    json["distance"] = distance;
+    json["direction"] = direction;
+    json["softness"] = softness;
+    json["opacity"] = opacity;
+    json["color"] = static_cast<qint64>(color.rgba());
 }
 
 void TShadowEffect::Read(const QJsonObject& json) {
-    Distance = json["distance"].toDouble(Distance);
-    Direction = json["direction"].toDouble(Direction);
-    Softness = json["softness"].toDouble(Softness);
-    Opacity = json["opacity"].toDouble(Opacity);
-    Color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(Color.rgba())));
+    distance = json["distance"].toDouble(distance);
+    direction = json["direction"].toDouble(direction);
+    softness = json["softness"].toDouble(softness);
+    opacity = json["opacity"].toDouble(opacity);
+    color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(color.rgba())));
 }
 
 std::unique_ptr<TSceneEffect> TShadowEffect::Clone() const {

@@ -30,7 +30,7 @@ public:
     virtual void Read(const QJsonObject& json) = 0;
     virtual std::unique_ptr<TSceneEffect> Clone() const = 0;
 
-    bool Enabled = true;
+    bool enabled = true;
 };
 
 // An offset, soft copy of the object's shape in one colour. Softness s blurs with a radius
@@ -44,11 +44,11 @@ public:
     void Read(const QJsonObject& json) override;
     std::unique_ptr<TSceneEffect> Clone() const override;
 
-    double Distance = 3;
-    double Direction = 45;
-    double Softness = 0.3;
-    double Opacity = 0.6;
-    QColor Color = QColor(0, 0, 0);
+    double distance = 3;
+    double direction = 45;
+    double softness = 0.3;
+    double opacity = 0.6;
+    QColor color = QColor(0, 0, 0);
 };
 
 // A new effect of the named kind with its defaults, or none for an unknown kind.

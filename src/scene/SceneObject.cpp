@@ -18,7 +18,7 @@ QString NextObjectName() {
 double EffectMargin(const TSceneObject& object) {
     double margin = 0;
     for (const auto& effect : object.Effects())
-        if (effect->Enabled) margin = std::max(margin, effect->Margin());
+        if (effect->enabled) margin = std::max(margin, effect->Margin());
     return margin;
 }
 
@@ -29,13 +29,13 @@ QRectF ContentBox(const TSceneObject& object) {
 }
 
 TSceneObject::TSceneObject()
-    : FName(NextObjectName()) {
+    : m_name(NextObjectName()) {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
 TSceneObject::~TSceneObject() {
     // Children go first, while this object can still forget them.
-    while (!FChildren.empty()) delete FChildren.back();
+    while (!m_children.empty()) delete m_children.back();
     if (TSceneObject* parent = ParentObject()) parent->ForgetChild(this);
     if (scene())
         for (QGraphicsView* view : scene()->views())
@@ -44,20 +44,20 @@ TSceneObject::~TSceneObject() {
 
 void TSceneObject::SetSize(float width, float height) {
     prepareGeometryChange();
-    FWidth = width;
-    FHeight = height;
+    m_width = width;
+    m_height = height;
     setTransformOriginPoint(std::abs(width) / 2, std::abs(height) / 2);
     update();
 }
 
 void TSceneObject::SetScale(double scaleX, double scaleY) {
-    FScaleX = scaleX;
-    FScaleY = scaleY;
+    m_scaleX = scaleX;
+    m_scaleY = scaleY;
     setTransform(QTransform::fromScale(scaleX, scaleY));
 }
 
 QRectF TSceneObject::BoxInParent() const {
-    return QRectF(pos(), QSizeF(std::abs(FWidth) * FScaleX, std::abs(FHeight) * FScaleY));
+    return QRectF(pos(), QSizeF(std::abs(m_width) * m_scaleX, std::abs(m_height) * m_scaleY));
 }
 
 TSceneObject* TSceneObject::ParentObject() const {
@@ -67,13 +67,13 @@ TSceneObject* TSceneObject::ParentObject() const {
 TSceneObject* TSceneObject::AddObject(std::unique_ptr<TSceneObject> child) {
     TSceneObject* raw = child.release();
     raw->setParentItem(this);
-    FChildren.push_back(raw);
+    m_children.push_back(raw);
     Restack();
     return raw;
 }
 
 std::unique_ptr<TSceneObject> TSceneObject::RemoveObject(TSceneObject* child) {
-    if (std::find(FChildren.begin(), FChildren.end(), child) == FChildren.end()) return nullptr;
+    if (std::find(m_children.begin(), m_children.end(), child) == m_children.end()) return nullptr;
     ForgetChild(child);
     child->setParentItem(nullptr);
     if (child->scene()) child->scene()->removeItem(child);
@@ -81,32 +81,32 @@ std::unique_ptr<TSceneObject> TSceneObject::RemoveObject(TSceneObject* child) {
 }
 
 void TSceneObject::BringToFront(TSceneObject* child) {
-    const auto it = std::find(FChildren.begin(), FChildren.end(), child);
-    if (it == FChildren.end()) return;
-    std::rotate(it, it + 1, FChildren.end());
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    std::rotate(it, it + 1, m_children.end());
     Restack();
 }
 
 void TSceneObject::SendToBack(TSceneObject* child) {
-    const auto it = std::find(FChildren.begin(), FChildren.end(), child);
-    if (it == FChildren.end()) return;
-    std::rotate(FChildren.begin(), it, it + 1);
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it == m_children.end()) return;
+    std::rotate(m_children.begin(), it, it + 1);
     Restack();
 }
 
 void TSceneObject::DeleteChildren() {
-    while (!FChildren.empty()) delete FChildren.back();
+    while (!m_children.empty()) delete m_children.back();
 }
 
 TSceneEffect* TSceneObject::AddEffect(std::unique_ptr<TSceneEffect> effect) {
     prepareGeometryChange();
-    FEffects.push_back(std::move(effect));
+    m_effects.push_back(std::move(effect));
     update();
-    return FEffects.back().get();
+    return m_effects.back().get();
 }
 
 TSceneEffect* TSceneObject::FindEffect(const QString& kind) const {
-    for (const auto& effect : FEffects)
+    for (const auto& effect : m_effects)
         if (effect->Kind() == kind) return effect.get();
     return nullptr;
 }
@@ -114,10 +114,10 @@ TSceneEffect* TSceneObject::FindEffect(const QString& kind) const {
 void TSceneObject::PaintWithEffects(QPainter& painter) const {
     painter.save();
     // A negative size mirrors the drawing inside the box.
-    if (FWidth < 0 || FHeight < 0) {
+    if (m_width < 0 || m_height < 0) {
         const QRectF box = ContentBox(*this);
-        painter.translate(FWidth < 0 ? box.width() : 0, FHeight < 0 ? box.height() : 0);
-        painter.scale(FWidth < 0 ? -1 : 1, FHeight < 0 ? -1 : 1);
+        painter.translate(m_width < 0 ? box.width() : 0, m_height < 0 ? box.height() : 0);
+        painter.scale(m_width < 0 ? -1 : 1, m_height < 0 ? -1 : 1);
     }
     const double margin = std::ceil(EffectMargin(*this));
     if (margin > 0) {
@@ -133,8 +133,8 @@ void TSceneObject::PaintWithEffects(QPainter& painter) const {
             inner.translate(margin, margin);
             PaintContent(inner);
         }
-        for (const auto& effect : FEffects)
-            if (effect->Enabled) effect->PaintBelow(painter, content, margin);
+        for (const auto& effect : m_effects)
+            if (effect->enabled) effect->PaintBelow(painter, content, margin);
     }
     PaintContent(painter);
     painter.restore();
@@ -157,12 +157,12 @@ void TSceneObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 }
 
 void TSceneObject::Restack() {
-    for (std::size_t i = 0; i < FChildren.size(); ++i)
-        FChildren[i]->setZValue(static_cast<double>(i));
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->setZValue(static_cast<double>(i));
 }
 
 void TSceneObject::ForgetChild(TSceneObject* child) {
-    FChildren.erase(std::remove(FChildren.begin(), FChildren.end(), child), FChildren.end());
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 
 } // namespace ornell

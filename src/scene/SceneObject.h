@@ -35,30 +35,30 @@ public:
     virtual QString Kind() const = 0;
 
     // Box and transform.
-    float Width() const { return FWidth; }
-    float Height() const { return FHeight; }
-    void SetWidth(float width) { SetSize(width, FHeight); }
-    void SetHeight(float height) { SetSize(FWidth, height); }
+    float Width() const { return m_width; }
+    float Height() const { return m_height; }
+    void SetWidth(float width) { SetSize(width, m_height); }
+    void SetHeight(float height) { SetSize(m_width, height); }
     void SetSize(float width, float height);
-    double ScaleX() const { return FScaleX; }
-    double ScaleY() const { return FScaleY; }
+    double ScaleX() const { return m_scaleX; }
+    double ScaleY() const { return m_scaleY; }
     void SetScale(double scaleX, double scaleY);
     // The box's corners in the parent's coordinates, before rotation.
     QRectF BoxInParent() const;
 
     // A name no other object of this run carries.
-    const QString& Name() const { return FName; }
+    const QString& Name() const { return m_name; }
 
-    TDesignFlags DesignFlags() const { return FDesignFlags; }
-    void SetDesignFlags(TDesignFlags flags) { FDesignFlags = flags; }
+    TDesignFlags DesignFlags() const { return m_designFlags; }
+    void SetDesignFlags(TDesignFlags flags) { m_designFlags = flags; }
     // Whether the design surface finds this object under the mouse at all.
-    bool HitTest() const { return FHitTest; }
-    void SetHitTest(bool on) { FHitTest = on; }
+    bool HitTest() const { return m_hitTest; }
+    void SetHitTest(bool on) { m_hitTest = on; }
 
     // The object tree: children in z-order, first child drawn first.
-    int ChildCount() const { return static_cast<int>(FChildren.size()); }
-    TSceneObject* Child(int index) const { return FChildren.at(index); }
-    const std::vector<TSceneObject*>& Children() const { return FChildren; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    TSceneObject* Child(int index) const { return m_children.at(index); }
+    const std::vector<TSceneObject*>& Children() const { return m_children; }
     TSceneObject* ParentObject() const;
     // Takes ownership and puts the object on top.
     TSceneObject* AddObject(std::unique_ptr<TSceneObject> child);
@@ -69,7 +69,7 @@ public:
     void DeleteChildren();
 
     // Effects drawn with the object.
-    const std::vector<std::unique_ptr<TSceneEffect>>& Effects() const { return FEffects; }
+    const std::vector<std::unique_ptr<TSceneEffect>>& Effects() const { return m_effects; }
     TSceneEffect* AddEffect(std::unique_ptr<TSceneEffect> effect);
     // The first effect of a kind, or none.
     TSceneEffect* FindEffect(const QString& kind) const;
@@ -95,15 +95,15 @@ private:
     void Restack();
     void ForgetChild(TSceneObject* child);
 
-    float FWidth = 0;
-    float FHeight = 0;
-    double FScaleX = 1;
-    double FScaleY = 1;
-    QString FName;
-    TDesignFlags FDesignFlags = 0;
-    bool FHitTest = true;
-    std::vector<TSceneObject*> FChildren;
-    std::vector<std::unique_ptr<TSceneEffect>> FEffects;
+    float m_width = 0;
+    float m_height = 0;
+    double m_scaleX = 1;
+    double m_scaleY = 1;
+    QString m_name;
+    TDesignFlags m_designFlags = 0;
+    bool m_hitTest = true;
+    std::vector<TSceneObject*> m_children;
+    std::vector<std::unique_ptr<TSceneEffect>> m_effects;
 };
 
 // The box (0, 0) – (|width|, |height|) of an object.

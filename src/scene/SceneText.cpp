@@ -33,7 +33,7 @@ QJsonObject WriteJson(const TSceneObject& object) {
     for (const auto& effect : object.Effects()) {
         QJsonObject e;
         e["kind"] = effect->Kind();
-        e["enabled"] = effect->Enabled;
+        e["enabled"] = effect->enabled;
         effect->Write(e);
         effects.append(e);
     }
@@ -60,7 +60,7 @@ std::unique_ptr<TSceneObject> ReadJson(const QJsonObject& json) {
     for (const QJsonValue value : json["effects"].toArray()) {
         const QJsonObject e = value.toObject();
         if (auto effect = MakeEffect(e["kind"].toString())) {
-            effect->Enabled = e["enabled"].toBool(true);
+            effect->enabled = e["enabled"].toBool(true);
             effect->Read(e);
             object->AddEffect(std::move(effect));
         }

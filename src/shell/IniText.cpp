@@ -37,15 +37,15 @@ TIniText::TIniText(std::u16string_view text) {
         }
         const std::size_t equals = line.find(u'=');
         if (equals == std::u16string_view::npos) continue;
-        FValues.emplace(std::pair(section, Lower(Trim(line.substr(0, equals)))),
+        m_values.emplace(std::pair(section, Lower(Trim(line.substr(0, equals)))),
                         Trim(line.substr(equals + 1)));
     }
 }
 
 std::u16string TIniText::ReadString(std::u16string_view section, std::u16string_view key,
                                     std::u16string_view fallback) const {
-    const auto found = FValues.find(std::pair(Lower(section), Lower(key)));
-    if (found == FValues.end()) return std::u16string(fallback);
+    const auto found = m_values.find(std::pair(Lower(section), Lower(key)));
+    if (found == m_values.end()) return std::u16string(fallback);
     return found->second.substr(0, kMaxValueLength);
 }
 

@@ -23,7 +23,7 @@ public:
                               std::u16string_view fallback) const;
 
 private:
-    std::map<std::pair<std::u16string, std::u16string>, std::u16string> FValues;
+    std::map<std::pair<std::u16string, std::u16string>, std::u16string> m_values;
 };
 
 } // namespace ornell

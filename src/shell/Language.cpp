@@ -85,17 +85,17 @@ TLanguagePlaces DefaultLanguagePlaces() {
 }
 
 bool ReadOneKey(const TIniText& ini, const TTextKeyInfo& key, TTextTable& texts) {
-    const std::u16string name(key.Name, key.Name + std::char_traits<char>::length(key.Name));
+    const std::u16string name(key.name, key.name + std::char_traits<char>::length(key.name));
     std::u16string value = ini.ReadString(u"language", name, u"*");
     if (value == u"*") {
-        LogLine(texts[key.Key]);
+        LogLine(texts[key.key]);
         return false;
     }
     if (value.size() <= 1) return true;
     if (value.front() == u'\'') value.erase(0, 1);
     if (!value.empty() && value.back() == u';') value.pop_back();
     if (!value.empty() && value.back() == u'\'') value.pop_back();
-    texts[key.Key] = Utf16ToUtf8(value);
+    texts[key.key] = Utf16ToUtf8(value);
     return true;
 }
 
@@ -103,10 +103,10 @@ bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string 
     try {
         std::optional<std::span<const std::uint8_t>> builtin;
         if (path.empty()) {
-            path = places.ExecutableFolder + "language.qvllang";
+            path = places.executableFolder + "language.qvllang";
             const bool englishForced =
-                !places.ConfigFolder.empty() && IsFile(places.ConfigFolder + "english.txt");
-            if (ChooseLanguage(places.UserInterfaceLangId, englishForced) == "chinese") {
+                !places.configFolder.empty() && IsFile(places.configFolder + "english.txt");
+            if (ChooseLanguage(places.userInterfaceLangId, englishForced) == "chinese") {
                 builtin = FindResource(kBuiltinChinese, "bin");
                 if (!builtin) throw std::runtime_error("the built-in Chinese table is missing");
                 path = kBuiltinChinese;
@@ -117,7 +117,7 @@ bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string 
         if (!builtin) {
             if (!IsFile(path)) {
                 std::vector<std::string> found;
-                if (!FindFiles(places.ExecutableFolder, "*.qvllang", found)) return true;
+                if (!FindFiles(places.executableFolder, "*.qvllang", found)) return true;
                 path = found.front();
             }
             auto bytes = ReadFileBytes(path, kMaxLanguageFileBytes);

@@ -16,9 +16,9 @@ std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced
 
 // Where the loader looks.
 struct TLanguagePlaces {
-    std::string ExecutableFolder;        // holds "language.qvllang" or a "*.qvllang" below
-    std::string ConfigFolder;            // "english.txt" here forces English
-    std::uint16_t UserInterfaceLangId{}; // Simplified Chinese takes the built-in table
+    std::string executableFolder;        // holds "language.qvllang" or a "*.qvllang" below
+    std::string configFolder;            // "english.txt" here forces English
+    std::uint16_t userInterfaceLangId{}; // Simplified Chinese takes the built-in table
 };
 
 // The places of this process: the executable's folder, the user's config folder, the

@@ -13,35 +13,35 @@ namespace {
 class TBoundedInflater {
 public:
     explicit TBoundedInflater(std::span<const std::uint8_t> file) {
-        if (inflateInit(&FStream) != Z_OK) throw std::runtime_error("cannot start inflating");
-        FStream.next_in = const_cast<Bytef*>(file.data());
-        FStream.avail_in = static_cast<uInt>(file.size());
-        if (file.size() != FStream.avail_in) throw std::runtime_error("language file too large");
+        if (inflateInit(&m_stream) != Z_OK) throw std::runtime_error("cannot start inflating");
+        m_stream.next_in = const_cast<Bytef*>(file.data());
+        m_stream.avail_in = static_cast<uInt>(file.size());
+        if (file.size() != m_stream.avail_in) throw std::runtime_error("language file too large");
     }
-    ~TBoundedInflater() { inflateEnd(&FStream); }
+    ~TBoundedInflater() { inflateEnd(&m_stream); }
     TBoundedInflater(const TBoundedInflater&) = delete;
     TBoundedInflater& operator=(const TBoundedInflater&) = delete;
 
     std::size_t Fill(std::span<std::uint8_t> out) {
-        FStream.next_out = out.data();
-        FStream.avail_out = static_cast<uInt>(out.size());
-        while (FStream.avail_out > 0 && !FEnded) {
-            const int result = inflate(&FStream, Z_NO_FLUSH);
+        m_stream.next_out = out.data();
+        m_stream.avail_out = static_cast<uInt>(out.size());
+        while (m_stream.avail_out > 0 && !m_ended) {
+            const int result = inflate(&m_stream, Z_NO_FLUSH);
             if (result == Z_STREAM_END) {
-                FEnded = true;
-            } else if (result == Z_BUF_ERROR && FStream.avail_in == 0) {
+                m_ended = true;
+            } else if (result == Z_BUF_ERROR && m_stream.avail_in == 0) {
                 throw std::runtime_error("the language file is cut short");
             } else if (result != Z_OK) {
                 throw std::runtime_error(std::string("the language file is damaged (") +
-                                         (FStream.msg ? FStream.msg : "zlib error") + ")");
+                                         (m_stream.msg ? m_stream.msg : "zlib error") + ")");
             }
         }
-        return out.size() - FStream.avail_out;
+        return out.size() - m_stream.avail_out;
     }
 
 private:
-    z_stream FStream{};
-    bool FEnded = false;
+    z_stream m_stream{};
+    bool m_ended = false;
 };
 
 } // namespace

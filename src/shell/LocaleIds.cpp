@@ -8,9 +8,9 @@ namespace ornell {
 namespace {
 
 struct TLocaleId {
-    std::string_view Language;
-    std::string_view Territory; // empty: any other territory
-    std::uint16_t Id;
+    std::string_view language;
+    std::string_view territory; // empty: any other territory
+    std::uint16_t id;
 };
 
 // Specific territories come before the language's general entry.
@@ -41,8 +41,8 @@ std::uint16_t LangIdFromLocale(std::string_view locale) {
     const std::string_view territory =
         underscore == std::string_view::npos ? std::string_view() : locale.substr(underscore + 1);
     for (const TLocaleId& entry : kLocaleIds)
-        if (entry.Language == language && (entry.Territory.empty() || entry.Territory == territory))
-            return entry.Id;
+        if (entry.language == language && (entry.territory.empty() || entry.territory == territory))
+            return entry.id;
     return kUsEnglish;
 }
 

@@ -9,12 +9,12 @@ namespace ornell {
 struct TNetworkSettings {
     // ORNELL_REPORT_SERVER: scheme and host (and port) of the usage statistics; the report
     // goes to its path "/phpnew/stat/index.php".
-    std::string ReportServer;
+    std::string reportServer;
     // ORNELL_UPDATE_URL: the update notice "QuorvelCare.ini".
-    std::string UpdateAddress;
+    std::string updateAddress;
     // ORNELL_CONNECTIVITY_HOST: a web host ("name" or "name:port") whose reachability is
     // logged before each request.
-    std::string ConnectivityHost;
+    std::string connectivityHost;
 };
 
 inline constexpr const char* kDefaultReportServer = "https://stat.quorvel.com";

@@ -11,25 +11,25 @@ class TStopSignal {
 public:
     void Raise() {
         {
-            std::lock_guard lock(FMutex);
-            FRaised = true;
+            std::lock_guard lock(m_mutex);
+            m_raised = true;
         }
-        FWake.notify_all();
+        m_wake.notify_all();
     }
     bool Raised() const {
-        std::lock_guard lock(FMutex);
-        return FRaised;
+        std::lock_guard lock(m_mutex);
+        return m_raised;
     }
     // Waits `duration` or until the signal is raised; true when it was raised.
     bool WaitFor(std::chrono::milliseconds duration) const {
-        std::unique_lock lock(FMutex);
-        return FWake.wait_for(lock, duration, [this] { return FRaised; });
+        std::unique_lock lock(m_mutex);
+        return m_wake.wait_for(lock, duration, [this] { return m_raised; });
     }
 
 private:
-    mutable std::mutex FMutex;
-    mutable std::condition_variable FWake;
-    bool FRaised = false;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_wake;
+    bool m_raised = false;
 };
 
 } // namespace ornell

@@ -17,7 +17,7 @@ std::span<const TTextKeyInfo, kTextKeyCount> TextKeys() {
 }
 
 TTextTable::TTextTable() {
-    for (const TTextKeyInfo& info : kKeys) FTexts[Index(info.Key)] = info.English;
+    for (const TTextKeyInfo& info : kKeys) m_texts[Index(info.key)] = info.english;
 }
 
 TTextTable& LanguageTexts() {

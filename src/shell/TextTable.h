@@ -20,9 +20,9 @@ inline constexpr std::size_t kTextKeyCount = 0 ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_
 #undef ORNELL_TEXT_KEY_ONE
 
 struct TTextKeyInfo {
-    TTextKey Key;
-    const char* Name;
-    const char* English;
+    TTextKey key;
+    const char* name;
+    const char* english;
 };
 
 // Every key with its English text, in loader order.
@@ -33,12 +33,12 @@ class TTextTable {
 public:
     TTextTable();
 
-    const std::string& operator[](TTextKey key) const { return FTexts[Index(key)]; }
-    std::string& operator[](TTextKey key) { return FTexts[Index(key)]; }
+    const std::string& operator[](TTextKey key) const { return m_texts[Index(key)]; }
+    std::string& operator[](TTextKey key) { return m_texts[Index(key)]; }
 
 private:
     static std::size_t Index(TTextKey key) { return static_cast<std::size_t>(key); }
-    std::array<std::string, kTextKeyCount> FTexts;
+    std::array<std::string, kTextKeyCount> m_texts;
 };
 
 // The table the windows read. Start-up fills it from the language file before the first

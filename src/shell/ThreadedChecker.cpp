@@ -38,11 +38,11 @@ TCheckerClock& SystemCheckerClock() {
 }
 
 TThreadedChecker::TThreadedChecker(TCheckerSetup setup, TCheckerClock& clock, THttpFetch fetch)
-    : FSetup(std::move(setup))
-    , FClock(clock)
-    , FFetch(std::move(fetch)) {
+    : m_setup(std::move(setup))
+    , m_clock(clock)
+    , m_fetch(std::move(fetch)) {
     if (const QCoreApplication* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { FStop.Raise(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_stop.Raise(); });
 }
 
 TThreadedChecker::~TThreadedChecker() {
@@ -50,7 +50,7 @@ TThreadedChecker::~TThreadedChecker() {
 }
 
 void TThreadedChecker::Stop() {
-    FStop.Raise();
+    m_stop.Raise();
     wait();
 }
 
@@ -61,14 +61,14 @@ QString TThreadedChecker::LastUpdateFile() {
 
 void TThreadedChecker::Execute() {
     try {
-        if (FSetup.FReportServer.isEmpty() && FSetup.FUpdateAddress.isEmpty()) return;
-        while (!FStop.Raised() && FClock.TickCount() < FSetup.FStartDelay)
-            FClock.WaitOneSecond(FStop);
-        if (FSetup.FUserAgent.isEmpty()) FSetup.FUserAgent = QString::fromUtf8(kApplicationName);
-        while (!FStop.Raised()) {
-            if (!FSetup.FReportServer.isEmpty()) SendUsageReport();
+        if (m_setup.reportServer.isEmpty() && m_setup.updateAddress.isEmpty()) return;
+        while (!m_stop.Raised() && m_clock.TickCount() < m_setup.startDelay)
+            m_clock.WaitOneSecond(m_stop);
+        if (m_setup.userAgent.isEmpty()) m_setup.userAgent = QString::fromUtf8(kApplicationName);
+        while (!m_stop.Raised()) {
+            if (!m_setup.reportServer.isEmpty()) SendUsageReport();
             // With the update check switched off there is nothing to retry early.
-            const bool updated = FSetup.FUpdateAddress.isEmpty() || CheckForUpdate();
+            const bool updated = m_setup.updateAddress.isEmpty() || CheckForUpdate();
             WaitWholeHours(updated ? 12 : 1);
         }
     } catch (const std::exception& e) {
@@ -77,43 +77,43 @@ void TThreadedChecker::Execute() {
 }
 
 bool TThreadedChecker::Fetch(const QString& address, QByteArray& answer) {
-    if (FFetch) return FFetch(address, FSetup.FUserAgent, answer);
-    if (!FSetup.FConnectivityHost.isEmpty() && !CanConnect(FSetup.FConnectivityHost, FStop))
+    if (m_fetch) return m_fetch(address, m_setup.userAgent, answer);
+    if (!m_setup.connectivityHost.isEmpty() && !CanConnect(m_setup.connectivityHost, m_stop))
         LogLine("failed to connect to internet");
-    return HttpGet(address, FSetup.FUserAgent, answer, FStop);
+    return HttpGet(address, m_setup.userAgent, answer, m_stop);
 }
 
 void TThreadedChecker::SendUsageReport() {
     LoadSettings();
     const std::string report =
-        UsageReportText(UniqueId(), FClock.TickCount(), SystemDefaultLangId(), kWindowsVersionCode);
+        UsageReportText(UniqueId(), m_clock.TickCount(), SystemDefaultLangId(), kWindowsVersionCode);
     QByteArray answer;
-    if (Fetch(UsageReportAddress(FSetup.FReportServer, report), answer))
+    if (Fetch(UsageReportAddress(m_setup.reportServer, report), answer))
         LogLine(answer.toStdString());
 }
 
 bool TThreadedChecker::CheckForUpdate() {
     QByteArray answer;
-    if (!Fetch(FSetup.FUpdateAddress, answer) || answer.isEmpty()) return false;
+    if (!Fetch(m_setup.updateAddress, answer) || answer.isEmpty()) return false;
     const std::string folder = TemporaryFolder();
     if (folder.empty()) throw std::runtime_error("no temporary folder for the update file");
-    const std::string path = folder + std::to_string(FClock.TickCount()) + ".update";
+    const std::string path = folder + std::to_string(m_clock.TickCount()) + ".update";
     WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(answer.constData()),
                                static_cast<std::size_t>(answer.size())});
     {
         std::lock_guard lock(gUpdateFileMutex);
         gLastUpdateFile = QString::fromStdString(path);
     }
-    if (FSetup.FNotifyWindow)
-        QCoreApplication::postEvent(FSetup.FNotifyWindow, new QEvent(kUpdateNotification));
+    if (m_setup.notifyWindow)
+        QCoreApplication::postEvent(m_setup.notifyWindow, new QEvent(kUpdateNotification));
     return true;
 }
 
 // Waits until `hours` whole hours have passed, looking every second whether to stop.
 void TThreadedChecker::WaitWholeHours(int hours) {
-    const std::int64_t start = FClock.TickCount();
-    while (!FStop.Raised() && (FClock.TickCount() - start) / kHourMs < hours)
-        FClock.WaitOneSecond(FStop);
+    const std::int64_t start = m_clock.TickCount();
+    while (!m_stop.Raised() && (m_clock.TickCount() - start) / kHourMs < hours)
+        m_clock.WaitOneSecond(m_stop);
 }
 
 } // namespace ornell
@@ -123,11 +123,11 @@ namespace ornell {
 std::unique_ptr<TThreadedChecker> StartThreadedChecker(QObject* notifyWindow) {
     const TNetworkSettings servers = NetworkSettingsFromEnvironment();
     TCheckerSetup setup;
-    setup.FUserAgent = QString::fromStdString(UniqueId()) + QString::fromUtf8(kApplicationName);
-    setup.FReportServer = QString::fromStdString(servers.ReportServer);
-    setup.FUpdateAddress = QString::fromStdString(servers.UpdateAddress);
-    setup.FConnectivityHost = QString::fromStdString(servers.ConnectivityHost);
-    setup.FNotifyWindow = notifyWindow;
+    setup.userAgent = QString::fromStdString(UniqueId()) + QString::fromUtf8(kApplicationName);
+    setup.reportServer = QString::fromStdString(servers.reportServer);
+    setup.updateAddress = QString::fromStdString(servers.updateAddress);
+    setup.connectivityHost = QString::fromStdString(servers.connectivityHost);
+    setup.notifyWindow = notifyWindow;
     auto checker = std::make_unique<TThreadedChecker>(std::move(setup));
     checker->start();
     return checker;

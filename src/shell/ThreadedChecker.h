@@ -32,12 +32,12 @@ using THttpFetch =
 
 // What the editor window gives the checker before it starts.
 struct TCheckerSetup {
-    QString FUserAgent;               // empty: the application name
-    QString FReportServer;            // empty: no usage report
-    QString FUpdateAddress;           // empty: no update check
-    QString FConnectivityHost;        // empty: no connectivity check
-    QObject* FNotifyWindow{};         // receives kUpdateNotification after an update
-    std::int64_t FStartDelay{120000}; // no request before the system has been up this long
+    QString userAgent;               // empty: the application name
+    QString reportServer;            // empty: no usage report
+    QString updateAddress;           // empty: no update check
+    QString connectivityHost;        // empty: no connectivity check
+    QObject* notifyWindow{};         // receives kUpdateNotification after an update
+    std::int64_t startDelay{120000}; // no request before the system has been up this long
 };
 
 // The background thread of the editor: sends the usage report and fetches the update
@@ -71,10 +71,10 @@ private:
     bool CheckForUpdate();
     void WaitWholeHours(int hours);
 
-    TCheckerSetup FSetup;
-    TCheckerClock& FClock;
-    THttpFetch FFetch;
-    TStopSignal FStop;
+    TCheckerSetup m_setup;
+    TCheckerClock& m_clock;
+    THttpFetch m_fetch;
+    TStopSignal m_stop;
 };
 
 } // namespace ornell

@@ -24,28 +24,28 @@ using test::TestHttpServer;
 
 TEST(StartUp, EachModeGetsItsWindowAndTitle) {
     struct Case {
-        bool PhotoJoin;
-        const char* Caption;
-        const char* ApplicationTitle;
-        QSize Minimum;
+        bool photoJoin;
+        const char* caption;
+        const char* applicationTitle;
+        QSize minimum;
     };
     for (const Case& c :
          {Case{false, "Quorvel Ornell Photo v2.5", "Quorvel Ornell Photo v2.5", {800, 580}},
           Case{true, "Quorvel Photo Collage", "Quorvel Photo Collage", {896, 475}}}) {
-        const auto window = CreateMainWindow(c.PhotoJoin);
-        EXPECT_EQ(dynamic_cast<TfrmPhotoJoin*>(window.get()) != nullptr, c.PhotoJoin);
-        EXPECT_EQ(dynamic_cast<TfrmPicDesigner*>(window.get()) != nullptr, !c.PhotoJoin);
-        EXPECT_EQ(window->windowTitle(), c.Caption);
-        EXPECT_EQ(ApplicationTitle(), c.ApplicationTitle);
-        EXPECT_EQ(window->minimumSize(), c.Minimum);
-        EXPECT_GE(window->width(), c.Minimum.width());
+        const auto window = CreateMainWindow(c.photoJoin);
+        EXPECT_EQ(dynamic_cast<TfrmPhotoJoin*>(window.get()) != nullptr, c.photoJoin);
+        EXPECT_EQ(dynamic_cast<TfrmPicDesigner*>(window.get()) != nullptr, !c.photoJoin);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(ApplicationTitle(), c.applicationTitle);
+        EXPECT_EQ(window->minimumSize(), c.minimum);
+        EXPECT_GE(window->width(), c.minimum.width());
     }
 }
 
 // What one start of the program sent: the id in its user agent and the id in its report.
 struct Start {
-    std::string AgentId, ReportId;
-    QByteArray Log;
+    std::string agentId, reportId;
+    QByteArray log;
 };
 
 // Starts ornell-photo with `arguments` for a user whose config folder is `config`, waits
@@ -68,18 +68,18 @@ Start RunUntilReport(const std::string& config, const QStringList& arguments) {
     program.kill();
     program.waitForFinished();
     Start start;
-    start.Log = program.readAllStandardError();
-    EXPECT_TRUE(reported) << start.Log.toStdString();
+    start.log = program.readAllStandardError();
+    EXPECT_TRUE(reported) << start.log.toStdString();
     if (!reported) return start;
     const auto& request = server.Requests().front();
-    const std::string agent = request.Headers.value("user-agent").toStdString();
+    const std::string agent = request.headers.value("user-agent").toStdString();
     const std::string suffix = "Quorvel Ornell Photo v2.5";
     EXPECT_EQ(agent.size(), 32 + suffix.size());
     EXPECT_EQ(agent.substr(32), suffix);
-    start.AgentId = agent.substr(0, 32);
+    start.agentId = agent.substr(0, 32);
     const QByteArray text =
-        QByteArray::fromBase64(request.Target.mid(request.Target.indexOf('=') + 1));
-    start.ReportId = text.mid(4, text.indexOf('&') - 4).toStdString();
+        QByteArray::fromBase64(request.target.mid(request.target.indexOf('=') + 1));
+    start.reportId = text.mid(4, text.indexOf('&') - 4).toStdString();
     return start;
 }
 
@@ -87,9 +87,9 @@ TEST(StartUp, WithoutStoredSettingsEveryStartHasItsOwnId) {
     TempDir config;
     const Start first = RunUntilReport(config.Path(), {});
     const Start second = RunUntilReport(config.Path(), {"PhotoJoin"});
-    EXPECT_NE(first.AgentId, second.AgentId);
-    EXPECT_NE(first.AgentId, first.ReportId) << "the report reloads the settings";
-    EXPECT_EQ(first.ReportId.size(), 32u);
+    EXPECT_NE(first.agentId, second.agentId);
+    EXPECT_NE(first.agentId, first.reportId) << "the report reloads the settings";
+    EXPECT_EQ(first.reportId.size(), 32u);
 }
 
 TEST(StartUp, StoredSettingsGiveTheStoredIdEveryTime) {
@@ -102,17 +102,17 @@ TEST(StartUp, StoredSettingsGiveTheStoredIdEveryTime) {
     WriteFileAtomically(config / "QuorvelOrnellPhoto/Information", stored);
     for (int start = 0; start < 2; ++start) {
         const Start run = RunUntilReport(config.Path(), {});
-        EXPECT_EQ(run.AgentId, id);
-        EXPECT_EQ(run.ReportId, id);
+        EXPECT_EQ(run.agentId, id);
+        EXPECT_EQ(run.reportId, id);
     }
 }
 
 TEST(StartUp, ParametersAreLogged) {
     TempDir config;
     const Start run = RunUntilReport(config.Path(), {"picture.jpg", "--x"});
-    const QList<QByteArray> lines = run.Log.split('\n');
+    const QList<QByteArray> lines = run.log.split('\n');
     const qsizetype count = lines.indexOf("Param Count:2");
-    ASSERT_GE(count, 0) << run.Log.toStdString();
+    ASSERT_GE(count, 0) << run.log.toStdString();
     ASSERT_GT(lines.size(), count + 3);
     EXPECT_TRUE(lines[count + 1].endsWith("ornell-photo"));
     EXPECT_EQ(lines[count + 2], "picture.jpg");

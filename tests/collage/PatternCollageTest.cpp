@@ -158,15 +158,15 @@ TEST_F(PatternCollagePictures, ThePagePaintsEachShapeWithItsPicture) {
     const TBitmap32& page = collage.Collage();
     const TPoint at = collage.PatternOffset();
     const TRect b0 = Shape(0).Bounds(), b1 = Shape(1).Bounds();
-    EXPECT_EQ(page.Pixel(at.X + (b0.Left + b0.Right) / 2, at.Y + (b0.Top + b0.Bottom) / 2),
+    EXPECT_EQ(page.Pixel(at.x + (b0.left + b0.right) / 2, at.y + (b0.top + b0.bottom) / 2),
               0xFF00FF00u);
-    EXPECT_EQ(page.Pixel(at.X + b1.Left + 5, at.Y + (b1.Top + b1.Bottom) / 2), 0xFFFF0000u);
-    EXPECT_EQ(page.Pixel(at.X + b1.Right - 5, at.Y + (b1.Top + b1.Bottom) / 2), 0xFF0000FFu);
+    EXPECT_EQ(page.Pixel(at.x + b1.left + 5, at.y + (b1.top + b1.bottom) / 2), 0xFFFF0000u);
+    EXPECT_EQ(page.Pixel(at.x + b1.right - 5, at.y + (b1.top + b1.bottom) / 2), 0xFF0000FFu);
     collage.SetSelectedRegion({0, 0, 10, 10});
     EXPECT_EQ(Shape(1).SourceRegion(), (TRect{100, 0, 300, 200})) << "no shape selected";
     collage.Pattern().SelectShape(1);
     collage.SetSelectedRegion({0, 0, 100, 50});
-    EXPECT_EQ(collage.Collage().Pixel(at.X + b1.Right - 5, at.Y + (b1.Top + b1.Bottom) / 2),
+    EXPECT_EQ(collage.Collage().Pixel(at.x + b1.right - 5, at.y + (b1.top + b1.bottom) / 2),
               0xFFFF0000u)
         << "now the shape shows the red corner only";
 }

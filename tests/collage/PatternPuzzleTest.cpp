@@ -41,7 +41,7 @@ TEST(PatternPuzzle, Pattern0001IsThreePanelsAndRendersStretched) {
     ASSERT_EQ(pattern.Output().Width(), 800);
     for (int i = 0; i < 3; ++i) {
         const TRect& d = expected[i].first;
-        EXPECT_EQ(Box(pattern, i).ScaledRect(), (TRect{2 * d.Left, d.Top, 2 * d.Right, d.Bottom}));
+        EXPECT_EQ(Box(pattern, i).ScaledRect(), (TRect{2 * d.left, d.top, 2 * d.right, d.bottom}));
     }
     EXPECT_EQ(pattern.Output().Pixel(200, 100), 0xFFFF99C2u);
     EXPECT_EQ(pattern.Output().Pixel(600, 300), 0xFFFFDB72u);

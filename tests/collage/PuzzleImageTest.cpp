@@ -114,11 +114,11 @@ TEST_F(PuzzleImageTest, ANewPictureLiesUnturnedAtTheOrigin) {
 // turned rectangle may lie up to two pixels off the exact turn.
 void ExpectTurned(const TPuzzleImage& image, const std::array<TPoint, 4>& start, double degrees) {
     const double a = degrees * std::acos(-1.0) / 180;
-    const double cx = image.Center().X, cy = image.Center().Y;
+    const double cx = image.Center().x, cy = image.Center().y;
     for (std::size_t i = 0; i < 4; ++i) {
-        const double x = start[i].X - cx, y = start[i].Y - cy;
-        EXPECT_NEAR(image.Corners()[i].X, cx + x * std::cos(a) - y * std::sin(a), 2.5) << i;
-        EXPECT_NEAR(image.Corners()[i].Y, cy + x * std::sin(a) + y * std::cos(a), 2.5) << i;
+        const double x = start[i].x - cx, y = start[i].y - cy;
+        EXPECT_NEAR(image.Corners()[i].x, cx + x * std::cos(a) - y * std::sin(a), 2.5) << i;
+        EXPECT_NEAR(image.Corners()[i].y, cy + x * std::sin(a) + y * std::cos(a), 2.5) << i;
     }
 }
 
@@ -144,8 +144,8 @@ TEST_F(PuzzleImageTest, DraggingACornerScalesAndTurnsKeepingTheShape) {
     image.SetCorner(2, {146 + 2 * 145, 100 + 2 * 99}, true);
     EXPECT_FLOAT_EQ(image.Radius(), static_cast<float>(2 * std::hypot(145, 99)));
     const auto& c = image.Corners();
-    const double width = std::hypot(c[1].X - c[0].X, c[1].Y - c[0].Y);
-    const double height = std::hypot(c[3].X - c[0].X, c[3].Y - c[0].Y);
+    const double width = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+    const double height = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y);
     EXPECT_NEAR(width / height, 292.0 / 200.0, 0.02);
     EXPECT_NEAR(width, 2 * 291, 3);
     EXPECT_EQ(image.Rotation(), 0);
@@ -165,8 +165,8 @@ TEST_F(PuzzleImageTest, SwitchingTheBorderKeepsCentreAndRotation) {
     image.SetBorderEnabled(false);
     EXPECT_EQ(image.Framed().Width(), 300);
     EXPECT_NEAR(image.Rotation(), 30, 1);
-    EXPECT_NEAR(image.Center().X, centre.X, 1);
-    EXPECT_NEAR(image.Center().Y, centre.Y, 1);
+    EXPECT_NEAR(image.Center().x, centre.x, 1);
+    EXPECT_NEAR(image.Center().y, centre.y, 1);
     image.SetBorderEnabled(true);
     EXPECT_NEAR(image.Rotation(), 30, 1);
     EXPECT_EQ(owner.renders, 0) << "the owner draws once for all pictures";
@@ -221,8 +221,8 @@ TEST_F(PuzzleImageTest, ReplacingTheFileKeepsThePlace) {
     image.ReplaceFile(dir / "tall.png", true);
     EXPECT_EQ(image.FileName(), dir / "tall.png");
     EXPECT_EQ(image.Framed().Height(), 292);
-    EXPECT_NEAR(image.Center().X, centre.X, 1);
-    EXPECT_NEAR(image.Center().Y, centre.Y, 1);
+    EXPECT_NEAR(image.Center().x, centre.x, 1);
+    EXPECT_NEAR(image.Center().y, centre.y, 1);
     EXPECT_THROW(image.ReplaceFile(dir / "missing.png", true), std::runtime_error);
     EXPECT_EQ(image.FileName(), dir / "tall.png");
 }

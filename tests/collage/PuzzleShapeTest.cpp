@@ -163,8 +163,8 @@ TEST(PuzzleShapeHandles, TurnedRegularPolygonReadsBackTheSame) {
         for (const TPoint& p : polygon.DesignPoints()) {
             bool found = false;
             for (const TPoint& q : reread.DesignPoints())
-                found = found || (std::abs(p.X - q.X) <= 1 && std::abs(p.Y - q.Y) <= 1);
-            EXPECT_TRUE(found) << p.X << "," << p.Y;
+                found = found || (std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1);
+            EXPECT_TRUE(found) << p.x << "," << p.y;
         }
     }
 }

@@ -101,7 +101,7 @@ TEST(InsideEvenOdd, CountsCrossingsToTheRight) {
     std::vector<TFixedPoint> ring;
     for (TPoint p : std::vector<TPoint>{
              {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {3, 7}, {7, 7}, {7, 3}, {3, 3}})
-        ring.push_back(ToFixed(p.X, p.Y));
+        ring.push_back(ToFixed(p.x, p.y));
     EXPECT_TRUE(InsideEvenOdd(ring, {1, 5}));
     EXPECT_FALSE(InsideEvenOdd(ring, {5, 5})) << "the hole";
     EXPECT_FALSE(InsideEvenOdd(ring, {11, 5}));
@@ -129,10 +129,10 @@ TEST(FlattenBezier, SplitsUntilEachPieceIsFlat) {
     EXPECT_EQ(points.front(), (TPoint{100, 0}));
     EXPECT_EQ(points.back(), (TPoint{0, 100}));
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double r = std::hypot(points[i].X, points[i].Y);
+        const double r = std::hypot(points[i].x, points[i].y);
         EXPECT_NEAR(r, 100, 1.5) << i;
         if (i > 0) {
-            EXPECT_LT(std::hypot(points[i].X - points[i - 1].X, points[i].Y - points[i - 1].Y), 20);
+            EXPECT_LT(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), 20);
         }
     }
 }
@@ -150,12 +150,12 @@ TEST(EllipseControlPoints, RunThroughTheEdgeMiddles) {
     ASSERT_EQ(c.size(), 13u);
     const std::pair<float, float> middles[] = {{100, 0}, {200, 50}, {100, 100}, {0, 50}, {100, 0}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(c[3 * i].X, middles[i].first) << i;
-        EXPECT_FLOAT_EQ(c[3 * i].Y, middles[i].second) << i;
+        EXPECT_FLOAT_EQ(c[3 * i].x, middles[i].first) << i;
+        EXPECT_FLOAT_EQ(c[3 * i].y, middles[i].second) << i;
     }
     // Inner points: 0.2761424 x the full width along the top, x the full height down the side.
-    EXPECT_FLOAT_EQ(c[1].X, 100 + 0.2761424f * 200);
-    EXPECT_FLOAT_EQ(c[2].Y, 50 - 0.2761424f * 100);
+    EXPECT_FLOAT_EQ(c[1].x, 100 + 0.2761424f * 200);
+    EXPECT_FLOAT_EQ(c[2].y, 50 - 0.2761424f * 100);
 }
 
 } // namespace

@@ -14,8 +14,8 @@ constexpr TColor32 kRed = 0xFFFF0000;
 
 TFrameParameters RedFrame(int width) {
     TFrameParameters p;
-    p.Width = width;
-    p.Color = 0x00FF0000; // the frame is always painted opaque
+    p.width = width;
+    p.color = 0x00FF0000; // the frame is always painted opaque
     return p;
 }
 
@@ -34,7 +34,7 @@ TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
 
 TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
     TFrameParameters p = RedFrame(20);
-    p.RadiusX = p.RadiusY = 100;
+    p.radiusX = p.radiusY = 100;
     const TBitmap32 framed = RenderImageFrame(TBitmap32(100, 80, kPicture), p);
     ASSERT_EQ(framed.Width(), 120);
     ASSERT_EQ(framed.Height(), 100);
@@ -50,13 +50,13 @@ TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
 TEST(ImageFrameRender, EveryCornerStyleCutsTheCornerButZeroRadiiKeepItSquare) {
     for (int style = 0; style < 4; ++style) {
         TFrameParameters p = RedFrame(10);
-        p.Corner = static_cast<TCornerStyle>(style);
-        p.RadiusX = p.RadiusY = 30;
+        p.corner = static_cast<TCornerStyle>(style);
+        p.radiusX = p.radiusY = 30;
         const TBitmap32 shaped = RenderImageFrame(TBitmap32(190, 140, kPicture), p);
         EXPECT_EQ(AlphaComponent(shaped.Pixel(1, 1)), 0) << "style " << style;
         EXPECT_EQ(AlphaComponent(shaped.Pixel(198, 148)), 0) << "style " << style;
         EXPECT_EQ(shaped.Pixel(100, 2), kRed) << "style " << style;
-        p.RadiusX = p.RadiusY = 0;
+        p.radiusX = p.radiusY = 0;
         EXPECT_EQ(RenderImageFrame(TBitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
             << "style " << style;
     }
@@ -64,7 +64,7 @@ TEST(ImageFrameRender, EveryCornerStyleCutsTheCornerButZeroRadiiKeepItSquare) {
 
 TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
     TFrameParameters p = RedFrame(20);
-    p.Dash = TFrameDash::Dash;
+    p.dash = TFrameDash::Dash;
     const TBitmap32 framed = RenderImageFrame(TBitmap32(400, 300, kPicture), p);
     // Along the top edge, from the top-left corner: 60 painted, 20 empty, 60 painted...
     const int y = 4;
@@ -76,9 +76,9 @@ TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
 
 TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
     TFrameParameters p = RedFrame(20);
-    p.UseImage = true;
-    p.Brush = TBitmap32(4, 4, 0xFF00FF00);
-    p.Brush.SetPixel(0, 0, 0xFF0000FF);
+    p.useImage = true;
+    p.brush = TBitmap32(4, 4, 0xFF00FF00);
+    p.brush.SetPixel(0, 0, 0xFF0000FF);
     const TBitmap32 framed = RenderImageFrame(TBitmap32(40, 40, kPicture), p);
     EXPECT_EQ(framed.Pixel(4, 8), 0xFF0000FFu);
     EXPECT_EQ(framed.Pixel(5, 8), 0xFF00FF00u);
@@ -87,9 +87,9 @@ TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
 
 TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
     TfrmImageFrame dialog;
-    dialog.SourceBitmap = TBitmap32(400, 300, kPicture);
+    dialog.sourceBitmap = TBitmap32(400, 300, kPicture);
     std::vector<QSize> previews;
-    dialog.OnPreview = [&](const TBitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
+    dialog.onPreview = [&](const TBitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
     dialog.show();
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews.back(), QSize(420, 320));
@@ -97,18 +97,18 @@ TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
     EXPECT_EQ(previews.back(), QSize(407, 307));
     dialog.cmbDashStyle->setCurrentIndex(2);
     EXPECT_EQ(previews.size(), 3u);
-    EXPECT_EQ(dialog.Parameters().Dash, TFrameDash::Dot);
+    EXPECT_EQ(dialog.Parameters().dash, TFrameDash::Dot);
     dialog.close();
 }
 
 TEST(ImageFrameDialog, ANewFillPictureTurnsThePictureFillOn) {
     TfrmImageFrame dialog;
-    dialog.SourceBitmap = TBitmap32(10, 10, kPicture);
+    dialog.sourceBitmap = TBitmap32(10, 10, kPicture);
     EXPECT_TRUE(dialog.chkColor->isChecked());
     dialog.SetBrushPicture(TBitmap32(2, 2, 0xFF00FF00));
     EXPECT_TRUE(dialog.chkImage->isChecked());
     EXPECT_FALSE(dialog.chkColor->isChecked());
-    EXPECT_EQ(dialog.ResultBitmap.Pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(dialog.resultBitmap.Pixel(0, 0), 0xFF00FF00u);
 }
 
 } // namespace

@@ -12,9 +12,9 @@ namespace ornell {
 namespace {
 
 struct BoxCase {
-    int Width, Height;
-    int BoxWidth, BoxHeight;
-    bool TooLarge;
+    int width, height;
+    int boxWidth, boxHeight;
+    bool tooLarge;
 };
 
 TEST(PicResizeModel, LoadSuggestsASizeInsideTheWorkingLimit) {
@@ -23,10 +23,10 @@ TEST(PicResizeModel, LoadSuggestsASizeInsideTheWorkingLimit) {
           BoxCase{1025, 200, 1024, 200, true}, BoxCase{800, 600, 1024, 768, false},
           BoxCase{100, 5000, 20, 1024, true}}) {
         TPicResizeModel model;
-        model.Load(TBitmap32(c.Width, c.Height));
-        EXPECT_EQ(model.NewWidth(), c.BoxWidth) << c.Width << "x" << c.Height;
-        EXPECT_EQ(model.NewHeight(), c.BoxHeight) << c.Width << "x" << c.Height;
-        EXPECT_EQ(model.TooLarge(), c.TooLarge);
+        model.Load(TBitmap32(c.width, c.height));
+        EXPECT_EQ(model.NewWidth(), c.boxWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(model.NewHeight(), c.boxHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(model.TooLarge(), c.tooLarge);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(PicResizeModel, BoxesAreClampedAndFollowOnlyWithProportionsKept) {
     model.SetNewHeight(99999);
     EXPECT_EQ(model.NewHeight(), 2048);
     EXPECT_EQ(model.NewWidth(), 2048);
-    model.ConstrainProportions = false;
+    model.constrainProportions = false;
     model.SetNewWidth(500);
     EXPECT_EQ(model.NewHeight(), 2048);
     model.SetNewHeight(-3);

@@ -81,7 +81,7 @@ TEST(EditorCommands, CropAtTheFirstFrameKeepsTheTopLeftQuarterWithTwoCheckpoints
     ASSERT_TRUE(editor->CropMode());
     ASSERT_NE(editor->CropFrame(), nullptr);
     EXPECT_FALSE(editor->Designer()->DesignMode());
-    EXPECT_FALSE(editor->ActUndo->isEnabled());
+    EXPECT_FALSE(editor->actUndo->isEnabled());
     for (QAction* menu : editor->menuBar()->actions()) EXPECT_FALSE(menu->isEnabled());
     EXPECT_EQ(editor->CropFrame()->FrameRect(),
               QRectF(editor->RootImage()->pos(), QSizeF(100, 60)));

@@ -18,8 +18,8 @@ using test::ShowEditor;
 TEST(EditorDocument, ANewWindowHasNothingToUndoOrMerge) {
     const auto editor = ShowEditor();
     EXPECT_TRUE(editor->RootBitmap().Empty());
-    EXPECT_FALSE(editor->ActUndo->isEnabled());
-    EXPECT_FALSE(editor->ActMergeLayers->isEnabled());
+    EXPECT_FALSE(editor->actUndo->isEnabled());
+    EXPECT_FALSE(editor->actMergeLayers->isEnabled());
     EXPECT_FALSE(editor->Saved());
     EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
 }
@@ -36,7 +36,7 @@ TEST(EditorDocument, CheckpointsUndoNewestFirstAndTheFilesGo) {
         editor->SetRootBitmap(i + 1 < pictures.size() ? &pictures[i + 1] : &last);
     }
     ASSERT_EQ(editor->History().Count(), 3u);
-    EXPECT_TRUE(editor->ActUndo->isEnabled());
+    EXPECT_TRUE(editor->actUndo->isEnabled());
     const std::vector<std::string> files = editor->History().Files();
     for (int i = 2; i >= 0; --i) {
         editor->ActUndoExecute();
@@ -46,7 +46,7 @@ TEST(EditorDocument, CheckpointsUndoNewestFirstAndTheFilesGo) {
             << "the picture's size, at least 32";
         EXPECT_FALSE(std::filesystem::exists(files[static_cast<std::size_t>(i)]));
     }
-    EXPECT_FALSE(editor->ActUndo->isEnabled());
+    EXPECT_FALSE(editor->actUndo->isEnabled());
     editor->ActUndoExecute();
     EXPECT_EQ(editor->RootBitmap(), pictures[0]);
 }
@@ -76,7 +76,7 @@ TEST(EditorDocument, AnUndoWhoseFileIsDamagedKeepsThePictureAndTheEntry) {
     editor->ActUndoExecute();
     EXPECT_EQ(editor->RootBitmap(), current);
     EXPECT_EQ(editor->History().Count(), 1u);
-    EXPECT_TRUE(editor->ActUndo->isEnabled());
+    EXPECT_TRUE(editor->actUndo->isEnabled());
 }
 
 TEST(EditorDocument, OpaquePicturesComeBackCloseAfterTheirJpegCheckpoint) {
@@ -131,7 +131,7 @@ TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     EXPECT_EQ(editor->RootImage()->Width(), 250.0f);
     EXPECT_EQ(editor->RootImage()->Height(), 100.0f);
     editor->Designer()->Select(sticker);
-    ASSERT_TRUE(editor->ActMergeLayers->isEnabled());
+    ASSERT_TRUE(editor->actMergeLayers->isEnabled());
     editor->ActMergeLayersExecute();
     const TBitmap32& merged = editor->RootBitmap();
     ASSERT_EQ(merged.Width(), 250);
@@ -141,7 +141,7 @@ TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     EXPECT_EQ(merged.Pixel(200, 15), 0xFFFFFF00u) << "the object beyond it";
     EXPECT_EQ(AlphaComponent(merged.Pixel(200, 50)), 0) << "the rest of the new area";
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_FALSE(editor->ActMergeLayers->isEnabled());
+    EXPECT_FALSE(editor->actMergeLayers->isEnabled());
     EXPECT_EQ(editor->History().Count(), 0u) << "a merge is no checkpoint";
     EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
 }

@@ -29,9 +29,9 @@ using test::TempDir;
 
 TEST(SaveNames, TheChosenTypeCompletesTheName) {
     struct Case {
-        const char* Name;
-        int Filter;
-        const char* Expected;
+        const char* name;
+        int filter;
+        const char* expected;
     };
     for (const Case& c : {Case{"photo", 1, "photo.png"}, Case{"photo.bmp", 1, "photo.bmp.png"},
                           Case{"photo.PNG", 1, "photo.PNG"}, Case{"photo.jpg", 1, "photo.jpg"},
@@ -39,8 +39,8 @@ TEST(SaveNames, TheChosenTypeCompletesTheName) {
                           Case{"photo.png", 2, "photo.png"}, Case{"photo.bmp", 3, "photo.bmp"},
                           Case{"photo.BMP", 3, "photo.BMP"}, Case{"photo.gif", 3, "photo.gif.bmp"},
                           Case{"photo.jpg", 3, "photo.jpg"}})
-        EXPECT_EQ(CompleteSaveName(c.Name, c.Filter).toStdString(), c.Expected)
-            << c.Name << " with type " << c.Filter;
+        EXPECT_EQ(CompleteSaveName(c.name, c.filter).toStdString(), c.expected)
+            << c.name << " with type " << c.filter;
 }
 
 TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
@@ -49,19 +49,19 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
     editor->RootImage()->AddObject(test::ColourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
     struct Case {
-        const char* Name;
-        int Filter;
-        const char* Written;
-        TPictureFormat Format;
+        const char* name;
+        int filter;
+        const char* written;
+        TPictureFormat format;
     };
     for (const Case& c : {Case{"a", 1, "a.png", TPictureFormat::PNG},
                           Case{"b.bmp", 1, "b.bmp.png", TPictureFormat::PNG},
                           Case{"c.bmp", 3, "c.bmp", TPictureFormat::BMP},
                           Case{"d.jpeg", 2, "d.jpeg.jpg", TPictureFormat::JPEG}}) {
-        ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / c.Name), c.Filter));
-        const auto bytes = ReadFileBytes(folder / c.Written, 1 << 20);
-        ASSERT_TRUE(bytes) << c.Written;
-        EXPECT_EQ(FormatOfContent(*bytes), c.Format) << c.Written;
+        ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / c.name), c.filter));
+        const auto bytes = ReadFileBytes(folder / c.written, 1 << 20);
+        ASSERT_TRUE(bytes) << c.written;
+        EXPECT_EQ(FormatOfContent(*bytes), c.format) << c.written;
     }
     const auto saved = LoadPicture(folder / "a.png");
     ASSERT_TRUE(saved);

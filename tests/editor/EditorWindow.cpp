@@ -7,16 +7,16 @@
 namespace ornell::test {
 
 OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
-    : FTimer(std::make_unique<QTimer>()) {
-    FTimer->setInterval(10);
-    QTimer* timer = FTimer.get();
+    : m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(10);
+    QTimer* timer = m_timer.get();
     QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
         timer->stop();
         act(modal);
     });
-    FTimer->start();
+    m_timer->start();
 }
 
 OnNextModal::~OnNextModal() = default;

@@ -20,7 +20,7 @@ public:
     OnNextModal& operator=(const OnNextModal&) = delete;
 
 private:
-    std::unique_ptr<QTimer> FTimer;
+    std::unique_ptr<QTimer> m_timer;
 };
 
 // An editor window on the offscreen screen, shown, with its page laid out.

@@ -55,17 +55,17 @@ TEST(FilterCatalogue, EveryFilterRunsOnAnyPictureAndGivesAnOpaqueResult) {
             EXPECT_EQ(result.Width(), picture.Width() + frame) << name;
             EXPECT_EQ(result.Height(), picture.Height() + frame) << name;
             EXPECT_TRUE(AllOpaque(result)) << name;
-            EXPECT_EQ(result.DrawMode, TDrawMode::dmOpaque);
+            EXPECT_EQ(result.drawMode, TDrawMode::dmOpaque);
         }
 }
 
 TEST(FilterCatalogue, OriginalAndUnknownNamesOnlyDropAlpha) {
     TBitmap32 picture = test::MakePhotoLike(9, 7);
     picture.SetPixel(2, 3, 0x40FF8000);
-    picture.DrawMode = TDrawMode::dmBlend;
+    picture.drawMode = TDrawMode::dmBlend;
     TBitmap32 expected = picture;
     expected.DropAlpha();
-    expected.DrawMode = TDrawMode::dmOpaque;
+    expected.drawMode = TDrawMode::dmOpaque;
     for (const std::string_view name : {"Original Image", "No Such Filter", "original image", ""})
         EXPECT_EQ(ApplyFilter(picture, name), expected) << name;
 }

@@ -127,11 +127,11 @@ TEST(TgmApplyImage, WorkedPixels) {
     };
     for (const ApplyCase& c : cases) {
         TgmApplyImage apply;
-        apply.SourceChannel = c.sourceChannel;
-        apply.Invert = c.invert;
-        apply.PreserveTransparency = c.preserve;
-        apply.Opacity = c.opacity;
-        apply.BlendMode = c.mode;
+        apply.sourceChannel = c.sourceChannel;
+        apply.invert = c.invert;
+        apply.preserveTransparency = c.preserve;
+        apply.opacity = c.opacity;
+        apply.blendMode = c.mode;
         TBitmap32 target(1, 1, c.target);
         apply.Apply(TBitmap32(1, 1, c.source), target, c.channels);
         EXPECT_EQ(target.Pixel(0, 0), c.expected)
@@ -141,9 +141,9 @@ TEST(TgmApplyImage, WorkedPixels) {
 
 TEST(TgmApplyImage, MasterAlphaAndSameBitmapAndSizes) {
     TgmApplyImage apply;
-    apply.BlendMode = 0;
+    apply.blendMode = 0;
     TBitmap32 white(1, 1, Gray32(255));
-    white.MasterAlpha = 128;
+    white.masterAlpha = 128;
     TBitmap32 target(1, 1, Gray32(0));
     apply.Apply(white, target, kRGBChannels);
     EXPECT_EQ(target.Pixel(0, 0), Gray32(128));
@@ -151,7 +151,7 @@ TEST(TgmApplyImage, MasterAlphaAndSameBitmapAndSizes) {
     // Multiply of a picture onto itself, read before written.
     const TBitmap32 photo = test::MakePhotoLike(30, 20);
     TBitmap32 self = photo;
-    apply.BlendMode = 1;
+    apply.blendMode = 1;
     apply.Apply(self, self, kRGBChannels);
     TBitmap32 separate = photo;
     apply.Apply(photo, separate, kRGBChannels);

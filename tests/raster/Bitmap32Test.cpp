@@ -83,8 +83,8 @@ TEST(Bitmap32, SetSizeRefusesNegativeAndHugeSizesBeforeAllocating) {
 
 TEST(Bitmap32, AssignCopiesPixelsModeAndMasterAlpha) {
     TBitmap32 a(2, 1, 0x80402010);
-    a.DrawMode = TDrawMode::dmBlend;
-    a.MasterAlpha = 99;
+    a.drawMode = TDrawMode::dmBlend;
+    a.masterAlpha = 99;
     TBitmap32 b;
     b.Assign(a);
     EXPECT_EQ(b, a);
@@ -117,7 +117,7 @@ TEST(Bitmap32, DrawByModeAndClipping) {
     copied.Draw(0, 0, source);
     EXPECT_EQ(copied, source) << "opaque mode copies even transparent pixels";
 
-    source.DrawMode = TDrawMode::dmBlend;
+    source.drawMode = TDrawMode::dmBlend;
     TBitmap32 blended(2, 2, 0xFF000000);
     blended.Draw(0, 0, source);
     EXPECT_EQ(blended.Pixel(0, 0), 0xFF000000u);

@@ -26,7 +26,7 @@ TEST(TgmColorBalance, NeutralValuesWithoutPreservingLuminosityChangeNothing) {
                        std::min({RedComponent(c), GreenComponent(c), BlueComponent(c)})) /
                       2;
         ASSERT_EQ(target.Bits()[i],
-                  HLSIntToColor32(AlphaComponent(c), hls.H, l, std::clamp(hls.S, 1, 255)))
+                  HLSIntToColor32(AlphaComponent(c), hls.h, l, std::clamp(hls.s, 1, 255)))
             << i;
     }
 }

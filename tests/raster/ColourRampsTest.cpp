@@ -18,7 +18,7 @@ TBitmap32 PlainRadialRamp(TBitmap32 b, TPoint p, TPoint q, TColor32 centre, TCol
     const int f = RadialRampRadius(p, q);
     const auto ramp = ColourRamp(centre, outer, f + 1);
     b.Clear(outer);
-    for (int r = f; r >= 0; --r) FillEllipse(b, p.X - r, p.Y - r, p.X + r, p.Y + r, ramp[r]);
+    for (int r = f; r >= 0; --r) FillEllipse(b, p.x - r, p.y - r, p.x + r, p.y + r, ramp[r]);
     b.DropAlpha();
     return b;
 }
@@ -26,8 +26,8 @@ TBitmap32 PlainRadialRamp(TBitmap32 b, TPoint p, TPoint q, TColor32 centre, TCol
 // The vignette as described: every ellipse painted in full, then the 3 x 3 smoothing read
 // and written pixel by pixel.
 TBitmap32 PlainVignette(TBitmap32 b, TPoint p1, TPoint p2, int n, TColor32 inner, TColor32 outer) {
-    const int left = std::min(p1.X, p2.X), right = std::max(p1.X, p2.X);
-    const int top = std::min(p1.Y, p2.Y), bottom = std::max(p1.Y, p2.Y);
+    const int left = std::min(p1.x, p2.x), right = std::max(p1.x, p2.x);
+    const int top = std::min(p1.y, p2.y), bottom = std::max(p1.y, p2.y);
     const double hw = (left + right) / 2 - left, hh = (top + bottom) / 2 - top;
     const double len = std::sqrt(hw * hw + hh * hh);
     const double ox = hw / len, oy = hh / len;
@@ -83,7 +83,7 @@ TEST(RadialRampRadius, SharedRowOrColumnOrDistanceFromTheShiftedPoint) {
         {{9, 9}, 4},              // dx = dy = -4: sqrt(9 + 9) = 4.24
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RadialRampRadius({5, 5}, c.q), c.f) << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(RadialRampRadius({5, 5}, c.q), c.f) << c.q.x << "," << c.q.y;
 }
 
 TEST(RadialRamp, SmallestCoveringDiscWinsAndEveryPixelEndsOpaque) {
@@ -114,7 +114,7 @@ TEST(RadialRamp, EqualsPaintingEveryDiscInFull) {
         TBitmap32 fast = start;
         RadialRamp(fast, c.p, c.q, Color32(250, 10, 60), Color32(5, 90, 200));
         ASSERT_EQ(fast, PlainRadialRamp(start, c.p, c.q, Color32(250, 10, 60), Color32(5, 90, 200)))
-            << c.w << "x" << c.h << " " << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
+            << c.w << "x" << c.h << " " << c.p.x << "," << c.p.y << " to " << c.q.x << "," << c.q.y;
     }
 }
 

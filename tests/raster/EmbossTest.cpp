@@ -40,9 +40,9 @@ TEST(Emboss, ShadeOfFlatAreasAndEdgesByLight) {
     };
     for (const Case& c : cases) {
         TEmbossFilter filter;
-        filter.Azimuth = c.azimuth;
-        filter.Elevation = c.elevation;
-        filter.Depth = c.depth;
+        filter.azimuth = c.azimuth;
+        filter.elevation = c.elevation;
+        filter.depth = c.depth;
         TBitmap32 b = VerticalEdge(16);
         filter.Apply(b);
         for (int y = 0; y < 4; ++y) {
@@ -57,18 +57,18 @@ TEST(Emboss, ShadeOfFlatAreasAndEdgesByLight) {
 
 TEST(Emboss, ChannelChoosesWhichSlopeCounts) {
     TEmbossFilter filter;
-    filter.Azimuth = 0;
-    filter.Channel = TEmbossFilter::TChannel::Green;
+    filter.azimuth = 0;
+    filter.channel = TEmbossFilter::TChannel::Green;
     TBitmap32 green = VerticalEdge(8);
     filter.Apply(green);
     EXPECT_EQ(Shades(green, 1), (std::vector<int>{181, 198, 198, 181}));
 
-    filter.Channel = TEmbossFilter::TChannel::Red; // red is flat in that picture
+    filter.channel = TEmbossFilter::TChannel::Red; // red is flat in that picture
     TBitmap32 flat = VerticalEdge(8);
     filter.Apply(flat);
     EXPECT_EQ(Shades(flat, 1), (std::vector<int>{181, 181, 181, 181}));
 
-    filter.Channel = TEmbossFilter::TChannel::Grey; // the intensity steps with the green
+    filter.channel = TEmbossFilter::TChannel::Grey; // the intensity steps with the green
     TBitmap32 grey = VerticalEdge(8);
     filter.Apply(grey);
     EXPECT_GT(Shades(grey, 1)[1], 181);
@@ -83,7 +83,7 @@ TEST(Emboss, BumpMapScalesTheColourOfTheRowAbove) {
         for (int x = 0; x < 5; ++x) b.SetPixel(x, y, Color32(200, 10 * (y + 1), 50, 99));
     const TBitmap32 before = b;
     TEmbossFilter filter;
-    filter.Function = TEmbossFilter::TFunction::BumpMap;
+    filter.function = TEmbossFilter::TFunction::BumpMap;
     filter.Apply(b);
     const int greens[] = {14, 14, 14, 21, 21}; // (181 * 20) >> 8 and (181 * 30) >> 8
     for (int y = 0; y < 5; ++y) {
@@ -102,11 +102,11 @@ TEST(Emboss, PicturesOfFewerThanThreeRowsAndNoDepthAreSafe) {
         EXPECT_EQ(b, photo) << rows;
     }
     TEmbossFilter filter;
-    filter.Depth = 0;
+    filter.depth = 0;
     TBitmap32 b = VerticalEdge(16);
     filter.Apply(b);
     TEmbossFilter one;
-    one.Depth = 1;
+    one.depth = 1;
     TBitmap32 expected = VerticalEdge(16);
     one.Apply(expected);
     EXPECT_EQ(b, expected) << "a depth below 1 counts as 1";

@@ -125,10 +125,10 @@ TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
     // lands just above 31.
     for (const Case& k : {Case{1, 2}, Case{5, 6}, Case{30, 32}}) {
         const TRunLengthCurve c = RunLengthCurve(GaussianSigma(k.radius));
-        ASSERT_EQ(c.Reach, k.reach) << k.radius;
+        ASSERT_EQ(c.reach, k.reach) << k.radius;
         EXPECT_EQ(c.At(0), 255);
         std::int64_t sum = 0;
-        for (int i = -c.Reach; i <= c.Reach; ++i) {
+        for (int i = -c.reach; i <= c.reach; ++i) {
             EXPECT_EQ(c.At(i), c.At(-i));
             if (i > 0) {
                 EXPECT_LE(c.At(i), c.At(i - 1));
@@ -136,7 +136,7 @@ TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
             EXPECT_EQ(c.CSum(i), sum) << i;
             sum += c.At(i);
         }
-        EXPECT_EQ(c.Total, c.CSum(c.Reach));
+        EXPECT_EQ(c.total, c.CSum(c.reach));
     }
     // Radius 1: 255 e^(-1 / 2 sigma^2) = 63.8.
     EXPECT_EQ(RunLengthCurve(GaussianSigma(1)).At(1), 63);
@@ -156,14 +156,14 @@ TEST(RunLengthGaussianLine, EqualsAStraightConvolutionInBothForms) {
                 const TRunLengthCurve c = RunLengthCurve(GaussianSigma(radius));
                 int equal = 1;
                 for (int i = 0; i + 1 < n; ++i) equal += line[i] == line[i + 1];
-                const int lastTap = equal > 3 * n / 4 ? c.Reach - 1 : c.Reach;
+                const int lastTap = equal > 3 * n / 4 ? c.reach - 1 : c.reach;
                 Line expected(line.size());
                 for (int i = 0; i < n; ++i) {
-                    std::int64_t val = c.Total / 2;
-                    for (int k = -c.Reach; k <= lastTap; ++k)
+                    std::int64_t val = c.total / 2;
+                    for (int k = -c.reach; k <= lastTap; ++k)
                         val += line[std::clamp(i + k, 0, n - 1)] * c.At(k);
                     expected[i] =
-                        static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.Total, 255));
+                        static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.total, 255));
                 }
                 Line out = line;
                 RunLengthGaussianLine(c, out, out, scratch);

@@ -55,8 +55,8 @@ TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradien
     b.Clear(table[f - 1]);
     for (int r = f; r >= 1; --r)
         for (int y = 0; y < b.Height(); ++y) {
-            const TSpan s = EllipseRowSpan(p.X - r, p.Y - r, p.X + r, p.Y + r, y);
-            for (int x = std::max(s.First, 0); x < std::min(s.Last, b.Width()); ++x) {
+            const TSpan s = EllipseRowSpan(p.x - r, p.y - r, p.x + r, p.y + r, y);
+            for (int x = std::max(s.first, 0); x < std::min(s.last, b.Width()); ++x) {
                 const TColor32 e = table[r - 1];
                 b.SetPixel(x, y, AlphaComponent(e) == 255 ? e : BlendOnto(e, b.Pixel(x, y)));
             }
@@ -67,14 +67,14 @@ TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradien
 // The oblique linear fill as described: every line drawn in full, s's side out to the edge,
 // e's side out to the edge, then the band, each in its colour.
 TBitmap32 PlainOblique(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
-    const bool pIsS = p.X < q.X;
+    const bool pIsS = p.x < q.x;
     const TPoint s = pIsS ? p : q, e = pIsS ? q : p;
     const int h = b.Height(), w = b.Width();
-    const double slope = std::abs(static_cast<double>(e.Y) - s.Y) / (e.X - s.X);
-    const int sign = s.Y < e.Y ? 1 : -1;
+    const double slope = std::abs(static_cast<double>(e.y) - s.y) / (e.x - s.x);
+    const int sign = s.y < e.y ? 1 : -1;
     auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
-    const int a = s.X + sign * round(s.Y * slope), a2 = s.X - sign * round((h - s.Y) * slope);
-    const int bt = e.X + sign * round(e.Y * slope), b2 = e.X - sign * round((h - e.Y) * slope);
+    const int a = s.x + sign * round(s.y * slope), a2 = s.x - sign * round((h - s.y) * slope);
+    const int bt = e.x + sign * round(e.y * slope), b2 = e.x - sign * round((h - e.y) * slope);
     const int n = bt - a + 1;
     item.SetTableLength(n);
     item.ComputeTable();
@@ -132,7 +132,7 @@ TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
                           {{0, 10}, {25, 9}}, {{-5, -8}, {30, 40}}, {{30, -8}, {-4, 40}}};
     for (const Case& c : cases) {
         const TBitmap32 b = Linear(24, 18, c.p, c.q, false, BlackToWhite());
-        const int dx = c.q.X > c.p.X ? 1 : -1, dy = c.q.Y > c.p.Y ? 1 : -1;
+        const int dx = c.q.x > c.p.x ? 1 : -1, dy = c.q.y > c.p.y ? 1 : -1;
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 24; ++x) {
                 ASSERT_NE(b.Pixel(x, y), kUnpainted) << "unpainted " << x << "," << y;
@@ -166,7 +166,7 @@ TEST(LinearGradientFill, ObliqueEqualsDrawingEveryLine) {
         const auto item = BlackToWhite(255, 90);
         ASSERT_EQ(Linear(start.Width(), start.Height(), c.p, c.q, c.reversed, item),
                   PlainOblique(start, c.p, c.q, c.reversed, item))
-            << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
+            << c.p.x << "," << c.p.y << " to " << c.q.x << "," << c.q.y;
     }
 }
 
@@ -204,7 +204,7 @@ TEST(RadialGradientFill, EqualsPaintingEveryDiscInFull) {
         const auto item = BlackToWhite(c.opacityAtStart, c.opacityAtEnd);
         ASSERT_EQ(Radial(start, c.p, c.q, c.reversed, item),
                   PlainRadial(start, c.p, c.q, c.reversed, item))
-            << c.p.X << "," << c.p.Y << " to " << c.q.X << "," << c.q.Y;
+            << c.p.x << "," << c.p.y << " to " << c.q.x << "," << c.q.y;
     }
 }
 

@@ -99,8 +99,8 @@ TEST(GradientItem, NewItemRunsFromForegroundToBackgroundMarkers) {
     TgmGradientItem item;
     EXPECT_EQ(item.FirstColour(), kBlack) << "before a table exists: the first stop";
     EXPECT_EQ(item.LastColour(), kWhite);
-    item.ForegroundColour = Color32(200, 0, 0);
-    item.BackgroundColour = Color32(0, 0, 100);
+    item.foregroundColour = Color32(200, 0, 0);
+    item.backgroundColour = Color32(0, 0, 100);
     item.SetTableLength(0); // ignored
     item.SetTableLength(-4);
     item.ComputeTable();

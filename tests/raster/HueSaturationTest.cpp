@@ -77,9 +77,9 @@ TEST(RGBToHLSInt, WholeDegreesAndSteps) {
     };
     for (const Case& c : cases) {
         const THLSInt hls = RGBToHLSInt(c.in);
-        EXPECT_EQ(hls.H, c.expected.H) << std::hex << c.in;
-        EXPECT_EQ(hls.L, c.expected.L) << std::hex << c.in;
-        EXPECT_EQ(hls.S, c.expected.S) << std::hex << c.in;
+        EXPECT_EQ(hls.h, c.expected.h) << std::hex << c.in;
+        EXPECT_EQ(hls.l, c.expected.l) << std::hex << c.in;
+        EXPECT_EQ(hls.s, c.expected.s) << std::hex << c.in;
     }
     EXPECT_EQ(HLSIntToColor32(0x40, 0, 77, 0), Gray32(77, 0x40));
 }
@@ -87,15 +87,15 @@ TEST(RGBToHLSInt, WholeDegreesAndSteps) {
 TEST(RGBToHSVInt, RoundsHalvesAwayFromZero) {
     // (0 − 1) × 60 / 120 = −0.5 rounds to −1, so the hue is 359, not 0.
     const THSVInt a = RGBToHSVInt(Color32(120, 0, 1));
-    EXPECT_EQ(a.H, 359);
-    EXPECT_EQ(a.S, 255);
-    EXPECT_EQ(a.V, 120);
+    EXPECT_EQ(a.h, 359);
+    EXPECT_EQ(a.s, 255);
+    EXPECT_EQ(a.v, 120);
     // 1 × 60 / 120 = +0.5 rounds to 1.
-    EXPECT_EQ(RGBToHSVInt(Color32(120, 1, 0)).H, 1);
+    EXPECT_EQ(RGBToHSVInt(Color32(120, 1, 0)).h, 1);
     // 255 × 1 / 2 = 127.5 rounds to 128.
-    EXPECT_EQ(RGBToHSVInt(Color32(2, 1, 1)).S, 128);
+    EXPECT_EQ(RGBToHSVInt(Color32(2, 1, 1)).s, 128);
     const THSVInt black = RGBToHSVInt(Gray32(0));
-    EXPECT_EQ(black.H + black.S + black.V, 0);
+    EXPECT_EQ(black.h + black.s + black.v, 0);
 }
 
 TEST(HueSaturation, DifferentSizesDoNothing) {

@@ -73,20 +73,20 @@ TEST(TgmHistogram, CountsMaximumAndEachChannelIgnoringAlpha) {
     picture.SetPixel(1, 0, Color32(10, 200, 30, 255));
     picture.SetPixel(2, 0, Color32(90, 20, 30, 7));
     const TgmHistogram h(picture);
-    EXPECT_EQ(h.Counts[0][30], 1);
-    EXPECT_EQ(h.Counts[0][200], 1);
-    EXPECT_EQ(h.Counts[0][90], 1);
-    EXPECT_EQ(h.Counts[1][10], 2);
-    EXPECT_EQ(h.Counts[2][20], 2);
-    EXPECT_EQ(h.Counts[3][30], 3);
+    EXPECT_EQ(h.counts[0][30], 1);
+    EXPECT_EQ(h.counts[0][200], 1);
+    EXPECT_EQ(h.counts[0][90], 1);
+    EXPECT_EQ(h.counts[1][10], 2);
+    EXPECT_EQ(h.counts[2][20], 2);
+    EXPECT_EQ(h.counts[3][30], 3);
     std::int64_t total = 0;
-    for (auto n : h.Counts[2]) total += n;
+    for (auto n : h.counts[2]) total += n;
     EXPECT_EQ(total, 3);
 
     const TBitmap32 photo = test::MakePhotoLike(123, 77);
     const TgmHistogram big(photo);
     std::int64_t reds = 0;
-    for (auto n : big.Counts[1]) reds += n;
+    for (auto n : big.counts[1]) reds += n;
     EXPECT_EQ(reds, 123 * 77) << "every row counted once, in parallel";
 }
 

@@ -64,7 +64,7 @@ TEST(TileOnto, RepeatsFromTheTopLeftUntilCovered) {
 
     // A blending tile is blended onto what is there.
     TBitmap32 veil(3, 3, 0x80000000);
-    veil.DrawMode = TDrawMode::dmBlend;
+    veil.drawMode = TDrawMode::dmBlend;
     TBitmap32 white(4, 4, 0xFFFFFFFF);
     TileOnto(white, veil);
     EXPECT_EQ(white, TBitmap32(4, 4, BlendOnto(0x80000000, 0xFFFFFFFF)));

@@ -25,8 +25,8 @@ TBitmap32 PlainMotionBlur(const TBitmap32& source, int radius, int angle) {
             };
             add(at(x, y));
             for (const TPoint& s : steps) {
-                add(at(x + s.X, y + s.Y));
-                add(at(x - s.X, y - s.Y));
+                add(at(x + s.x, y + s.y));
+                add(at(x - s.x, y - s.y));
             }
             const int taps = 2 * radius + 1;
             out.SetPixel(x, y, Color32(sum[2] / taps, sum[1] / taps, sum[0] / taps, sum[3] / taps));

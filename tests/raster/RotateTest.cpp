@@ -21,8 +21,8 @@ TEST(RotateQuarterTurn, PixelsGoWhereTheQuarterTurnsSay) {
 
 TEST(RotateQuarterTurn, TurnsUndoThemselvesAndKeepTheDrawSettings) {
     TBitmap32 picture = test::MakePhotoLike(9, 5, 3);
-    picture.DrawMode = TDrawMode::dmBlend;
-    picture.MasterAlpha = 90;
+    picture.drawMode = TDrawMode::dmBlend;
+    picture.masterAlpha = 90;
     EXPECT_EQ(RotateQuarterTurn(RotateQuarterTurn(picture, true), false), picture);
     EXPECT_EQ(
         RotateQuarterTurn(

@@ -88,8 +88,8 @@ TEST(EllipseRowSpan, RowsOutsideTheBoxAreEmpty) {
     EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, -1).IsEmpty());
     EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, 10).IsEmpty());
     const TSpan middle = EllipseRowSpan(0, 0, 10, 10, 5);
-    EXPECT_EQ(middle.First, 0);
-    EXPECT_EQ(middle.Last, 10);
+    EXPECT_EQ(middle.first, 0);
+    EXPECT_EQ(middle.last, 10);
 }
 
 TEST(FillPolygon, CoversPixelsWhoseCentresAreInside) {
@@ -155,8 +155,8 @@ TEST(SmallestCoveringRadii, AgreeWithTheDiscSpans) {
             for (int x = 0; x < 30; ++x) {
                 const int r = static_cast<int>(radii[static_cast<std::size_t>(x)]);
                 const TSpan covering = DiscRowSpan(c, r, y), smaller = DiscRowSpan(c, r - 1, y);
-                ASSERT_TRUE(covering.First <= x && x < covering.Last) << x << "," << y;
-                ASSERT_FALSE(smaller.First <= x && x < smaller.Last) << x << "," << y;
+                ASSERT_TRUE(covering.first <= x && x < covering.last) << x << "," << y;
+                ASSERT_FALSE(smaller.first <= x && x < smaller.last) << x << "," << y;
             }
         }
 }

@@ -101,8 +101,8 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     image->setOpacity(0.25);
     image->SetDesignFlags(dfNoRotate | dfNoMove);
     auto shadow = std::make_unique<TShadowEffect>();
-    shadow->Distance = 7;
-    shadow->Enabled = false;
+    shadow->distance = 7;
+    shadow->enabled = false;
     image->AddEffect(std::move(shadow));
     image->AddObject(ColourBlock(2, 2, 0xFFFFFFFF))->setPos(1, 1);
 
@@ -124,8 +124,8 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     EXPECT_EQ(rebuilt->Child(0)->pos(), QPointF(1, 1));
     const auto* effect = dynamic_cast<const TShadowEffect*>(rebuilt->FindEffect("shadow"));
     ASSERT_NE(effect, nullptr);
-    EXPECT_FALSE(effect->Enabled);
-    EXPECT_EQ(effect->Distance, 7);
+    EXPECT_FALSE(effect->enabled);
+    EXPECT_EQ(effect->distance, 7);
 
     EXPECT_EQ(ReadObjectText("not an object"), nullptr);
     EXPECT_EQ(ReadObjectText(R"({"kind":"unknown"})"), nullptr);
@@ -141,7 +141,7 @@ TEST(SceneDesign, FlagsDecideWhatTheSurfaceFindsAndSelects) {
     EXPECT_EQ(view.ObjectAt(QPoint(20, 20)), block);
     EXPECT_EQ(view.ObjectAt(QPoint(200, 150)), view.Page()) << "the page where nothing is";
     TSceneObject* selected = nullptr;
-    view.OnSelectionChanged = [&](TSceneObject* s) { selected = s; };
+    view.onSelectionChanged = [&](TSceneObject* s) { selected = s; };
     view.Select(block);
     EXPECT_EQ(selected, block);
     block->SetDesignFlags(dfNoSelect);

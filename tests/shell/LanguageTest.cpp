@@ -40,7 +40,7 @@ void Copy(const std::string& from, const std::string& to) {
 
 bool AllEnglish(const TTextTable& texts) {
     return std::all_of(TextKeys().begin(), TextKeys().end(),
-                       [&](const TTextKeyInfo& key) { return texts[key.Key] == key.English; });
+                       [&](const TTextKeyInfo& key) { return texts[key.key] == key.english; });
 }
 
 TEST(ChooseLanguage, MapsTheInterfaceLanguage) {
@@ -107,7 +107,7 @@ TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
         {TTextKey::STR_HINT, "Tips"}, // missing
     };
     for (const auto& [key, text] : expected)
-        EXPECT_EQ(texts[key], text) << TextKeys()[static_cast<int>(key)].Name;
+        EXPECT_EQ(texts[key], text) << TextKeys()[static_cast<int>(key)].name;
 
     // Each key missing from the file is one log line holding the text it keeps.
     const auto lines = log.Lines();

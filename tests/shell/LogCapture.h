@@ -13,26 +13,26 @@ namespace ornell::test {
 class LogCapture {
 public:
     LogCapture() {
-        if (const char* previous = std::getenv("ORNELL_LOG")) FPrevious = previous;
-        setenv("ORNELL_LOG", FPath.c_str(), 1);
+        if (const char* previous = std::getenv("ORNELL_LOG")) m_previous = previous;
+        setenv("ORNELL_LOG", m_path.c_str(), 1);
     }
     ~LogCapture() {
-        FPrevious.empty() ? unsetenv("ORNELL_LOG") : setenv("ORNELL_LOG", FPrevious.c_str(), 1);
+        m_previous.empty() ? unsetenv("ORNELL_LOG") : setenv("ORNELL_LOG", m_previous.c_str(), 1);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        std::ifstream in(FPath);
+        std::ifstream in(m_path);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
 
 private:
-    TempDir FDir;
-    std::string FPath = FDir / "log.txt";
-    std::string FPrevious;
+    TempDir m_dir;
+    std::string m_path = m_dir / "log.txt";
+    std::string m_previous;
 };
 
 } // namespace ornell::test

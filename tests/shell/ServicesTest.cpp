@@ -25,17 +25,17 @@ using test::TempDir;
 
 // What a message box showed before the test pressed one of its buttons.
 struct Shown {
-    QString Caption, Text;
-    QMessageBox::Icon Icon{};
-    bool HasOwner = false;
-    QMessageBox::StandardButtons Buttons;
+    QString caption, text;
+    QMessageBox::Icon icon{};
+    bool hasOwner = false;
+    QMessageBox::StandardButtons buttons;
     bool operator==(const Shown&) const = default;
 };
 
 void PrintTo(const Shown& shown, std::ostream* out) {
-    *out << '"' << shown.Caption.toStdString() << "\" \"" << shown.Text.toStdString() << "\" icon "
-         << shown.Icon << (shown.HasOwner ? " owned" : " no owner") << " buttons " << std::hex
-         << shown.Buttons.toInt();
+    *out << '"' << shown.caption.toStdString() << "\" \"" << shown.text.toStdString() << "\" icon "
+         << shown.icon << (shown.hasOwner ? " owned" : " no owner") << " buttons " << std::hex
+         << shown.buttons.toInt();
 }
 
 // Presses `button` on the next message box and reports what it showed.
@@ -73,7 +73,7 @@ TEST(MessageBoxes, CaptionsFollowTheTextTable) {
     const std::string savedQuery = query, savedWarn = warn;
     query = "询问";
     warn = "Achtung";
-    EXPECT_EQ(Press(QMessageBox::Ok, [] { Ask(nullptr, "?"); }).Caption, "询问");
+    EXPECT_EQ(Press(QMessageBox::Ok, [] { Ask(nullptr, "?"); }).caption, "询问");
     const Shown warning = Press(QMessageBox::Ok, [] { Warn("Careful"); });
     query = savedQuery;
     warn = savedWarn;
@@ -111,9 +111,9 @@ public:
         for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
             QDesktopServices::unsetUrlHandler(scheme);
     }
-    std::vector<QUrl> Opened;
+    std::vector<QUrl> opened;
 public slots:
-    void Open(const QUrl& url) { Opened.push_back(url); }
+    void Open(const QUrl& url) { opened.push_back(url); }
 };
 
 TEST(OpenDocument, OnlyWebAddressesAndExistingFiles) {
@@ -138,10 +138,10 @@ TEST(OpenDocument, OnlyWebAddressesAndExistingFiles) {
         UrlCatcher catcher;
         OpenDocument(text);
         if (expected.isEmpty()) {
-            EXPECT_TRUE(catcher.Opened.empty()) << text.toStdString();
+            EXPECT_TRUE(catcher.opened.empty()) << text.toStdString();
         } else {
-            ASSERT_EQ(catcher.Opened.size(), 1u) << text.toStdString();
-            EXPECT_EQ(catcher.Opened[0].toString(), expected);
+            ASSERT_EQ(catcher.opened.size(), 1u) << text.toStdString();
+            EXPECT_EQ(catcher.opened[0].toString(), expected);
         }
     }
 }

@@ -14,28 +14,28 @@ namespace ornell::test {
 class TestHttpServer {
 public:
     struct Request {
-        QByteArray Method;
-        QByteArray Target;                    // path and query, as sent
-        QMap<QByteArray, QByteArray> Headers; // names in lowercase
+        QByteArray method;
+        QByteArray target;                    // path and query, as sent
+        QMap<QByteArray, QByteArray> headers; // names in lowercase
     };
 
     TestHttpServer();
 
     // "http://127.0.0.1:<port>"
     QString Address() const;
-    void Answer(const QByteArray& path, const QByteArray& body) { FBodies[path] = body; }
-    void HangOn(const QByteArray& path) { FHanging.push_back(path); }
+    void Answer(const QByteArray& path, const QByteArray& body) { m_bodies[path] = body; }
+    void HangOn(const QByteArray& path) { m_hanging.push_back(path); }
 
-    const std::vector<Request>& Requests() const { return FRequests; }
+    const std::vector<Request>& Requests() const { return m_requests; }
 
 private:
     void Serve(QTcpSocket* socket);
 
-    QTcpServer FServer;
-    QMap<QByteArray, QByteArray> FBodies;
-    std::vector<QByteArray> FHanging;
-    std::vector<Request> FRequests;
-    QMap<QTcpSocket*, QByteArray> FPending;
+    QTcpServer m_server;
+    QMap<QByteArray, QByteArray> m_bodies;
+    std::vector<QByteArray> m_hanging;
+    std::vector<Request> m_requests;
+    QMap<QTcpSocket*, QByteArray> m_pending;
 };
 
 } // namespace ornell::test

@@ -46,7 +46,7 @@ TEST(UsageReport, TextAndAddress) {
 
 TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
     const TNetworkSettings inTests = NetworkSettingsFromEnvironment();
-    EXPECT_EQ(inTests.ReportServer + inTests.UpdateAddress + inTests.ConnectivityHost, "")
+    EXPECT_EQ(inTests.reportServer + inTests.updateAddress + inTests.connectivityHost, "")
         << "tests run with every server switched off";
     const char* variables[] = {"ORNELL_REPORT_SERVER", "ORNELL_UPDATE_URL",
                                "ORNELL_CONNECTIVITY_HOST"};
@@ -55,27 +55,27 @@ TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
     setenv("ORNELL_UPDATE_URL", "http://127.0.0.1:9/QuorvelCare.ini", 1);
     const TNetworkSettings chosen = NetworkSettingsFromEnvironment();
     for (const char* variable : variables) setenv(variable, "", 1);
-    EXPECT_EQ(defaults.ReportServer, kDefaultReportServer);
-    EXPECT_EQ(defaults.UpdateAddress, kDefaultUpdateAddress);
-    EXPECT_EQ(defaults.ConnectivityHost, kDefaultConnectivityHost);
-    EXPECT_EQ(chosen.UpdateAddress, "http://127.0.0.1:9/QuorvelCare.ini");
+    EXPECT_EQ(defaults.reportServer, kDefaultReportServer);
+    EXPECT_EQ(defaults.updateAddress, kDefaultUpdateAddress);
+    EXPECT_EQ(defaults.connectivityHost, kDefaultConnectivityHost);
+    EXPECT_EQ(chosen.updateAddress, "http://127.0.0.1:9/QuorvelCare.ini");
 }
 
 // A clock that lets a second pass at once.
 class FakeClock final : public TCheckerClock {
 public:
     explicit FakeClock(std::int64_t uptime)
-        : FNow(uptime) {}
-    std::int64_t TickCount() override { return FNow; }
-    void WaitOneSecond(const TStopSignal&) override { FNow += kSecond; }
+        : m_now(uptime) {}
+    std::int64_t TickCount() override { return m_now; }
+    void WaitOneSecond(const TStopSignal&) override { m_now += kSecond; }
 
 private:
-    std::int64_t FNow;
+    std::int64_t m_now;
 };
 
 struct Call {
-    bool IsReport;
-    std::int64_t Time;
+    bool isReport;
+    std::int64_t time;
 };
 
 // Runs the checker's work on this thread against a scripted network: each update check
@@ -85,8 +85,8 @@ std::vector<Call> RunScripted(std::int64_t uptime, std::vector<bool> updates) {
     std::vector<Call> calls;
     TThreadedChecker* self = nullptr;
     TCheckerSetup setup;
-    setup.FReportServer = "http://stat.example.org";
-    setup.FUpdateAddress = "http://www.example.org/QuorvelCare.ini";
+    setup.reportServer = "http://stat.example.org";
+    setup.updateAddress = "http://www.example.org/QuorvelCare.ini";
     TThreadedChecker checker(
         setup, clock, [&](const QString& address, const QString&, QByteArray& answer) {
             const bool isReport = address.contains("/phpnew/stat/index.php?info=");
@@ -106,12 +106,12 @@ std::vector<Call> RunScripted(std::int64_t uptime, std::vector<bool> updates) {
 TEST(ThreadedChecker, FirstRequestsWaitForTwoMinutesOfUptime) {
     const auto calls = RunScripted(60 * kSecond, {false});
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_TRUE(calls[0].IsReport);
-    EXPECT_FALSE(calls[1].IsReport);
-    EXPECT_EQ(calls[0].Time, 120 * kSecond);
+    EXPECT_TRUE(calls[0].isReport);
+    EXPECT_FALSE(calls[1].isReport);
+    EXPECT_EQ(calls[0].time, 120 * kSecond);
 
     const auto late = RunScripted(5 * kHour, {false});
-    EXPECT_EQ(late.at(0).Time, 5 * kHour) << "a system up for hours reports at once";
+    EXPECT_EQ(late.at(0).time, 5 * kHour) << "a system up for hours reports at once";
 }
 
 TEST(ThreadedChecker, WaitsAnHourAfterAFailureAndTwelveAfterASuccess) {
@@ -119,7 +119,7 @@ TEST(ThreadedChecker, WaitsAnHourAfterAFailureAndTwelveAfterASuccess) {
     const auto calls = RunScripted(start, {false, false, true, false});
     std::vector<std::int64_t> reports;
     for (const Call& call : calls)
-        if (call.IsReport) reports.push_back(call.Time - start);
+        if (call.isReport) reports.push_back(call.time - start);
     EXPECT_EQ(reports, (std::vector<std::int64_t>{0, kHour, 2 * kHour, 14 * kHour}));
     EXPECT_EQ(calls.size(), 8u) << "a report and an update check each round";
 }
@@ -137,11 +137,11 @@ TEST(ThreadedChecker, NothingHappensWithBothAddressesSwitchedOff) {
 // Counts the update notifications the checker posts.
 class Window : public QObject {
 public:
-    int Notifications = 0;
+    int notifications = 0;
 
 protected:
     void customEvent(QEvent* event) override {
-        if (event->type() == TThreadedChecker::kUpdateNotification) ++Notifications;
+        if (event->type() == TThreadedChecker::kUpdateNotification) ++notifications;
     }
 };
 
@@ -151,23 +151,23 @@ public:
     explicit StoredSettings(const std::string& id) {
         Bytes stored(kSettingsBlockSize, 0);
         std::copy(id.begin(), id.end(), stored.begin() + kUniqueIdOffset);
-        std::filesystem::create_directories(FConfig / "QuorvelOrnellPhoto");
-        WriteFileAtomically(FConfig / "QuorvelOrnellPhoto/Information", stored);
-        setenv("XDG_CONFIG_HOME", FConfig.Path().c_str(), 1);
+        std::filesystem::create_directories(m_config / "QuorvelOrnellPhoto");
+        WriteFileAtomically(m_config / "QuorvelOrnellPhoto/Information", stored);
+        setenv("XDG_CONFIG_HOME", m_config.Path().c_str(), 1);
     }
     ~StoredSettings() { unsetenv("XDG_CONFIG_HOME"); }
 
 private:
-    TempDir FConfig;
+    TempDir m_config;
 };
 
 TCheckerSetup SetupFor(const TestHttpServer& server, QObject* window) {
     TCheckerSetup setup;
-    setup.FUserAgent = "?\?\?\?>Quorvel Ornell Photo v2.5";
-    setup.FReportServer = server.Address();
-    setup.FUpdateAddress = server.Address() + "/QuorvelCare.ini";
-    setup.FNotifyWindow = window;
-    setup.FStartDelay = 0;
+    setup.userAgent = "?\?\?\?>Quorvel Ornell Photo v2.5";
+    setup.reportServer = server.Address();
+    setup.updateAddress = server.Address() + "/QuorvelCare.ini";
+    setup.notifyWindow = window;
+    setup.startDelay = 0;
     return setup;
 }
 
@@ -179,28 +179,28 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
     Window window;
     LogCapture log;
     TCheckerSetup setup = SetupFor(server, &window);
-    setup.FConnectivityHost = server.Address().mid(7); // "127.0.0.1:port"
+    setup.connectivityHost = server.Address().mid(7); // "127.0.0.1:port"
     TThreadedChecker checker(setup);
     checker.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Notifications == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.notifications == 1; }, 20000));
     checker.Stop();
 
     ASSERT_EQ(server.Requests().size(), 2u);
     const auto& report = server.Requests()[0];
-    EXPECT_EQ(report.Method, "GET");
+    EXPECT_EQ(report.method, "GET");
     const QByteArray prefix = "/phpnew/stat/index.php?info=";
-    ASSERT_TRUE(report.Target.startsWith(prefix + "dWlkPT8/Pz8+JnVwdGlt")) << report.Target.data();
-    const QByteArray encoded = report.Target.mid(prefix.size());
+    ASSERT_TRUE(report.target.startsWith(prefix + "dWlkPT8/Pz8+JnVwdGlt")) << report.target.data();
+    const QByteArray encoded = report.target.mid(prefix.size());
     EXPECT_TRUE(Matches(encoded, "[A-Za-z0-9+/]+={0,2}"));
     const QString text = QString::fromLatin1(QByteArray::fromBase64(encoded));
     EXPECT_TRUE(Matches(text, "uid=\\?\\?\\?\\?>&uptime=[0-9]+&nation=[0-9]+&lang=[0-9]+&sys=20&"
                               "version=OrnellPhoto1\\.7"))
         << text.toStdString();
     const auto& update = server.Requests()[1];
-    EXPECT_EQ(update.Target, "/QuorvelCare.ini");
+    EXPECT_EQ(update.target, "/QuorvelCare.ini");
     for (const auto& request : server.Requests()) {
-        EXPECT_EQ(request.Headers.value("user-agent"), "?\?\?\?>Quorvel Ornell Photo v2.5");
-        EXPECT_EQ(request.Headers.value("cache-control"), "no-cache");
+        EXPECT_EQ(request.headers.value("user-agent"), "?\?\?\?>Quorvel Ornell Photo v2.5");
+        EXPECT_EQ(request.headers.value("cache-control"), "no-cache");
     }
 
     const QString file = TThreadedChecker::LastUpdateFile();
@@ -229,14 +229,14 @@ TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
         gone.listen(QHostAddress::LocalHost);
         closedPort = gone.serverPort();
     }
-    setup.FConnectivityHost = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+    setup.connectivityHost = QStringLiteral("127.0.0.1:%1").arg(closedPort);
     TThreadedChecker checker(setup);
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, 20000));
     QTest::qWait(200);
     checker.Stop();
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.Notifications, 0);
+    EXPECT_EQ(window.notifications, 0);
     const auto lines = log.Lines();
     EXPECT_EQ(std::count_if(
                   lines.begin(), lines.end(),

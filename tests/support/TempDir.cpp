@@ -11,12 +11,12 @@ TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/ornell-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
-    FPath = pattern + "/";
+    m_path = pattern + "/";
 }
 
 TempDir::~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 void WriteText(const std::string& path, const std::string& text) {

@@ -13,11 +13,11 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     // The folder, ending in "/".
-    const std::string& Path() const { return FPath; }
-    std::string operator/(const std::string& name) const { return FPath + name; }
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + name; }
 
 private:
-    std::string FPath;
+    std::string m_path;
 };
 
 void WriteText(const std::string& path, const std::string& text);

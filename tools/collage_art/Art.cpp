@@ -63,10 +63,10 @@ ornell::TBitmap32 Render(int w, int h, const Shader& shader, int n) {
 }
 
 TileNoise::TileNoise(int cells, std::uint32_t seed)
-    : FCells(cells)
-    , FValues(static_cast<std::size_t>(cells) * cells) {
+    : m_cells(cells)
+    , m_values(static_cast<std::size_t>(cells) * cells) {
     std::uint32_t state = seed * 2654435761u + 12345u;
-    for (double& v : FValues) {
+    for (double& v : m_values) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
@@ -75,11 +75,11 @@ TileNoise::TileNoise(int cells, std::uint32_t seed)
 }
 
 double TileNoise::At(double x, double y, double size) const {
-    const double fx = Wrap(x, size) / size * FCells, fy = Wrap(y, size) / size * FCells;
+    const double fx = Wrap(x, size) / size * m_cells, fy = Wrap(y, size) / size * m_cells;
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const double tx = SmoothStep(0, 1, fx - x0), ty = SmoothStep(0, 1, fy - y0);
     auto v = [&](int i, int j) {
-        return FValues[static_cast<std::size_t>((j % FCells) * FCells + (i % FCells))];
+        return m_values[static_cast<std::size_t>((j % m_cells) * m_cells + (i % m_cells))];
     };
     const double top = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * tx;
     const double bottom = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * tx;
@@ -88,12 +88,12 @@ double TileNoise::At(double x, double y, double size) const {
 
 TileFractal::TileFractal(int octaves, std::uint32_t seed) {
     for (int i = 0; i < octaves; ++i)
-        FOctaves.emplace_back(4 << i, seed + static_cast<std::uint32_t>(i));
+        m_octaves.emplace_back(4 << i, seed + static_cast<std::uint32_t>(i));
 }
 
 double TileFractal::At(double x, double y, double size) const {
     double sum = 0, weight = 1, total = 0;
-    for (const TileNoise& octave : FOctaves) {
+    for (const TileNoise& octave : m_octaves) {
         sum += octave.At(x, y, size) * weight;
         total += weight;
         weight /= 2;

@@ -46,8 +46,8 @@ public:
     double At(double x, double y, double size) const;
 
 private:
-    int FCells;
-    std::vector<double> FValues;
+    int m_cells;
+    std::vector<double> m_values;
 };
 
 // Octaves of tiling noise with 4, 8, 16 ... cells, each half as strong; values in [0, 1].
@@ -57,7 +57,7 @@ public:
     double At(double x, double y, double size) const;
 
 private:
-    std::vector<TileNoise> FOctaves;
+    std::vector<TileNoise> m_octaves;
 };
 
 // A description file: each line's words, without comments and blank lines, with the line

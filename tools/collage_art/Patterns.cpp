@@ -71,58 +71,58 @@ std::vector<std::pair<int, int>> Split(int first, int last, const std::vector<in
 class TreeParser {
 public:
     TreeParser(const std::string& text, Draft& draft)
-        : FText(text)
-        , FDraft(draft) {}
+        : m_text(text)
+        , m_draft(draft) {}
 
     void Parse() {
-        Node(FDraft.area);
-        if (FPos != FText.size()) throw Mistake("unexpected '" + FText.substr(FPos) + "'");
+        Node(m_draft.area);
+        if (m_pos != m_text.size()) throw Mistake("unexpected '" + m_text.substr(m_pos) + "'");
     }
 
 private:
-    char Peek() const { return FPos < FText.size() ? FText[FPos] : '\0'; }
+    char Peek() const { return m_pos < m_text.size() ? m_text[m_pos] : '\0'; }
     void Expect(char c) {
-        if (Peek() != c) throw Mistake(std::string("expected '") + c + "' in " + FText);
-        ++FPos;
+        if (Peek() != c) throw Mistake(std::string("expected '") + c + "' in " + m_text);
+        ++m_pos;
     }
 
     // A node with its parts laid out in `box`; parsing and placing in one walk.
     void Node(const TRect& box) {
         const char c = Peek();
         if (c == '*') {
-            ++FPos;
-            auto shape = std::make_unique<TRectPuzzleShape>(FDraft.width, FDraft.height);
-            shape->SetFillColor(FDraft.NextColour());
+            ++m_pos;
+            auto shape = std::make_unique<TRectPuzzleShape>(m_draft.width, m_draft.height);
+            shape->SetFillColor(m_draft.NextColour());
             shape->SetDesignRect(box);
-            FDraft.pattern.AddShape(std::move(shape));
+            m_draft.pattern.AddShape(std::move(shape));
             return;
         }
-        if (c != 'H' && c != 'V') throw Mistake("expected *, H( or V( in " + FText);
-        ++FPos;
+        if (c != 'H' && c != 'V') throw Mistake("expected *, H( or V( in " + m_text);
+        ++m_pos;
         Expect('(');
         // The parts are read once to learn the weights, then again to place them.
-        const std::size_t start = FPos;
+        const std::size_t start = m_pos;
         std::vector<int> weights;
         SkipParts(weights);
-        const auto parts = c == 'H' ? Split(box.Left, box.Right, weights, FDraft.gap)
-                                    : Split(box.Top, box.Bottom, weights, FDraft.gap);
-        FPos = start;
+        const auto parts = c == 'H' ? Split(box.left, box.right, weights, m_draft.gap)
+                                    : Split(box.top, box.bottom, weights, m_draft.gap);
+        m_pos = start;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             Weight();
             const auto [a, b] = parts[i];
-            Node(c == 'H' ? TRect{a, box.Top, b, box.Bottom} : TRect{box.Left, a, box.Right, b});
+            Node(c == 'H' ? TRect{a, box.top, b, box.bottom} : TRect{box.left, a, box.right, b});
             if (i + 1 < parts.size()) Expect(',');
         }
         Expect(')');
     }
 
     int Weight() {
-        std::size_t digits = FPos;
-        while (digits < FText.size() && std::isdigit(static_cast<unsigned char>(FText[digits])))
+        std::size_t digits = m_pos;
+        while (digits < m_text.size() && std::isdigit(static_cast<unsigned char>(m_text[digits])))
             ++digits;
-        if (digits == FPos || digits >= FText.size() || FText[digits] != ':') return 1;
-        const int w = ToInt(FText.substr(FPos, digits - FPos));
-        FPos = digits + 1;
+        if (digits == m_pos || digits >= m_text.size() || m_text[digits] != ':') return 1;
+        const int w = ToInt(m_text.substr(m_pos, digits - m_pos));
+        m_pos = digits + 1;
         return w;
     }
 
@@ -130,33 +130,33 @@ private:
         for (;;) {
             weights.push_back(Weight());
             int depth = 0;
-            while (FPos < FText.size()) {
-                const char c = FText[FPos];
+            while (m_pos < m_text.size()) {
+                const char c = m_text[m_pos];
                 if (depth == 0 && (c == ',' || c == ')')) break;
                 if (c == '(') ++depth;
                 if (c == ')') --depth;
-                ++FPos;
+                ++m_pos;
             }
             if (Peek() == ',') {
-                ++FPos;
+                ++m_pos;
                 continue;
             }
-            if (Peek() != ')') throw Mistake("unclosed ( in " + FText);
+            if (Peek() != ')') throw Mistake("unclosed ( in " + m_text);
             return;
         }
     }
 
-    std::string FText;
-    Draft& FDraft;
-    std::size_t FPos = 0;
+    std::string m_text;
+    Draft& m_draft;
+    std::size_t m_pos = 0;
 };
 
 // N polygons across the area whose inner dividing edges lean by `slant` pixels from one side
 // to the other; `across` chooses side by side (true) or one above another.
 void AddStrips(Draft& draft, int count, int slant, bool across) {
     const TRect& a = draft.area;
-    const auto parts = across ? Split(a.Left, a.Right, std::vector<int>(count, 1), draft.gap)
-                              : Split(a.Top, a.Bottom, std::vector<int>(count, 1), draft.gap);
+    const auto parts = across ? Split(a.left, a.right, std::vector<int>(count, 1), draft.gap)
+                              : Split(a.top, a.bottom, std::vector<int>(count, 1), draft.gap);
     for (int i = 0; i < count; ++i) {
         // "Near" is the top (strips) or left (bands) end of a dividing edge.
         int startNear = parts[static_cast<std::size_t>(i)].first, startFar = startNear;
@@ -169,14 +169,14 @@ void AddStrips(Draft& draft, int count, int slant, bool across) {
             endNear += slant / 2;
             endFar -= slant / 2;
         }
-        const std::vector<TPoint> points = across ? std::vector<TPoint>{{startNear, a.Top},
-                                                                        {endNear, a.Top},
-                                                                        {endFar, a.Bottom},
-                                                                        {startFar, a.Bottom}}
-                                                  : std::vector<TPoint>{{a.Left, startNear},
-                                                                        {a.Right, startFar},
-                                                                        {a.Right, endFar},
-                                                                        {a.Left, endNear}};
+        const std::vector<TPoint> points = across ? std::vector<TPoint>{{startNear, a.top},
+                                                                        {endNear, a.top},
+                                                                        {endFar, a.bottom},
+                                                                        {startFar, a.bottom}}
+                                                  : std::vector<TPoint>{{a.left, startNear},
+                                                                        {a.right, startFar},
+                                                                        {a.right, endFar},
+                                                                        {a.left, endNear}};
         auto shape = std::make_unique<TPolygonPuzzleShape>(draft.width, draft.height);
         shape->SetFillColor(draft.NextColour());
         shape->SetPoints(points);
@@ -189,21 +189,21 @@ std::unique_ptr<TPuzzleShape> MakeBlob(const Draft& draft, TPoint centre, int ra
                                        double bulge) {
     auto at = [&](int i) {
         const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / n;
-        return TPoint{RoundToInt(centre.X + radius * std::cos(angle)),
-                      RoundToInt(centre.Y + radius * std::sin(angle))};
+        return TPoint{RoundToInt(centre.x + radius * std::cos(angle)),
+                      RoundToInt(centre.y + radius * std::sin(angle))};
     };
     auto shape = std::make_unique<TClosedCurvePuzzleShape>(draft.width, draft.height);
     shape->SetGeometry(centre, at(0), n);
     // Straight edges first; then each edge's two inner control points move outward.
     for (int i = 0; i < n; ++i) {
         const TPoint a = at(i), b = at(i + 1);
-        const double dx = b.X - a.X, dy = b.Y - a.Y, length = std::hypot(dx, dy);
-        const double mx = (a.X + b.X) / 2.0 - centre.X, my = (a.Y + b.Y) / 2.0 - centre.Y;
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        const double mx = (a.x + b.x) / 2.0 - centre.x, my = (a.y + b.y) / 2.0 - centre.y;
         const double out = std::hypot(mx, my);
         const double ox = bulge * length * mx / out, oy = bulge * length * my / out;
-        shape->SetHandle(3 * i + 1, {RoundToInt(a.X + dx / 3 + ox), RoundToInt(a.Y + dy / 3 + oy)});
+        shape->SetHandle(3 * i + 1, {RoundToInt(a.x + dx / 3 + ox), RoundToInt(a.y + dy / 3 + oy)});
         shape->SetHandle(3 * i + 2,
-                         {RoundToInt(a.X + 2 * dx / 3 + ox), RoundToInt(a.Y + 2 * dy / 3 + oy)});
+                         {RoundToInt(a.x + 2 * dx / 3 + ox), RoundToInt(a.y + 2 * dy / 3 + oy)});
     }
     return shape;
 }
@@ -211,22 +211,22 @@ std::unique_ptr<TPuzzleShape> MakeBlob(const Draft& draft, TPoint centre, int ra
 class Generator {
 public:
     explicit Generator(std::string outFolder)
-        : FOut(std::move(outFolder)) {}
+        : m_out(std::move(outFolder)) {}
 
     void Line(std::vector<std::string> words) {
         const std::string command = words[0];
         if (command == "colour") {
             Need(words, 3);
-            FNames[words[1]] = static_cast<TColor32>(std::stoul(words[2], nullptr, 16));
+            m_names[words[1]] = static_cast<TColor32>(std::stoul(words[2], nullptr, 16));
             return;
         }
         if (command == "pattern") return StartPattern(words);
-        if (!FDraft) throw Mistake("'" + command + "' before the first pattern");
-        Draft& d = *FDraft;
+        if (!m_draft) throw Mistake("'" + command + "' before the first pattern");
+        Draft& d = *m_draft;
         // A trailing colour name colours the shape; otherwise the cycle does.
         std::optional<TColor32> colour;
-        if (words.size() > 1 && FNames.count(words.back())) {
-            colour = FNames[words.back()];
+        if (words.size() > 1 && m_names.count(words.back())) {
+            colour = m_names[words.back()];
             words.pop_back();
         }
         auto add = [&](std::unique_ptr<TPuzzleShape> shape) {
@@ -283,7 +283,7 @@ public:
     void Finish() {
         FinishPattern();
         for (int n = 1; n <= 97; ++n)
-            if (n != 39 && !FNumbers.count(n))
+            if (n != 39 && !m_numbers.count(n))
                 throw Mistake("pattern " + std::to_string(n) + " is missing");
     }
 
@@ -296,17 +296,17 @@ private:
     void StartPattern(const std::vector<std::string>& words) {
         FinishPattern();
         if (words.size() < 3) throw Mistake("pattern NUMBER WxH ...");
-        FDraft = std::make_unique<Draft>();
-        Draft& d = *FDraft;
+        m_draft = std::make_unique<Draft>();
+        Draft& d = *m_draft;
         d.number = ToInt(words[1]);
-        if (d.number < 1 || d.number > 9999 || d.number == 39 || !FNumbers.insert(d.number).second)
+        if (d.number < 1 || d.number > 9999 || d.number == 39 || !m_numbers.insert(d.number).second)
             throw Mistake("pattern number " + words[1] + " is not free");
         const auto x = words[2].find('x');
         if (x == std::string::npos) throw Mistake("canvas size WxH expected: " + words[2]);
         d.width = ToInt(words[2].substr(0, x));
         d.height = ToInt(words[2].substr(x + 1));
-        d.colours = {FNames.at("pink"), FNames.at("yellow"), FNames.at("green"), FNames.at("teal"),
-                     FNames.at("blue")};
+        d.colours = {m_names.at("pink"), m_names.at("yellow"), m_names.at("green"), m_names.at("teal"),
+                     m_names.at("blue")};
         for (std::size_t i = 3; i < words.size(); ++i) {
             if (words[i] == "margin" && i + 1 < words.size()) {
                 d.margin = ToInt(words[++i]);
@@ -315,8 +315,8 @@ private:
             } else if (words[i] == "colours") {
                 d.colours.clear();
                 while (++i < words.size()) {
-                    if (!FNames.count(words[i])) throw Mistake("unknown colour " + words[i]);
-                    d.colours.push_back(FNames[words[i]]);
+                    if (!m_names.count(words[i])) throw Mistake("unknown colour " + words[i]);
+                    d.colours.push_back(m_names[words[i]]);
                 }
             } else {
                 throw Mistake("unknown pattern setting " + words[i]);
@@ -327,29 +327,29 @@ private:
     }
 
     void FinishPattern() {
-        if (!FDraft) return;
-        const Draft& d = *FDraft;
+        if (!m_draft) return;
+        const Draft& d = *m_draft;
         const std::string name = "Pattern" + std::string(4 - std::to_string(d.number).size(), '0') +
                                  std::to_string(d.number);
         if (d.pattern.ShapeCount() < 2) throw Mistake(name + " has fewer than 2 shapes");
         for (int i = 0; i < d.pattern.ShapeCount(); ++i) {
             const TPuzzleShape& shape = d.pattern.Shape(i);
             const TRect& b = shape.Bounds();
-            if (shape.Mask().Empty() || b.Left < 0 || b.Top < 0 || b.Right >= d.width ||
-                b.Bottom >= d.height)
+            if (shape.Mask().Empty() || b.left < 0 || b.top < 0 || b.right >= d.width ||
+                b.bottom >= d.height)
                 throw Mistake(name + ": shape " + std::to_string(i + 1) +
                               " has no area or leaves the canvas");
         }
         Bytes bytes;
         d.pattern.SaveToStream(bytes);
-        WriteFileAtomically(FOut + "/" + name + ".ppdf", bytes);
-        FDraft.reset();
+        WriteFileAtomically(m_out + "/" + name + ".ppdf", bytes);
+        m_draft.reset();
     }
 
-    std::string FOut;
-    std::map<std::string, TColor32> FNames;
-    std::set<int> FNumbers;
-    std::unique_ptr<Draft> FDraft;
+    std::string m_out;
+    std::map<std::string, TColor32> m_names;
+    std::set<int> m_numbers;
+    std::unique_ptr<Draft> m_draft;
 };
 
 } // namespace
