@@ -4,8 +4,8 @@
 
 namespace ornell::bench {
 
-const TBitmap32& TwelveMegapixels() {
-    static const TBitmap32 picture = test::MakePhotoLike(4000, 3000, 7);
+const Bitmap32& TwelveMegapixels() {
+    static const Bitmap32 picture = test::MakePhotoLike(4000, 3000, 7);
     return picture;
 }
 

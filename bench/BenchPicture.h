@@ -5,6 +5,6 @@
 namespace ornell::bench {
 
 // The 12-megapixel (4000 x 3000) photograph-like picture every benchmark works on, made once.
-const TBitmap32& TwelveMegapixels();
+const Bitmap32& TwelveMegapixels();
 
 } // namespace ornell::bench

@@ -12,7 +12,7 @@ namespace {
 // The yardstick for per-pixel operations: one plain copy of the picture.
 void BM_Copy(benchmark::State& state) {
     for (auto _ : state) {
-        TBitmap32 copy = TwelveMegapixels();
+        Bitmap32 copy = TwelveMegapixels();
         benchmark::DoNotOptimize(copy.Bits());
     }
 }
@@ -20,10 +20,10 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 
 // The recursive Gaussian's cost does not grow with the radius.
 void BM_GaussianBlurRecursive(benchmark::State& state) {
-    TgmGimpGaussianBlur blur;
+    GaussianBlurFilter blur;
     blur.horizontalRadius = blur.verticalRadius = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        TBitmap32 picture = TwelveMegapixels();
+        Bitmap32 picture = TwelveMegapixels();
         blur.Execute(picture);
         benchmark::DoNotOptimize(picture.Bits());
     }
@@ -31,11 +31,11 @@ void BM_GaussianBlurRecursive(benchmark::State& state) {
 BENCHMARK(BM_GaussianBlurRecursive)->Arg(5)->Arg(30)->Arg(240)->Unit(benchmark::kMillisecond);
 
 void BM_GaussianBlurRunLength(benchmark::State& state) {
-    TgmGimpGaussianBlur blur;
+    GaussianBlurFilter blur;
     blur.horizontalRadius = blur.verticalRadius = static_cast<double>(state.range(0));
-    blur.method = TgmGimpGaussianBlur::TMethod::RunLength;
+    blur.method = GaussianBlurFilter::Method::RunLength;
     for (auto _ : state) {
-        TBitmap32 picture = TwelveMegapixels();
+        Bitmap32 picture = TwelveMegapixels();
         blur.Execute(picture);
         benchmark::DoNotOptimize(picture.Bits());
     }
@@ -43,8 +43,8 @@ void BM_GaussianBlurRunLength(benchmark::State& state) {
 BENCHMARK(BM_GaussianBlurRunLength)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_MotionBlur(benchmark::State& state) {
-    const TBitmap32& source = TwelveMegapixels();
-    TBitmap32 out(source.Width(), source.Height());
+    const Bitmap32& source = TwelveMegapixels();
+    Bitmap32 out(source.Width(), source.Height());
     for (auto _ : state) {
         MotionBlur(source, out, 10, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(out.Bits());
@@ -54,7 +54,7 @@ BENCHMARK(BM_MotionBlur)->Arg(0)->Arg(90)->Arg(30)->Unit(benchmark::kMillisecond
 
 // Thousands of nested discs and ellipses over the whole picture.
 void BM_RadialRamp(benchmark::State& state) {
-    TBitmap32 picture(4000, 3000);
+    Bitmap32 picture(4000, 3000);
     for (auto _ : state) {
         RadialRamp(picture, {2000, 1500}, {4800, 3600}, 0xFFFFFFFF, 0xFF000000);
         benchmark::DoNotOptimize(picture.Bits());
@@ -63,7 +63,7 @@ void BM_RadialRamp(benchmark::State& state) {
 BENCHMARK(BM_RadialRamp)->Unit(benchmark::kMillisecond);
 
 void BM_EllipseVignette(benchmark::State& state) {
-    TBitmap32 picture(4000, 3000);
+    Bitmap32 picture(4000, 3000);
     for (auto _ : state) {
         EllipseVignette(picture, {-400, -300}, {4399, 3299}, 1200, 0xFFFFFFFF, 0xFF6F6F6F);
         benchmark::DoNotOptimize(picture.Bits());

@@ -11,8 +11,8 @@ namespace ornell::bench {
 namespace {
 
 void RunFilter(benchmark::State& state, std::string_view name) {
-    const TBitmap32& picture = TwelveMegapixels();
-    TRandom random(1);
+    const Bitmap32& picture = TwelveMegapixels();
+    Random random(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(ApplyFilterByName(picture, name, {random, false}));
 }

@@ -9,9 +9,9 @@ namespace {
 
 // The yardstick for per-pixel operations: one plain copy of the picture.
 void BM_Copy(benchmark::State& state) {
-    const TBitmap32& picture = TwelveMegapixels();
+    const Bitmap32& picture = TwelveMegapixels();
     for (auto _ : state) {
-        TBitmap32 copy = picture;
+        Bitmap32 copy = picture;
         benchmark::DoNotOptimize(copy.Bits());
     }
 }

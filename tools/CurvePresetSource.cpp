@@ -32,13 +32,13 @@ bool Expect(const std::string& text, std::size_t& at, std::string_view what) {
 
 // Points go into slot (x + 8) div 16, where the curves editor puts a point added at x; a
 // point never goes before the one listed ahead of it.
-void SetPoints(TgmCurves& curves, int channel, const std::string& text, int lineNumber) {
+void SetPoints(CurvesModel& curves, int channel, const std::string& text, int lineNumber) {
     auto fail = [&](const std::string& why) {
         throw std::runtime_error("line " + std::to_string(lineNumber) + ": " + why + " in '" +
                                  text + "'");
     };
     if (text == "=") return;
-    TCurveChannel& c = curves.Channel(channel);
+    CurveChannel& c = curves.Channel(channel);
     c.points.fill({-1, -1});
     int previousSlot = -1;
     for (std::size_t at = 0; at < text.size();) {
@@ -57,8 +57,8 @@ void SetPoints(TgmCurves& curves, int channel, const std::string& text, int line
 
 } // namespace
 
-std::vector<TCurvePreset> ParseCurvePresets(std::string_view text) {
-    std::vector<TCurvePreset> presets;
+std::vector<CurvePreset> ParseCurvePresets(std::string_view text) {
+    std::vector<CurvePreset> presets;
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -69,7 +69,7 @@ std::vector<TCurvePreset> ParseCurvePresets(std::string_view text) {
         if (cells.size() != 5 || cells[0].empty())
             throw std::runtime_error("line " + std::to_string(number) +
                                      ": expected a name and four channels");
-        TCurvePreset preset{cells[0] + ".gcv", TgmCurves()};
+        CurvePreset preset{cells[0] + ".gcv", CurvesModel()};
         for (int channel = 0; channel < 4; ++channel) {
             SetPoints(preset.curves, channel, cells[channel + 1], number);
             preset.curves.CalculateCurve(channel);

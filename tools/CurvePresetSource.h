@@ -10,14 +10,14 @@ namespace ornell {
 
 // One line of assets/CurvePresets.txt: a preset's file name and its curves, every channel
 // smooth and calculated from its points.
-struct TCurvePreset {
+struct CurvePreset {
     std::string fileName; // "Argenta1.gcv"
-    TgmCurves curves;
+    CurvesModel curves;
 };
 
 // The presets of the table text in order. Throws std::runtime_error naming the line when a
 // line is not "Name | value | red | green | blue" with each channel "=" or points "(x, y)"
 // with x and y in 0..255.
-std::vector<TCurvePreset> ParseCurvePresets(std::string_view text);
+std::vector<CurvePreset> ParseCurvePresets(std::string_view text);
 
 } // namespace ornell

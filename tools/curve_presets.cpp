@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
         const auto text = ReadFileBytes(argv[1], 1 << 20);
         if (!text) throw std::runtime_error("cannot read the table");
         const std::string folder = std::string(argv[2]) + "/";
-        for (const TCurvePreset& preset :
+        for (const CurvePreset& preset :
              ParseCurvePresets({reinterpret_cast<const char*>(text->data()), text->size()})) {
-            TCurvesDocument document;
+            CurvesDocument document;
             document.table = BuildToneTable(preset.curves, 3);
             document.curves = preset.curves;
             WriteFileAtomically(folder + preset.fileName, WriteCurvesFile(document));

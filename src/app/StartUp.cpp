@@ -1,12 +1,12 @@
 #include "app/StartUp.h"
 
+#include "app/ProgramMode.h"
 #include "collagewindows/CollageWindow.h"
 #include "common/Log.h"
 #include "editor/PicDesigner.h"
 #include "editor/PictureFiles.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
-#include "app/ProgramMode.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
@@ -26,10 +26,10 @@ void PrepareProcess(int argc, const char* const* argv) {
 std::unique_ptr<QMainWindow> CreateMainWindow(bool photoJoin) {
     if (photoJoin) {
         SetApplicationTitle(QString::fromUtf8(kCollageTitle));
-        return std::make_unique<TfrmPhotoJoin>();
+        return std::make_unique<CollageWindow>();
     }
     SetApplicationTitle(QString::fromUtf8(kEditorTitle));
-    return std::make_unique<TfrmPicDesigner>();
+    return std::make_unique<EditorWindow>();
 }
 
 int RunOrnellPhoto(int argc, char** argv) {
@@ -42,7 +42,7 @@ int RunOrnellPhoto(int argc, char** argv) {
     // A picture named on the command line opens as if dropped on the editor, once the
     // window has its size.
     const QString picture = PictureArgument(QApplication::arguments());
-    if (auto* editor = dynamic_cast<TfrmPicDesigner*>(window.get()); editor && !picture.isEmpty())
+    if (auto* editor = dynamic_cast<EditorWindow*>(window.get()); editor && !picture.isEmpty())
         QTimer::singleShot(0, editor, [editor, picture] { editor->OpenDroppedFiles({picture}); });
     return application.exec();
 }

@@ -29,7 +29,7 @@ double ParseDouble(const std::string& text, const std::string& what, double min,
     return value;
 }
 
-TColor32 ParseColour(const std::string& text, const std::string& what) {
+Color32 ParseColour(const std::string& text, const std::string& what) {
     const std::string digits = !text.empty() && text[0] == '#' ? text.substr(1) : text;
     std::uint32_t value = 0;
     const auto [end, error] =

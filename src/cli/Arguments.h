@@ -13,7 +13,7 @@ namespace ornell::cli {
 int ParseInt(const std::string& text, const std::string& what, int min, int max);
 double ParseDouble(const std::string& text, const std::string& what, double min, double max);
 // "RRGGBB" (opaque) or "AARRGGBB", with or without a leading "#".
-TColor32 ParseColour(const std::string& text, const std::string& what);
+Color32 ParseColour(const std::string& text, const std::string& what);
 
 // Removes "OPTION VALUE" (OPTION spelt out, as "--seed" or "-o") from args and gives VALUE
 // (nothing when absent).

@@ -4,7 +4,7 @@ namespace ornell::cli {
 
 void AddBasicOperations(OperationTable& table) {
     table.push_back({"copy", "", "the picture unchanged, converted by the output's extension", 0, 0,
-                     [](TBitmap32 picture, const auto&, auto&) { return picture; }});
+                     [](Bitmap32 picture, const auto&, auto&) { return picture; }});
 }
 
 } // namespace ornell::cli

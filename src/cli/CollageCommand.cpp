@@ -50,7 +50,7 @@ int RunCollagePattern(Arguments args) {
     for (const std::string& picture : pictures) CheckCollagePicture(picture);
     const Bytes pattern = ReadPatternBytes(args[0]);
 
-    TPatternCollage collage;
+    PatternCollage collage;
     const FramePieces pieces = ReadBuiltinFrame(frame);
     collage.SetFrame(&pieces.corner, &pieces.edge);
     if (!collage.SetCanvasWidth(width) || !collage.SetCanvasHeight(height))
@@ -63,11 +63,11 @@ int RunCollagePattern(Arguments args) {
     if (!collage.LoadPattern(pattern))
         throw Failure("cannot read " + args[0] + ": not a pattern file, or damaged");
     // The pictures go to the shapes in order, as "Add Images" fills an empty pattern.
-    TPatternPuzzle& shapes = collage.Pattern();
+    PatternPuzzle& shapes = collage.Pattern();
     const std::size_t given =
         std::min(pictures.size(), static_cast<std::size_t>(shapes.ShapeCount()));
     for (std::size_t i = 0; i < given; ++i) {
-        const TBitmap32 picture = ReadPicture(pictures[i]);
+        const Bitmap32 picture = ReadPicture(pictures[i]);
         shapes.Shape(static_cast<int>(i)).SetImage(&picture);
     }
     collage.Render();
@@ -82,9 +82,9 @@ int RunCollageJoint(Arguments args) {
     const int border = ParseInt(args[1], "the border", 0, 100);
     const std::string& out = args[2];
     CheckPictureName(out);
-    TImageJoint joint;
-    joint.SetArrangement(args[0] == "horizontal" ? TJointArrangement::Horizontal
-                                                 : TJointArrangement::Vertical);
+    ImageJoint joint;
+    joint.SetArrangement(args[0] == "horizontal" ? JointArrangement::Horizontal
+                                                 : JointArrangement::Vertical);
     joint.SetBorderWidth(border);
     if (colour) joint.SetBorderColor(ParseColour(*colour, "--colour"));
     for (auto it = args.begin() + 3; it != args.end(); ++it) {

@@ -15,7 +15,7 @@ bool EndsWithPatternExtension(const std::string& name) {
     return AsciiLower(name).ends_with(".ppdf");
 }
 
-TBitmap32 FramePiece(const std::string& member) {
+Bitmap32 FramePiece(const std::string& member) {
     Bytes png;
     if (!ExtractResourceFile("ZEP_Frames", "bin", member, png))
         throw Failure("the built-in frame piece " + member + " is missing");
@@ -45,12 +45,12 @@ FramePieces ReadBuiltinFrame(int n) {
     return {FramePiece(name + " TopLeft.png"), FramePiece(name + " Top.png")};
 }
 
-TBitmap32 FlattenForFile(const TBitmap32& picture, const std::string& path) {
-    const TPictureFormat format = FormatOfExtension(path);
-    if (format != TPictureFormat::JPEG && format != TPictureFormat::BMP) return picture;
-    TBitmap32 flat(picture.Width(), picture.Height(), 0xFFFFFFFF);
-    TBitmap32 over = picture;
-    over.drawMode = TDrawMode::dmBlend;
+Bitmap32 FlattenForFile(const Bitmap32& picture, const std::string& path) {
+    const PictureFormat format = FormatOfExtension(path);
+    if (format != PictureFormat::JPEG && format != PictureFormat::BMP) return picture;
+    Bitmap32 flat(picture.Width(), picture.Height(), 0xFFFFFFFF);
+    Bitmap32 over = picture;
+    over.drawMode = DrawMode::Blend;
     over.masterAlpha = 255;
     flat.Draw(0, 0, over);
     return flat;

@@ -13,15 +13,15 @@ Bytes ReadPatternBytes(const std::string& pattern);
 
 // The corner and edge pieces of built-in frame n (1 .. kBuiltinFrames).
 struct FramePieces {
-    TBitmap32 corner;
-    TBitmap32 edge;
+    Bitmap32 corner;
+    Bitmap32 edge;
 };
 inline constexpr int kBuiltinFrames = 11;
 FramePieces ReadBuiltinFrame(int n);
 
 // The picture as it can be written to `path`: JPEG and BMP files hold no transparency, so
 // there the picture lies on opaque white, as the collage saves it.
-TBitmap32 FlattenForFile(const TBitmap32& picture, const std::string& path);
+Bitmap32 FlattenForFile(const Bitmap32& picture, const std::string& path);
 
 // Throws Failure unless `path` names an existing picture file the collage takes.
 void CheckCollagePicture(const std::string& path);

@@ -20,10 +20,10 @@ int RunFilter(Arguments args);
 int RunPreviews(Arguments args);
 
 // A picture for a command, or Failure with the reason.
-TBitmap32 ReadPicture(const std::string& path);
+Bitmap32 ReadPicture(const std::string& path);
 // Throws UsageError unless the path ends in an extension pictures can be written as.
 void CheckPictureName(const std::string& path);
 // Writes by extension (through a temporary name in the same folder), or Failure.
-void WritePicture(const std::string& path, const TBitmap32& picture);
+void WritePicture(const std::string& path, const Bitmap32& picture);
 
 } // namespace ornell::cli

@@ -103,9 +103,9 @@ int RunBatch(const std::string& name, const std::string& folder, const Arguments
                 const std::string& in = inputs[static_cast<std::size_t>(i)];
                 std::string error;
                 try {
-                    TRandom random =
-                        seed ? TRandom(base + static_cast<std::uint64_t>(i)) : TRandom::FromClock();
-                    const TBitmap32 result =
+                    Random random =
+                        seed ? Random(base + static_cast<std::uint64_t>(i)) : Random::FromClock();
+                    const Bitmap32 result =
                         ApplyFilterByName(ReadPicture(in), name, {random, !seed});
                     WritePicture((std::filesystem::path(folder) / FileName(in)).string(), result);
                 } catch (const std::exception& e) {
@@ -143,9 +143,9 @@ int RunFilter(Arguments args) {
     if (folder) return RunBatch(name, *folder, Arguments(args.begin() + 1, args.end()), seed);
     if (args.size() != 3) throw UsageError(usage);
     CheckPictureName(args[2]);
-    TRandom random =
-        seed ? TRandom(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
-             : TRandom::FromClock();
+    Random random =
+        seed ? Random(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
+             : Random::FromClock();
     WritePicture(args[2], ApplyFilterByName(ReadPicture(args[1]), name, {random, !seed}));
     return 0;
 }
@@ -159,7 +159,7 @@ int RunPreviews(Arguments args) {
         std::printf("%zu previews are already there; nothing made\n", present.size());
         return 0;
     }
-    TRandom random = TRandom::FromClock();
+    Random random = Random::FromClock();
     const int written = GenerateFilterPreviews(args[0], random);
     std::printf("%d previews made\n", written);
     if (written != static_cast<int>(PreviewFilterNames().size()))

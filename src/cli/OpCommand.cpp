@@ -48,11 +48,11 @@ int RunOp(Arguments args) {
     const std::string& out = args.back();
     CheckPictureName(out);
 
-    TRandom random =
-        seed ? TRandom(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
-             : TRandom::FromClock();
+    Random random =
+        seed ? Random(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
+             : Random::FromClock();
     OperationContext context{random};
-    TBitmap32 picture = ReadPicture(in);
+    Bitmap32 picture = ReadPicture(in);
     WritePicture(out, op.run(std::move(picture), opArgs, context));
     return 0;
 }

@@ -10,7 +10,7 @@
 namespace ornell::cli {
 
 struct OperationContext {
-    TRandom& random;
+    Random& random;
 };
 
 // One engine operation of `ornell op`: it takes the input picture and its arguments (already
@@ -21,8 +21,8 @@ struct Operation {
     std::string summary;
     int minArguments = 0;
     int maxArguments = 0;
-    std::function<TBitmap32(TBitmap32 picture, const std::vector<std::string>& args,
-                            OperationContext& context)>
+    std::function<Bitmap32(Bitmap32 picture, const std::vector<std::string>& args,
+                           OperationContext& context)>
         run;
 };
 

@@ -12,27 +12,27 @@ namespace ornell::cli {
 
 namespace {
 
-std::string Point(TPoint p) {
+std::string PointText(Point p) {
     return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
-std::string Points(const std::vector<TPoint>& points) {
+std::string PointsText(const std::vector<Point>& points) {
     std::string text;
-    for (const TPoint& p : points) text += " " + Point(p);
+    for (const Point& p : points) text += " " + PointText(p);
     return text;
 }
 
-const char* KindName(TShapeKind kind) {
+const char* KindName(ShapeKind kind) {
     switch (kind) {
-    case TShapeKind::skRectangle:
+    case ShapeKind::Rectangle:
         return "rectangle";
-    case TShapeKind::skPolygon:
+    case ShapeKind::Polygon:
         return "polygon";
-    case TShapeKind::skRegularPolygon:
+    case ShapeKind::RegularPolygon:
         return "regular-polygon";
-    case TShapeKind::skClosedCurve:
+    case ShapeKind::ClosedCurve:
         return "closed-curve";
-    case TShapeKind::skEllipse:
+    case ShapeKind::Ellipse:
         return "ellipse";
     }
     return "unknown";
@@ -41,22 +41,22 @@ const char* KindName(TShapeKind kind) {
 // Kind, fill colour and design geometry: a rectangle's or ellipse's Left,Top and
 // Right,Bottom; a polygon's points; a regular polygon's or closed curve's centre, vertex and
 // edge count, and a closed curve's control points.
-std::string Describe(const TPuzzleShape& shape) {
+std::string Describe(const PuzzleShape& shape) {
     char colour[16];
     std::snprintf(colour, sizeof colour, "%08X", shape.FillColor());
     std::string line = std::string(KindName(shape.Kind())) + " " + colour;
-    if (const auto* box = dynamic_cast<const TBoxPuzzleShape*>(&shape)) {
-        const TRect& r = box->DesignRect();
-        return line + " " + Point({r.left, r.top}) + " " + Point({r.right, r.bottom});
+    if (const auto* box = dynamic_cast<const BoxPuzzleShape*>(&shape)) {
+        const Rect& r = box->DesignRect();
+        return line + " " + PointText({r.left, r.top}) + " " + PointText({r.right, r.bottom});
     }
-    if (const auto* centred = dynamic_cast<const TCentredPuzzleShape*>(&shape)) {
-        line += " centre " + Point(centred->Center()) + " vertex " + Point(centred->Vertex()) +
-                " edges " + std::to_string(centred->EdgeCount());
-        if (shape.Kind() == TShapeKind::skRegularPolygon) return line;
-        return line + " points" + Points(centred->DesignPoints());
+    if (const auto* centred = dynamic_cast<const CentredPuzzleShape*>(&shape)) {
+        line += " centre " + PointText(centred->Center()) + " vertex " +
+                PointText(centred->Vertex()) + " edges " + std::to_string(centred->EdgeCount());
+        if (shape.Kind() == ShapeKind::RegularPolygon) return line;
+        return line + " points" + PointsText(centred->DesignPoints());
     }
-    const auto& polygon = dynamic_cast<const TPointsPuzzleShape&>(shape);
-    return line + Points(polygon.DesignPoints());
+    const auto& polygon = dynamic_cast<const PointsPuzzleShape&>(shape);
+    return line + PointsText(polygon.DesignPoints());
 }
 
 } // namespace
@@ -64,7 +64,7 @@ std::string Describe(const TPuzzleShape& shape) {
 int RunPattern(Arguments args) {
     if (args.size() != 2 || args[0] != "dump")
         throw UsageError("usage: ornell pattern dump PATTERN");
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     if (!pattern.LoadFromStream(ReadPatternBytes(args[1])))
         throw Failure("cannot read " + args[1] + ": not a pattern file, or damaged");
     std::printf("canvas %d %d\n", pattern.CanvasWidth(), pattern.CanvasHeight());

@@ -4,7 +4,7 @@
 
 namespace ornell::cli {
 
-TBitmap32 ReadPicture(const std::string& path) {
+Bitmap32 ReadPicture(const std::string& path) {
     std::string error;
     auto picture = LoadPicture(path, &error);
     if (!picture) throw Failure("cannot read " + error);
@@ -12,12 +12,12 @@ TBitmap32 ReadPicture(const std::string& path) {
 }
 
 void CheckPictureName(const std::string& path) {
-    if (FormatOfExtension(path) == TPictureFormat::Unknown)
+    if (FormatOfExtension(path) == PictureFormat::Unknown)
         throw UsageError("cannot write " + path +
                          ": the name must end in .png, .jpg, .jpeg or .bmp");
 }
 
-void WritePicture(const std::string& path, const TBitmap32& picture) {
+void WritePicture(const std::string& path, const Bitmap32& picture) {
     CheckPictureName(path);
     try {
         SavePicture(path, picture);

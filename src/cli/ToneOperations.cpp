@@ -16,14 +16,14 @@ std::string PresetFileName(const std::string& preset) {
     return AsciiLower(preset).ends_with(".gcv") ? preset : preset + ".gcv";
 }
 
-TBitmap32 Curve(TBitmap32 picture, const std::string& preset) {
+Bitmap32 Curve(Bitmap32 picture, const std::string& preset) {
     std::string error;
     if (!ApplyCurvePreset(picture, PresetFileName(preset), &error)) throw Failure(error);
     return picture;
 }
 
 // "CHANNEL:key=value,..." settings onto the levels tool.
-void SetLevels(TgmLevelsTool& tool, const std::string& text) {
+void SetLevels(LevelsTool& tool, const std::string& text) {
     const auto [channel, settings] = SplitNamed(text, "a levels channel");
     tool.SetChannel(ParseChoice(channel, "the levels channel", {"value", "red", "green", "blue"}));
     for (const std::string& setting : SplitCommas(settings)) {
@@ -52,8 +52,8 @@ void SetLevels(TgmLevelsTool& tool, const std::string& text) {
     }
 }
 
-TChannelSet ParseChannelLetters(const std::string& text) {
-    TChannelSet channels = 0;
+ChannelSet ParseChannelLetters(const std::string& text) {
+    ChannelSet channels = 0;
     for (char c : text) {
         const auto at = std::string_view("rgb").find(c);
         if (at == std::string_view::npos) {
@@ -71,62 +71,62 @@ TChannelSet ParseChannelLetters(const std::string& text) {
 
 void AddToneOperations(OperationTable& table) {
     table.push_back({"curve", "PRESET", "a built-in curve preset (\"Argenta1\", ...)", 1, 1,
-                     [](TBitmap32 picture, const auto& args, auto&) {
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          return Curve(std::move(picture), args[0]);
                      }});
     table.push_back(
         {"levels", "CHANNEL:key=value,... ...",
          "levels; channels value, red, green, blue; keys gamma, low-in, high-in, low-out, "
          "high-out",
-         1, 4, [](TBitmap32 picture, const auto& args, auto&) {
-             TgmLevelsTool tool(picture);
+         1, 4, [](Bitmap32 picture, const auto& args, auto&) {
+             LevelsTool tool(picture);
              for (const std::string& arg : args) SetLevels(tool, arg);
              tool.Apply(picture, kRGBChannels);
              return picture;
          }});
     table.push_back({"auto-levels", "", "levels set from the picture's histogram", 0, 0,
-                     [](TBitmap32 picture, const auto&, auto&) {
-                         TgmLevelsTool tool(picture);
-                         tool.AutoLevels(TgmHistogram(picture));
+                     [](Bitmap32 picture, const auto&, auto&) {
+                         LevelsTool tool(picture);
+                         tool.AutoLevels(Histogram(picture));
                          tool.Apply(picture, kRGBChannels);
                          return picture;
                      }});
     table.push_back({"gamma", "G", "each level through the power G (above 1 darkens)", 1, 1,
-                     [](TBitmap32 picture, const auto& args, auto&) {
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          ApplyGamma(picture, static_cast<float>(ParseDouble(args[0], "G", 0, 100)));
                          return picture;
                      }});
     table.push_back({"auto-gamma", "", "the gamma that maps the picture's mean to mid-grey", 0, 0,
-                     [](TBitmap32 picture, const auto&, auto&) {
+                     [](Bitmap32 picture, const auto&, auto&) {
                          AutoGamma(picture);
                          return picture;
                      }});
     table.push_back(
         {"brightness-contrast", "B C",
          "brightness B, then contrast 3 x C, each -100..100, as the brightness/contrast dialog", 2,
-         2, [](TBitmap32 picture, const auto& args, auto&) {
+         2, [](Bitmap32 picture, const auto& args, auto&) {
              const int brightness = ParseInt(args[0], "B", -100, 100);
              const int contrast = ParseInt(args[1], "C", -100, 100);
-             TBitmap32 result = picture;
+             Bitmap32 result = picture;
              AdjustBrightness(picture, result, brightness, kRGBChannels);
-             const TBitmap32 scratch = result;
+             const Bitmap32 scratch = result;
              AdjustContrast(scratch, result, 3 * contrast, kRGBChannels);
              return result;
          }});
     table.push_back({"channel-contrast", "CHANNELS AMOUNT",
                      "contrast of the channels named by letters of \"rgb\"; negative reduces", 2, 2,
-                     [](TBitmap32 picture, const auto& args, auto&) {
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          ChannelContrast(picture, ParseChannelLetters(args[0]),
                                          ParseInt(args[1], "AMOUNT", -1000, 1000));
                          return picture;
                      }});
     table.push_back({"brightness-offset", "N", "N (-255..255) added to every channel", 1, 1,
-                     [](TBitmap32 picture, const auto& args, auto&) {
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          BrightnessOffset(picture, ParseInt(args[0], "N", -255, 255));
                          return picture;
                      }});
     table.push_back({"s-curve", "MODE", "S-shaped value contrast: 1 more, 0 less", 1, 1,
-                     [](TBitmap32 picture, const auto& args, auto&) {
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          SCurveContrast(picture, ParseInt(args[0], "MODE", 0, 1));
                          return picture;
                      }});

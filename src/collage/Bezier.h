@@ -8,7 +8,7 @@
 namespace ornell {
 
 // A position in 32-bit floats, the precision the curve flattening works in.
-struct TFloatPoint {
+struct FloatPoint {
     float x = 0;
     float y = 0;
 };
@@ -21,14 +21,14 @@ struct TFloatPoint {
 // Splitting stops after kMaxBezierDepth halvings, which real curves never need; it bounds
 // the work on absurd coordinates where floats can no longer halve a segment.
 inline constexpr int kMaxBezierDepth = 16;
-std::vector<TPoint> FlattenBezier(std::span<const TFloatPoint> controls);
-std::vector<TPoint> FlattenBezier(std::span<const TPoint> controls);
+std::vector<Point> FlattenBezier(std::span<const FloatPoint> controls);
+std::vector<Point> FlattenBezier(std::span<const Point> controls);
 
 // The 13 control points of the four quarter arcs of the ellipse inscribed in the normalised
 // rectangle `box` (Right and Bottom inclusive coordinates of its edges): through the four
 // edge midpoints, starting and ending at the top one and running clockwise on screen; each
 // inner control point lies 0.2761424 x the full width (top and bottom edges) or full height
 // (left and right edges) from its midpoint along the edge.
-std::vector<TFloatPoint> EllipseControlPoints(const TRect& box);
+std::vector<FloatPoint> EllipseControlPoints(const Rect& box);
 
 } // namespace ornell

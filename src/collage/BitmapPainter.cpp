@@ -5,7 +5,7 @@
 
 namespace ornell {
 
-TBitmapPainter::TBitmapPainter(TBitmap32& bitmap)
+BitmapPainter::BitmapPainter(Bitmap32& bitmap)
     : m_image(ImageView(bitmap)) {
     if (m_image.isNull()) return;
     begin(&m_image);
@@ -13,14 +13,14 @@ TBitmapPainter::TBitmapPainter(TBitmap32& bitmap)
     translate(0.5, 0.5);
 }
 
-TBitmapPainter::~TBitmapPainter() {
+BitmapPainter::~BitmapPainter() {
     // The image goes before the base class, so painting must end here.
     if (isActive()) end();
 }
 
 QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
-                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, TColor32 fill,
-                               TColor32 edge) {
+                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, Color32 fill,
+                               Color32 edge) {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setJoinStyle(join);
@@ -34,7 +34,7 @@ QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qrea
     return area;
 }
 
-void FillWithEdge(QPainter& painter, const QPolygonF& polygon, TColor32 colour) {
+void FillWithEdge(QPainter& painter, const QPolygonF& polygon, Color32 colour) {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     path.addPolygon(polygon);
@@ -50,15 +50,15 @@ void FillWithEdge(QPainter& painter, const QPolygonF& polygon, TColor32 colour) 
     painter.drawPath(stroker.createStroke(path));
 }
 
-QPolygonF ToPolygon(std::span<const TPoint> points) {
+QPolygonF ToPolygon(std::span<const Point> points) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points) polygon.append(QPointF(p.x, p.y));
+    for (const Point& p : points) polygon.append(QPointF(p.x, p.y));
     return polygon;
 }
 
-void StretchBilinear(TBitmap32& dest, const TRect& destRect, const TBitmap32& source,
-                     const TRect& sourceRect) {
+void StretchBilinear(Bitmap32& dest, const Rect& destRect, const Bitmap32& source,
+                     const Rect& sourceRect) {
     if (dest.Empty() || source.Empty() || destRect.IsEmpty() || sourceRect.IsEmpty()) return;
     QImage target = ImageView(dest);
     QPainter painter(&target);

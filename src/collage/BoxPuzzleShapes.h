@@ -7,58 +7,58 @@ namespace ornell {
 // Shapes defined by a rectangle: the rectangle itself and the ellipse inscribed in it.
 // Handles are the four corners and four edge middles; flips leave them alone; a quarter
 // turn turns the two defining corners about their box's centre.
-class TBoxPuzzleShape : public TPuzzleShape {
+class BoxPuzzleShape : public PuzzleShape {
 public:
-    std::vector<TPoint> GetHandles() const override;
+    std::vector<Point> GetHandles() const override;
     void Translate(int dx, int dy) override;
     void FlipHorizontal() override {}
     void FlipVertical() override {}
-    void Rotate90CW() override { Turn(TPointMove::TurnClockwise); }
-    void Rotate90CCW() override { Turn(TPointMove::TurnAnticlockwise); }
+    void Rotate90CW() override { Turn(PointMove::TurnClockwise); }
+    void Rotate90CCW() override { Turn(PointMove::TurnAnticlockwise); }
     // Handle 0 moves Left and Top, 1 Top, 2 Top and Right, 3 Right, 4 Right and Bottom,
     // 5 Bottom, 6 Left and Bottom, 7 Left; the rectangle is then normalised.
-    void SetHandle(int index, TPoint point) override;
-    void LoadFromStream(TPatternReader& stream) override;
+    void SetHandle(int index, Point point) override;
+    void LoadFromStream(PatternReader& stream) override;
 
     // Design rectangle (Left, Top, Right, Bottom as edges, not normalised).
-    void SetDesignRect(const TRect& rect);
-    const TRect& DesignRect() const { return m_designRect; }
-    const TRect& ScaledRect() const { return m_scaledRect; }
+    void SetDesignRect(const Rect& rect);
+    const Rect& DesignRect() const { return m_designRect; }
+    const Rect& ScaledRect() const { return m_scaledRect; }
 
 protected:
-    using TPuzzleShape::TPuzzleShape;
+    using PuzzleShape::PuzzleShape;
     void ScaleGeometry(int scaledWidth, int scaledHeight) override;
-    void SaveData(TPatternWriter& stream) const override;
-    void AssignGeometry(const TPuzzleShape& source) override;
+    void SaveData(PatternWriter& stream) const override;
+    void AssignGeometry(const PuzzleShape& source) override;
 
 private:
-    void Turn(TPointMove move);
+    void Turn(PointMove move);
 
-    TRect m_designRect;
-    TRect m_scaledRect;
+    Rect m_designRect;
+    Rect m_scaledRect;
 };
 
-class TRectPuzzleShape : public TBoxPuzzleShape {
+class RectPuzzleShape : public BoxPuzzleShape {
 public:
-    TRectPuzzleShape(int canvasWidth, int canvasHeight)
-        : TBoxPuzzleShape(TShapeKind::skRectangle, canvasWidth, canvasHeight) {}
+    RectPuzzleShape(int canvasWidth, int canvasHeight)
+        : BoxPuzzleShape(ShapeKind::Rectangle, canvasWidth, canvasHeight) {}
 
 protected:
     // The four corners: top-left, top-right, bottom-right, bottom-left.
-    std::vector<TPoint> MakePoints() const override;
+    std::vector<Point> MakePoints() const override;
 };
 
-class TEllipsePuzzleShape : public TBoxPuzzleShape {
+class EllipsePuzzleShape : public BoxPuzzleShape {
 public:
-    TEllipsePuzzleShape(int canvasWidth, int canvasHeight)
-        : TBoxPuzzleShape(TShapeKind::skEllipse, canvasWidth, canvasHeight) {}
+    EllipsePuzzleShape(int canvasWidth, int canvasHeight)
+        : BoxPuzzleShape(ShapeKind::Ellipse, canvasWidth, canvasHeight) {}
 
 protected:
     // Four flattened Bezier quarter arcs; none for an ellipse of 13 points or fewer.
-    std::vector<TPoint> MakePoints() const override;
+    std::vector<Point> MakePoints() const override;
 };
 
 // The same rectangle with Left <= Right and Top <= Bottom.
-TRect Normalised(const TRect& r);
+Rect Normalised(const Rect& r);
 
 } // namespace ornell

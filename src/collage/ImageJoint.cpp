@@ -9,27 +9,27 @@
 
 namespace ornell {
 
-void TImageJoint::ScaleToCommon(TJointImage& image) {
+void ImageJoint::ScaleToCommon(JointImage& image) {
     if (Horizontal())
         image.ScaleToHeight(m_commonHeight);
     else
         image.ScaleToWidth(m_commonWidth);
 }
 
-void TImageJoint::ScaleToNatural(TJointImage& image) {
+void ImageJoint::ScaleToNatural(JointImage& image) {
     if (Horizontal())
         image.ScaleToHeight(image.Source().Height());
     else
         image.ScaleToWidth(image.Source().Width());
 }
 
-void TImageJoint::CommonFromFirst() {
+void ImageJoint::CommonFromFirst() {
     m_commonWidth = m_images.front().Width();
     m_commonHeight = m_images.front().Height();
 }
 
-void TImageJoint::Append(const std::string& fileName) {
-    TJointImage image(fileName);
+void ImageJoint::Append(const std::string& fileName) {
+    JointImage image(fileName);
     if (m_images.empty()) {
         m_commonWidth = image.Source().Width();
         m_commonHeight = image.Source().Height();
@@ -40,17 +40,17 @@ void TImageJoint::Append(const std::string& fileName) {
     PlaceAll();
 }
 
-void TImageJoint::AddImage(const std::string& fileName) {
+void ImageJoint::AddImage(const std::string& fileName) {
     Append(fileName);
     Layout();
 }
 
-void TImageJoint::AddImages(const std::vector<std::string>& fileNames) {
+void ImageJoint::AddImages(const std::vector<std::string>& fileNames) {
     for (const std::string& name : fileNames) Append(name);
     Layout();
 }
 
-void TImageJoint::UseImage(const std::string& fileName) {
+void ImageJoint::UseImage(const std::string& fileName) {
     if (!IsExistingFile(fileName)) return;
     if (m_images.empty()) {
         AddImage(fileName);
@@ -61,7 +61,7 @@ void TImageJoint::UseImage(const std::string& fileName) {
         Append(fileName);
     else
         m_images[static_cast<std::size_t>(m_selectedIndex)].ReloadFile(fileName);
-    TJointImage& selected = m_images[static_cast<std::size_t>(m_selectedIndex)];
+    JointImage& selected = m_images[static_cast<std::size_t>(m_selectedIndex)];
     if (Count() == 1) {
         ScaleToNatural(selected);
         CommonFromFirst();
@@ -72,9 +72,9 @@ void TImageJoint::UseImage(const std::string& fileName) {
     Layout();
 }
 
-void TImageJoint::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
+void ImageJoint::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
     if (oldName == newName || !IsExistingFile(newName)) return;
-    for (TJointImage& image : m_images) {
+    for (JointImage& image : m_images) {
         if (image.FileName() != oldName) continue;
         image.ReloadFile(newName);
         if (Count() == 1)
@@ -87,7 +87,7 @@ void TImageJoint::ReplaceImageFile(const std::string& oldName, const std::string
     Layout();
 }
 
-void TImageJoint::RemoveImageFile(const std::string& name) {
+void ImageJoint::RemoveImageFile(const std::string& name) {
     for (int i = Count() - 1; i >= 0; --i) {
         if (m_images[static_cast<std::size_t>(i)].FileName() != name) continue;
         m_images.erase(m_images.begin() + i);
@@ -98,7 +98,7 @@ void TImageJoint::RemoveImageFile(const std::string& name) {
     Layout();
 }
 
-void TImageJoint::DeleteSelected() {
+void ImageJoint::DeleteSelected() {
     if (m_selectedIndex < 0 || m_selectedIndex >= Count()) return;
     m_images.erase(m_images.begin() + m_selectedIndex);
     --m_selectedIndex;
@@ -107,16 +107,16 @@ void TImageJoint::DeleteSelected() {
     Layout();
 }
 
-void TImageJoint::ClearAll() {
+void ImageJoint::ClearAll() {
     if (m_images.empty()) return;
     m_selectedIndex = -1;
     m_images.clear();
     Layout();
 }
 
-void TImageJoint::RotateSelected(bool clockwise) {
+void ImageJoint::RotateSelected(bool clockwise) {
     if (m_selectedIndex < 0 || m_selectedIndex >= Count()) return;
-    TJointImage& turned = m_images[static_cast<std::size_t>(m_selectedIndex)];
+    JointImage& turned = m_images[static_cast<std::size_t>(m_selectedIndex)];
     if (clockwise)
         turned.TurnClockwise();
     else
@@ -124,7 +124,7 @@ void TImageJoint::RotateSelected(bool clockwise) {
     ScaleAll(turned.Source().Height(), turned.Source().Width());
 }
 
-void TImageJoint::SwapImages(int from, int to) {
+void ImageJoint::SwapImages(int from, int to) {
     if (from == to || from < 0 || to < 0 || from >= Count() || to >= Count()) return;
     std::swap(m_images[static_cast<std::size_t>(from)], m_images[static_cast<std::size_t>(to)]);
     PlaceAll();
@@ -132,20 +132,20 @@ void TImageJoint::SwapImages(int from, int to) {
     m_selectedIndex = to;
 }
 
-void TImageJoint::Select(int index) {
+void ImageJoint::Select(int index) {
     if (index >= 0 && index < Count()) m_selectedIndex = index;
 }
 
-void TImageJoint::SetArrangement(TJointArrangement arrangement) {
+void ImageJoint::SetArrangement(JointArrangement arrangement) {
     if (arrangement == m_arrangement) return;
     m_arrangement = arrangement;
     if (m_images.empty()) return;
-    for (TJointImage& image : m_images) ScaleToCommon(image);
+    for (JointImage& image : m_images) ScaleToCommon(image);
     PlaceAll();
     Layout();
 }
 
-void TImageJoint::SetBorderWidth(int width) {
+void ImageJoint::SetBorderWidth(int width) {
     width = std::clamp(width, 0, 100);
     if (width == m_borderWidth) return;
     m_borderWidth = width;
@@ -154,18 +154,18 @@ void TImageJoint::SetBorderWidth(int width) {
     Layout();
 }
 
-void TImageJoint::SetBorderColor(TColor32 color) {
+void ImageJoint::SetBorderColor(Color32 color) {
     if (color == m_borderColor) return;
     m_borderColor = color;
     if (!m_images.empty()) Draw();
 }
 
-float TImageJoint::CanvasRatio() const {
+float ImageJoint::CanvasRatio() const {
     return static_cast<float>(CanvasHeight()) / static_cast<float>(CanvasWidth());
 }
 
-void TImageJoint::ScaleAll(int height, int width) {
-    for (TJointImage& image : m_images) {
+void ImageJoint::ScaleAll(int height, int width) {
+    for (JointImage& image : m_images) {
         if (Horizontal())
             image.ScaleToHeight(height);
         else
@@ -176,37 +176,37 @@ void TImageJoint::ScaleAll(int height, int width) {
     Layout();
 }
 
-void TImageJoint::SetCanvasWidth(int width) {
+void ImageJoint::SetCanvasWidth(int width) {
     if (m_images.empty() || width == CanvasWidth()) return;
     const int bw2 = 2 * m_borderWidth;
     ScaleAll(RoundToInt(static_cast<double>(width) * CanvasRatio()) - bw2, width - bw2);
 }
 
-void TImageJoint::SetCanvasHeight(int height) {
+void ImageJoint::SetCanvasHeight(int height) {
     if (m_images.empty() || height == CanvasHeight()) return;
     const int bw2 = 2 * m_borderWidth;
     ScaleAll(height - bw2, RoundToInt(height / static_cast<double>(CanvasRatio())) - bw2);
 }
 
-int TImageJoint::ImageAt(TPoint point) const {
+int ImageJoint::ImageAt(Point point) const {
     for (int i = 0; i < Count(); ++i)
-        if (InsideRect(m_images[static_cast<std::size_t>(i)].Rect(), point)) return i;
+        if (InsideRect(m_images[static_cast<std::size_t>(i)].Area(), point)) return i;
     return -1;
 }
 
-void TImageJoint::SingleRule() {
+void ImageJoint::SingleRule() {
     if (Count() != 1) return;
-    TJointImage& only = m_images.front();
+    JointImage& only = m_images.front();
     only.ScaleToWidth(only.Source().Width());
     CommonFromFirst();
     m_selectedIndex = 0;
 }
 
-void TImageJoint::PlaceAll() {
+void ImageJoint::PlaceAll() {
     const int bw = m_borderWidth;
     int x = bw, y = bw;
-    for (TJointImage& image : m_images) {
-        image.SetRect({x, y, x + image.Width(), y + image.Height()});
+    for (JointImage& image : m_images) {
+        image.SetArea({x, y, x + image.Width(), y + image.Height()});
         if (Horizontal())
             x += image.Width() + bw;
         else
@@ -214,7 +214,7 @@ void TImageJoint::PlaceAll() {
     }
 }
 
-void TImageJoint::Layout() {
+void ImageJoint::Layout() {
     if (m_images.empty()) {
         m_joined.SetSize(0, 0);
         return;
@@ -223,27 +223,27 @@ void TImageJoint::Layout() {
     std::int64_t w = 0, h = 0;
     if (Horizontal()) {
         w = (n + 1) * bw;
-        for (const TJointImage& image : m_images) w += image.Width();
+        for (const JointImage& image : m_images) w += image.Width();
         h = 2 * bw + m_commonHeight;
     } else {
         w = 2 * bw + m_commonWidth;
         h = (n + 1) * bw;
-        for (const TJointImage& image : m_images) h += image.Height();
+        for (const JointImage& image : m_images) h += image.Height();
     }
     if (w > kMaxJointSide || h > kMaxJointSide || w * h > kMaxBitmapPixels)
         throw std::length_error("the joined picture would be " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels, more than the joint allows (" +
                                 std::to_string(kMaxJointSide) + " a side)");
     m_joined.SetSize(static_cast<int>(w), static_cast<int>(h));
-    m_joined.drawMode = TDrawMode::dmBlend;
+    m_joined.drawMode = DrawMode::Blend;
     Draw();
 }
 
-void TImageJoint::Draw() {
+void ImageJoint::Draw() {
     m_joined.Clear(m_borderColor);
-    for (const TJointImage& image : m_images) {
-        m_joined.FillRect(image.Rect(), 0);
-        m_joined.Draw(image.Rect().left, image.Rect().top, image.Scaled());
+    for (const JointImage& image : m_images) {
+        m_joined.FillRect(image.Area(), 0);
+        m_joined.Draw(image.Area().left, image.Area().top, image.Scaled());
     }
 }
 

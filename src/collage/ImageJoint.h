@@ -7,12 +7,12 @@
 
 namespace ornell {
 
-enum class TJointArrangement : std::uint8_t { Horizontal = 0, Vertical = 1 };
+enum class JointArrangement : std::uint8_t { Horizontal = 0, Vertical = 1 };
 
 // The joined picture of the image joint page: pictures side by side, all scaled to one
 // common height (horizontal), or stacked, all scaled to one common width (vertical), with a
 // border of one colour and width around and between them. This is the engine of the page's
-// tool (TImageJointTool): the tool adds the view, the pointer and the events; every
+// tool: the tool adds the view, the pointer and the events; every
 // operation here that changes the joined picture lays it out again, and the tool then shows
 // Joined().
 //
@@ -20,7 +20,7 @@ enum class TJointArrangement : std::uint8_t { Horizontal = 0, Vertical = 1 };
 // kMaxJointSide pixels, and the joined picture holds at most kMaxBitmapPixels pixels. An
 // operation that would go beyond throws std::length_error; pictures added before it stay,
 // and the joined picture is laid out again at the next change that fits.
-class TImageJoint {
+class ImageJoint {
 public:
     // Appends the picture of a file (throws when it cannot be read), scaled to the common
     // size (the first picture sets it), selects it and lays out.
@@ -41,36 +41,36 @@ public:
     void SwapImages(int from, int to);
     void Select(int index);
 
-    void SetArrangement(TJointArrangement arrangement);
+    void SetArrangement(JointArrangement arrangement);
     // Held in 0 .. 100.
     void SetBorderWidth(int width);
-    void SetBorderColor(TColor32 color);
+    void SetBorderColor(Color32 color);
     // Scales every picture so that the joined picture becomes about this wide or high.
     void SetCanvasWidth(int width);
     void SetCanvasHeight(int height);
 
     // The picture under a point of the joined picture, or -1.
-    int ImageAt(TPoint point) const;
+    int ImageAt(Point point) const;
 
     int CanvasWidth() const { return m_joined.Width(); }
     int CanvasHeight() const { return m_joined.Height(); }
     int Count() const { return static_cast<int>(m_images.size()); }
-    const TJointImage& Image(int index) const { return m_images[static_cast<std::size_t>(index)]; }
+    const JointImage& Image(int index) const { return m_images[static_cast<std::size_t>(index)]; }
     int SelectedIndex() const { return m_selectedIndex; }
-    TJointArrangement Arrangement() const { return m_arrangement; }
+    JointArrangement Arrangement() const { return m_arrangement; }
     int BorderWidth() const { return m_borderWidth; }
-    TColor32 BorderColor() const { return m_borderColor; }
+    Color32 BorderColor() const { return m_borderColor; }
     int CommonWidth() const { return m_commonWidth; }
     int CommonHeight() const { return m_commonHeight; }
-    const TBitmap32& Joined() const { return m_joined; }
+    const Bitmap32& Joined() const { return m_joined; }
 
 private:
-    bool Horizontal() const { return m_arrangement == TJointArrangement::Horizontal; }
+    bool Horizontal() const { return m_arrangement == JointArrangement::Horizontal; }
     void Append(const std::string& fileName);
     // A picture to the common height (horizontal) or width (vertical).
-    void ScaleToCommon(TJointImage& image);
+    void ScaleToCommon(JointImage& image);
     // A picture to its own size along the arrangement.
-    void ScaleToNatural(TJointImage& image);
+    void ScaleToNatural(JointImage& image);
     void CommonFromFirst();
     // Canvas height / width as a 32-bit float.
     float CanvasRatio() const;
@@ -82,10 +82,10 @@ private:
     void Layout();
     void Draw();
 
-    std::vector<TJointImage> m_images;
-    TBitmap32 m_joined;
-    TJointArrangement m_arrangement = TJointArrangement::Vertical;
-    TColor32 m_borderColor = 0xFFFFFFFF;
+    std::vector<JointImage> m_images;
+    Bitmap32 m_joined;
+    JointArrangement m_arrangement = JointArrangement::Vertical;
+    Color32 m_borderColor = 0xFFFFFFFF;
     int m_borderWidth = 10;
     int m_commonWidth = 0;
     int m_commonHeight = 0;

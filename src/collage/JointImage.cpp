@@ -11,32 +11,32 @@
 
 namespace ornell {
 
-TJointImage::TJointImage(const std::string& fileName)
+JointImage::JointImage(const std::string& fileName)
     : m_fileName(fileName) {
     SetSource(ReadCollagePictureOrThrow(fileName, "TJointImage.Create"));
 }
 
-TJointImage::TJointImage(const TBitmap32* image) {
+JointImage::JointImage(const Bitmap32* image) {
     if (!image || image->Empty())
         throw std::invalid_argument("TPositionedImage.Create() -- Parameter AImage is nil.");
     SetSource(*image);
 }
 
-void TJointImage::TakeSource(TBitmap32 source) {
+void JointImage::TakeSource(Bitmap32 source) {
     m_source = std::move(source);
     m_aspect = static_cast<float>(m_source.Height()) / static_cast<float>(m_source.Width());
 }
 
-void TJointImage::SetSource(TBitmap32 source) {
+void JointImage::SetSource(Bitmap32 source) {
     TakeSource(std::move(source));
     m_scaled = m_source;
-    m_scaled.drawMode = TDrawMode::dmBlend;
+    m_scaled.drawMode = DrawMode::Blend;
     m_width = m_source.Width();
     m_height = m_source.Height();
     m_rect = {0, 0, m_width, m_height};
 }
 
-void TJointImage::Rescale(int w, int h) {
+void JointImage::Rescale(int w, int h) {
     if (w > kMaxJointSide || h > kMaxJointSide)
         throw std::length_error("a joined picture of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is larger than the joint allows (" +
@@ -45,32 +45,32 @@ void TJointImage::Rescale(int w, int h) {
     m_height = h;
     m_scaled.SetSize(w, h);
     m_scaled.Clear(0);
-    m_scaled.drawMode = TDrawMode::dmBlend;
+    m_scaled.drawMode = DrawMode::Blend;
     StretchBilinear(m_scaled, m_scaled.BoundsRect(), m_source, m_source.BoundsRect());
 }
 
-void TJointImage::ScaleToWidth(int w) {
+void JointImage::ScaleToWidth(int w) {
     if (w <= 0) return;
     Rescale(w, RoundToInt(static_cast<double>(w) * m_aspect));
 }
 
-void TJointImage::ScaleToHeight(int h) {
+void JointImage::ScaleToHeight(int h) {
     if (h <= 0) return;
     Rescale(RoundToInt(h / static_cast<double>(m_aspect)), h);
 }
 
-void TJointImage::ReloadFile(const std::string& fileName) {
-    std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
+void JointImage::ReloadFile(const std::string& fileName) {
+    std::optional<Bitmap32> picture = ReadCollagePicture(fileName);
     if (!picture) return;
     TakeSource(std::move(*picture));
     m_fileName = fileName;
 }
 
-void TJointImage::TurnClockwise() {
+void JointImage::TurnClockwise() {
     TakeSource(RotateQuarterTurn(m_source, true));
 }
 
-void TJointImage::TurnAnticlockwise() {
+void JointImage::TurnAnticlockwise() {
     TakeSource(RotateQuarterTurn(m_source, false));
 }
 

@@ -8,12 +8,12 @@ namespace ornell {
 
 // One picture of the image joint: the picture as loaded and its copy at the size it takes
 // in the joined picture, with the place it lies there.
-class TJointImage {
+class JointImage {
 public:
     // Throws std::runtime_error for a missing, unsupported or unreadable file.
-    explicit TJointImage(const std::string& fileName);
+    explicit JointImage(const std::string& fileName);
     // Throws std::invalid_argument without a picture (or with an empty one).
-    explicit TJointImage(const TBitmap32* image);
+    explicit JointImage(const Bitmap32* image);
 
     // The picture stretched (bilinear) to the width w, the height following the aspect;
     // ignored for w <= 0. Throws std::length_error when a side would exceed
@@ -28,31 +28,31 @@ public:
     void TurnAnticlockwise();
 
     const std::string& FileName() const { return m_fileName; }
-    const TBitmap32& Source() const { return m_source; }
+    const Bitmap32& Source() const { return m_source; }
     // Drawn by blending, so that transparent parts of a picture stay transparent.
-    const TBitmap32& Scaled() const { return m_scaled; }
+    const Bitmap32& Scaled() const { return m_scaled; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // Source height / source width.
     float Aspect() const { return m_aspect; }
-    // Where the scaled picture lies in the joined picture (Right and Bottom exclusive).
-    const TRect& Rect() const { return m_rect; }
-    void SetRect(const TRect& rect) { m_rect = rect; }
+    // Where the scaled picture lies in the joined picture (right and bottom exclusive).
+    const Rect& Area() const { return m_rect; }
+    void SetArea(const Rect& rect) { m_rect = rect; }
 
 private:
     // The picture and its aspect.
-    void TakeSource(TBitmap32 source);
+    void TakeSource(Bitmap32 source);
     // Also the scaled copy (the picture itself) and its place at the origin.
-    void SetSource(TBitmap32 source);
+    void SetSource(Bitmap32 source);
     void Rescale(int w, int h);
 
     std::string m_fileName;
-    TBitmap32 m_source;
-    TBitmap32 m_scaled;
+    Bitmap32 m_source;
+    Bitmap32 m_scaled;
     int m_width = 0;
     int m_height = 0;
     float m_aspect = 1;
-    TRect m_rect;
+    Rect m_rect;
 };
 
 // The largest side of a picture in the joint and of the joined picture. The joined picture

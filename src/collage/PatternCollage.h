@@ -11,14 +11,14 @@ namespace ornell {
 
 // The picture of the pattern collage page: a background colour or tiled texture cut to the
 // shape of a decorative frame, softened at its edges, and the pattern with its pictures
-// drawn inside the frame. This is the engine of the page's tool (TPatternPuzzleTool): the
+// drawn inside the frame. This is the engine of the page's tool: the
 // tool adds the view, the pointer and the events; every operation here that changes the
 // picture renders it again, and the tool then shows Collage().
-class TPatternCollage {
+class PatternCollage {
 public:
     // Starts with the default pattern: a 400 x 400 canvas with three rectangles. Nothing is
     // drawn until a frame is set.
-    TPatternCollage();
+    PatternCollage();
 
     // The canvas is always a whole number of frame tiles: a request is rounded up to the
     // next size the frame allows (at least two tiles a side). A request whose rounded size
@@ -32,11 +32,11 @@ public:
     // New frame pieces (either may be null and stays as it was); the tile counts are
     // recomputed for the current canvas size (1024 x 768 before the first frame), and
     // the canvas follows. Throws when the pieces do not fit together.
-    void SetFrame(const TBitmap32* corner, const TBitmap32* edge);
-    void SetBackColor(TColor32 color);
+    void SetFrame(const Bitmap32* corner, const Bitmap32* edge);
+    void SetBackColor(Color32 color);
     // Tiles a copy of the texture under the frame. Throws std::invalid_argument for an
     // empty texture.
-    void SetTexture(const TBitmap32& texture);
+    void SetTexture(const Bitmap32& texture);
     void SetRoundedCorner(bool rounded);
     void SetShadow(bool shadow);
     bool RoundedCorner() const { return m_pattern.RoundedCorner(); }
@@ -60,33 +60,33 @@ public:
     void RotateSelectedImage(bool clockwise);
     void DeleteSelectedImage();
     void ClearImages();
-    void SetSelectedRegion(const TRect& region);
+    void SetSelectedRegion(const Rect& region);
     // Exchanges the pictures (and file names) of two different shapes; each shape that gets a
     // picture is cropped anew. Does not render.
     void SwapImages(int from, int to);
 
     // Background, frame, softening and pattern, into Collage().
     void Render();
-    const TBitmap32& Collage() const { return m_collage; }
+    const Bitmap32& Collage() const { return m_collage; }
 
-    TPatternPuzzle& Pattern() { return m_pattern; }
-    const TPatternPuzzle& Pattern() const { return m_pattern; }
-    const TPatternFrameMask& FrameMask() const { return m_frameMask; }
+    PatternPuzzle& Pattern() { return m_pattern; }
+    const PatternPuzzle& Pattern() const { return m_pattern; }
+    const PatternFrameMask& FrameMask() const { return m_frameMask; }
     // Where the pattern lies in the collage (pattern output coordinates + this = collage
     // coordinates).
-    TPoint PatternOffset() const;
+    Point PatternOffset() const;
 
 private:
-    bool SetCanvasSide(int size, void (TPatternFrameMask::*setTiles)(int));
+    bool SetCanvasSide(int size, void (PatternFrameMask::*setTiles)(int));
     void RenderBackground();
     void CutToFrame();
 
-    TPatternFrameMask m_frameMask;
-    TPatternPuzzle m_pattern;
-    TBitmap32 m_collage;
-    TBitmap32 m_texture;
+    PatternFrameMask m_frameMask;
+    PatternPuzzle m_pattern;
+    Bitmap32 m_collage;
+    Bitmap32 m_texture;
     std::uint8_t m_backgroundMode = 0; // 0 colour, 1 texture
-    TColor32 m_backColor = 0xFFFFFFFF;
+    Color32 m_backColor = 0xFFFFFFFF;
 };
 
 // The largest canvas side the pattern collage accepts.

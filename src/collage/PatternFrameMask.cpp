@@ -14,26 +14,26 @@ constexpr int kInnerMargin = 25;
 
 } // namespace
 
-void TPatternFrameMask::SetPieces(const TBitmap32* corner, const TBitmap32* edge) {
+void PatternFrameMask::SetPieces(const Bitmap32* corner, const Bitmap32* edge) {
     if (corner) {
         m_topLeftPiece = *corner;
-        m_topLeftPiece->drawMode = TDrawMode::dmBlend;
+        m_topLeftPiece->drawMode = DrawMode::Blend;
     }
     if (edge) {
         m_topPiece = *edge;
-        m_topPiece->drawMode = TDrawMode::dmBlend;
+        m_topPiece->drawMode = DrawMode::Blend;
     }
 }
 
-void TPatternFrameMask::SetRowCount(int count) {
+void PatternFrameMask::SetRowCount(int count) {
     m_rowCount = std::max(count, 2);
 }
 
-void TPatternFrameMask::SetColumnCount(int count) {
+void PatternFrameMask::SetColumnCount(int count) {
     m_columnCount = std::max(count, 2);
 }
 
-void TPatternFrameMask::CheckPieces() const {
+void PatternFrameMask::CheckPieces() const {
     if (!m_topLeftPiece)
         throw std::runtime_error(
             "[Error] TPatternFrameMask.MakeMask() -- Field FTopLeftPiece is nil.");
@@ -47,21 +47,21 @@ void TPatternFrameMask::CheckPieces() const {
             "[Error] TPatternFrameMask.MakeMask() -- Size of pieces are not consistent..");
 }
 
-int TPatternFrameMask::TilesFor(int size) const {
+int PatternFrameMask::TilesFor(int size) const {
     CheckPieces();
     const int c = m_topLeftPiece->Width(), e = m_topPiece->Width();
     const std::int64_t d = std::int64_t{size} - 2 * c;
     return static_cast<int>(d % e <= 0 ? d / e : d / e + 1);
 }
 
-std::int64_t TPatternFrameMask::SideFor(int tiles) const {
+std::int64_t PatternFrameMask::SideFor(int tiles) const {
     CheckPieces();
     return std::int64_t{m_topPiece->Width()} * tiles + 2 * std::int64_t{m_topLeftPiece->Width()};
 }
 
-void TPatternFrameMask::MakeMask() {
+void PatternFrameMask::MakeMask() {
     CheckPieces();
-    const TBitmap32& corner = *m_topLeftPiece;
+    const Bitmap32& corner = *m_topLeftPiece;
     const int c = corner.Width(), e = m_topPiece->Width();
     const std::int64_t wide = SideFor(m_columnCount), high = SideFor(m_rowCount);
     if (wide > kMaxBitmapPixels / high)
@@ -70,9 +70,9 @@ void TPatternFrameMask::MakeMask() {
     const int w = static_cast<int>(wide), h = static_cast<int>(high);
     m_mask.SetSize(w, h);
     m_mask.Clear(0);
-    m_mask.drawMode = TDrawMode::dmBlend;
+    m_mask.drawMode = DrawMode::Blend;
 
-    TBitmap32 turnedCorner = corner;
+    Bitmap32 turnedCorner = corner;
     m_mask.Draw(0, 0, turnedCorner);
     turnedCorner = RotateQuarterTurn(turnedCorner, true);
     m_mask.Draw(w - c, 0, turnedCorner);
@@ -81,15 +81,15 @@ void TPatternFrameMask::MakeMask() {
     turnedCorner = RotateQuarterTurn(turnedCorner, true);
     m_mask.Draw(0, h - c, turnedCorner);
 
-    const TBitmap32& top = *m_topPiece;
+    const Bitmap32& top = *m_topPiece;
     for (int i = 0; i < m_columnCount; ++i) m_mask.Draw(c + i * e, 0, top);
-    const TBitmap32 right = RotateQuarterTurn(top, true);
+    const Bitmap32 right = RotateQuarterTurn(top, true);
     for (int i = 0; i < m_rowCount; ++i)
         m_mask.Draw(w - right.Width(), c + i * right.Height(), right);
-    const TBitmap32 bottom = RotateQuarterTurn(right, true);
+    const Bitmap32 bottom = RotateQuarterTurn(right, true);
     for (int i = 0; i < m_columnCount; ++i)
         m_mask.Draw(c + i * bottom.Width(), h - bottom.Height(), bottom);
-    const TBitmap32 left = RotateQuarterTurn(bottom, true);
+    const Bitmap32 left = RotateQuarterTurn(bottom, true);
     for (int i = 0; i < m_rowCount; ++i) m_mask.Draw(0, c + i * left.Height(), left);
 
     m_mask.FillRect({c, c, w - c, h - c}, 0xFFFFFFFF);

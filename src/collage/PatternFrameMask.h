@@ -10,10 +10,10 @@ namespace ornell {
 // corner and one tile of the top edge, as high as the corner. The mask is e x columns + 2c
 // wide and e x rows + 2c high (c the corner's side, e the edge tile's width): corners turned
 // into the four corners, edge tiles along the four sides, the inside opaque white.
-class TPatternFrameMask {
+class PatternFrameMask {
 public:
     // Copies each piece that is given; the other stays as it was.
-    void SetPieces(const TBitmap32* corner, const TBitmap32* edge);
+    void SetPieces(const Bitmap32* corner, const Bitmap32* edge);
     void SetRowCount(int count);
     void SetColumnCount(int count);
     int RowCount() const { return m_rowCount; }
@@ -30,17 +30,17 @@ public:
 
     // Builds the mask from the pieces and the counts; throws as CheckPieces.
     void MakeMask();
-    const TBitmap32& Mask() const { return m_mask; }
+    const Bitmap32& Mask() const { return m_mask; }
     // Where the pattern goes: 25 pixels inside the mask's edges.
-    const TRect& InnerRect() const { return m_innerRect; }
+    const Rect& InnerRect() const { return m_innerRect; }
 
 private:
-    TBitmap32 m_mask;
-    std::optional<TBitmap32> m_topLeftPiece;
-    std::optional<TBitmap32> m_topPiece;
+    Bitmap32 m_mask;
+    std::optional<Bitmap32> m_topLeftPiece;
+    std::optional<Bitmap32> m_topPiece;
     int m_rowCount = 10;
     int m_columnCount = 10;
-    TRect m_innerRect;
+    Rect m_innerRect;
 };
 
 } // namespace ornell

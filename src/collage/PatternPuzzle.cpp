@@ -20,17 +20,17 @@ constexpr std::size_t kSmallestRecordBytes = 12;
 
 } // namespace
 
-void TPatternPuzzle::SetCanvasSize(int width, int height) {
+void PatternPuzzle::SetCanvasSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     m_canvasWidth = width;
     m_canvasHeight = height;
 }
 
-void TPatternPuzzle::RenderAt(int width, int height) {
+void PatternPuzzle::RenderAt(int width, int height) {
     if (width < 1 || height < 1) return;
     m_output.SetSize(width, height);
     m_output.Clear(0);
-    m_output.drawMode = TDrawMode::dmBlend;
+    m_output.drawMode = DrawMode::Blend;
     const float scaleX = static_cast<float>(width) / static_cast<float>(m_canvasWidth);
     const float scaleY = static_cast<float>(height) / static_cast<float>(m_canvasHeight);
     // Shapes paint their own bitmaps side by side; they are laid onto the output in order.
@@ -38,7 +38,7 @@ void TPatternPuzzle::RenderAt(int width, int height) {
         ShapeCount(),
         [&](int first, int last) {
             for (int i = first; i < last; ++i) {
-                TPuzzleShape& shape = Shape(i);
+                PuzzleShape& shape = Shape(i);
                 shape.SetScale(scaleX, scaleY);
                 try {
                     shape.Rebuild();
@@ -53,17 +53,17 @@ void TPatternPuzzle::RenderAt(int width, int height) {
     for (const auto& shape : m_shapes) shape->DrawRender(m_output);
 }
 
-void TPatternPuzzle::AddShape(std::unique_ptr<TPuzzleShape> shape) {
+void PatternPuzzle::AddShape(std::unique_ptr<PuzzleShape> shape) {
     if (shape) m_shapes.push_back(std::move(shape));
 }
 
-int TPatternPuzzle::ShapeAt(TPoint point) const {
+int PatternPuzzle::ShapeAt(Point point) const {
     for (int i = ShapeCount() - 1; i >= 0; --i)
         if (Shape(i).HitTest(point)) return i;
     return -1;
 }
 
-void TPatternPuzzle::SelectShape(int index) {
+void PatternPuzzle::SelectShape(int index) {
     if (index < 0 || index >= ShapeCount()) return;
     for (const auto& shape : m_shapes) shape->SetSelected(false);
     m_selectedIndex = index;
@@ -71,47 +71,48 @@ void TPatternPuzzle::SelectShape(int index) {
     m_selectedShape->SetSelected(true);
 }
 
-void TPatternPuzzle::SelectNone() {
+void PatternPuzzle::SelectNone() {
     for (const auto& shape : m_shapes) shape->SetSelected(false);
     m_selectedIndex = -1;
     m_selectedShape = nullptr;
 }
 
-int TPatternPuzzle::SelectedCount() const {
-    return static_cast<int>(
-        std::count_if(m_shapes.begin(), m_shapes.end(), [](const auto& s) { return s->Selected(); }));
+int PatternPuzzle::SelectedCount() const {
+    return static_cast<int>(std::count_if(m_shapes.begin(), m_shapes.end(),
+                                          [](const auto& s) { return s->Selected(); }));
 }
 
-int TPatternPuzzle::EmptyShapeCount() const {
-    return static_cast<int>(std::count_if(
-        m_shapes.begin(), m_shapes.end(), [](const auto& s) { return s->ImageFileName().empty(); }));
+int PatternPuzzle::EmptyShapeCount() const {
+    return static_cast<int>(std::count_if(m_shapes.begin(), m_shapes.end(), [](const auto& s) {
+        return s->ImageFileName().empty();
+    }));
 }
 
-void TPatternPuzzle::MoveSelected(int dx, int dy) {
+void PatternPuzzle::MoveSelected(int dx, int dy) {
     for (const auto& shape : m_shapes)
         if (shape->Selected()) shape->Translate(dx, dy);
 }
 
-void TPatternPuzzle::SetSelectedColor(TColor32 color) {
+void PatternPuzzle::SetSelectedColor(Color32 color) {
     for (const auto& shape : m_shapes)
         if (shape->Selected()) shape->SetFillColor(color);
 }
 
-void TPatternPuzzle::DeleteSelected() {
+void PatternPuzzle::DeleteSelected() {
     std::erase_if(m_shapes, [](const auto& s) { return s->Selected(); });
     m_selectedIndex = -1;
     m_selectedShape = nullptr;
 }
 
-void TPatternPuzzle::Clear() {
+void PatternPuzzle::Clear() {
     m_shapes.clear();
     m_selectedIndex = -1;
     m_selectedShape = nullptr;
 }
 
-void TPatternPuzzle::DuplicateSelected() {
+void PatternPuzzle::DuplicateSelected() {
     if (!m_selectedShape) return;
-    std::unique_ptr<TPuzzleShape> copy = CreatePuzzleShape(
+    std::unique_ptr<PuzzleShape> copy = CreatePuzzleShape(
         m_selectedShape->Kind(), m_selectedShape->CanvasWidth(), m_selectedShape->CanvasHeight());
     copy->AssignShape(*m_selectedShape);
     m_selectedShape->SetSelected(false);
@@ -121,41 +122,41 @@ void TPatternPuzzle::DuplicateSelected() {
     m_selectedShape = m_shapes.back().get();
 }
 
-void TPatternPuzzle::SetRoundedCorner(bool rounded) {
+void PatternPuzzle::SetRoundedCorner(bool rounded) {
     m_roundedCorner = rounded;
     for (const auto& shape : m_shapes) shape->SetRoundedCorner(rounded);
 }
 
-void TPatternPuzzle::SetShadow(bool shadow) {
+void PatternPuzzle::SetShadow(bool shadow) {
     m_shadow = shadow;
     for (const auto& shape : m_shapes) shape->SetShadow(shadow);
 }
 
-void TPatternPuzzle::DrawShapes(TBitmap32& target) const {
+void PatternPuzzle::DrawShapes(Bitmap32& target) const {
     for (const auto& shape : m_shapes) shape->DrawFill(target);
 }
 
-void TPatternPuzzle::SetShapeImage(int index, const std::string& fileName) {
+void PatternPuzzle::SetShapeImage(int index, const std::string& fileName) {
     if (index < 0 || index >= ShapeCount() || fileName.empty()) return;
     Shape(index).LoadImage(fileName);
 }
 
-void TPatternPuzzle::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
+void PatternPuzzle::ReplaceImageFile(const std::string& oldName, const std::string& newName) {
     if (oldName == newName) return;
     for (const auto& shape : m_shapes)
         if (shape->ImageFileName() == oldName) shape->LoadImage(newName);
 }
 
-void TPatternPuzzle::RemoveImageFile(const std::string& name) {
+void PatternPuzzle::RemoveImageFile(const std::string& name) {
     for (const auto& shape : m_shapes)
         if (shape->ImageFileName() == name) shape->ClearImage();
 }
 
-void TPatternPuzzle::RemoveAllImages() {
+void PatternPuzzle::RemoveAllImages() {
     for (const auto& shape : m_shapes) shape->ClearImage();
 }
 
-void TPatternPuzzle::FillEmptyShapes(const std::vector<std::string>& fileNames) {
+void PatternPuzzle::FillEmptyShapes(const std::vector<std::string>& fileNames) {
     const std::size_t n = std::min(static_cast<std::size_t>(EmptyShapeCount()), fileNames.size());
     std::size_t given = 0;
     for (const auto& shape : m_shapes) {
@@ -164,9 +165,9 @@ void TPatternPuzzle::FillEmptyShapes(const std::vector<std::string>& fileNames) 
     }
 }
 
-void TPatternPuzzle::SaveToStream(Bytes& stream) const {
+void PatternPuzzle::SaveToStream(Bytes& stream) const {
     if (m_shapes.empty()) return;
-    TPatternWriter writer(stream);
+    PatternWriter writer(stream);
     writer.WriteUInt32(kPatternMagic);
     writer.WriteInt32(kPatternVersion);
     writer.WriteInt32(ShapeCount());
@@ -175,9 +176,9 @@ void TPatternPuzzle::SaveToStream(Bytes& stream) const {
     for (const auto& shape : m_shapes) shape->SaveToStream(writer);
 }
 
-bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool clearFirst) {
+bool PatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool clearFirst) {
     if (stream.size() <= kHeaderBytes) return false;
-    TPatternReader reader(stream);
+    PatternReader reader(stream);
     if (reader.ReadUInt32() != kPatternMagic || reader.ReadInt32() != kPatternVersion) return false;
     const std::int32_t count = reader.ReadInt32();
     const std::int32_t width = reader.ReadInt32();
@@ -186,13 +187,13 @@ bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool c
         static_cast<std::uint64_t>(count) * kSmallestRecordBytes > reader.Remaining())
         return false;
     // The shapes are read aside and only taken when the whole file has been read.
-    std::vector<std::unique_ptr<TPuzzleShape>> shapes;
+    std::vector<std::unique_ptr<PuzzleShape>> shapes;
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             const std::uint32_t kind = reader.ReadUInt32() & 0xFF;
-            const TColor32 color = reader.ReadUInt32();
-            std::unique_ptr<TPuzzleShape> shape =
-                CreatePuzzleShape(static_cast<TShapeKind>(kind), width, height);
+            const Color32 color = reader.ReadUInt32();
+            std::unique_ptr<PuzzleShape> shape =
+                CreatePuzzleShape(static_cast<ShapeKind>(kind), width, height);
             if (!shape) return false;
             shape->LoadFromStream(reader);
             shape->SetFillColor(color);
@@ -200,7 +201,7 @@ bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool c
             shape->Rebuild();
             shapes.push_back(std::move(shape));
         }
-    } catch (const TBadPatternData&) {
+    } catch (const BadPatternData&) {
         return false;
     } catch (const std::length_error&) {
         return false;
@@ -214,7 +215,7 @@ bool TPatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool c
     return true;
 }
 
-bool TPatternPuzzle::LoadFromFile(const std::string& fileName) {
+bool PatternPuzzle::LoadFromFile(const std::string& fileName) {
     const std::optional<Bytes> bytes = ReadFileBytes(fileName, kMaxPatternFileBytes);
     if (!bytes || !LoadFromStream(*bytes, true)) return false;
     SetRoundedCorner(m_roundedCorner);

@@ -19,10 +19,10 @@ namespace ornell {
 // Top, Right, Bottom; a polygon a point count and the points; a regular polygon centre,
 // vertex and edge count; a closed curve centre, vertex, edge count, a point count
 // (3 x edge count + 1) and the control points.
-class TPatternPuzzle {
+class PatternPuzzle {
 public:
     // An empty pattern on a 400 x 400 canvas.
-    TPatternPuzzle() = default;
+    PatternPuzzle() = default;
 
     // The design canvas size; ignored unless both are above 0.
     void SetCanvasSize(int width, int height);
@@ -33,23 +33,23 @@ public:
     // ignored unless both are at least 1. A shape too large to draw at this size is left out
     // (and logged).
     void RenderAt(int width, int height);
-    const TBitmap32& Output() const { return m_output; }
+    const Bitmap32& Output() const { return m_output; }
 
-    void AddShape(std::unique_ptr<TPuzzleShape> shape);
+    void AddShape(std::unique_ptr<PuzzleShape> shape);
     int ShapeCount() const { return static_cast<int>(m_shapes.size()); }
-    TPuzzleShape& Shape(int index) { return *m_shapes[static_cast<std::size_t>(index)]; }
-    const TPuzzleShape& Shape(int index) const { return *m_shapes[static_cast<std::size_t>(index)]; }
+    PuzzleShape& Shape(int index) { return *m_shapes[static_cast<std::size_t>(index)]; }
+    const PuzzleShape& Shape(int index) const { return *m_shapes[static_cast<std::size_t>(index)]; }
     // The topmost shape whose hit outline holds the output point, or -1.
-    int ShapeAt(TPoint point) const;
+    int ShapeAt(Point point) const;
 
     void SelectShape(int index);
     void SelectNone();
     int SelectedCount() const;
     int SelectedIndex() const { return m_selectedIndex; }
-    TPuzzleShape* SelectedShape() const { return m_selectedShape; }
+    PuzzleShape* SelectedShape() const { return m_selectedShape; }
     int EmptyShapeCount() const;
     void MoveSelected(int dx, int dy);
-    void SetSelectedColor(TColor32 color);
+    void SetSelectedColor(Color32 color);
     void DeleteSelected();
     void Clear();
     // A copy of the selected shape on top of it, which becomes the selected shape.
@@ -61,7 +61,7 @@ public:
     bool Shadow() const { return m_shadow; }
 
     // Fills every shape's outline with its colour.
-    void DrawShapes(TBitmap32& target) const;
+    void DrawShapes(Bitmap32& target) const;
 
     // The pictures of shapes, matched by exact file name.
     void SetShapeImage(int index, const std::string& fileName);
@@ -83,12 +83,12 @@ public:
     bool LoadFromFile(const std::string& fileName);
 
 private:
-    std::vector<std::unique_ptr<TPuzzleShape>> m_shapes;
+    std::vector<std::unique_ptr<PuzzleShape>> m_shapes;
     int m_canvasWidth = 400;
     int m_canvasHeight = 400;
-    TBitmap32 m_output;
+    Bitmap32 m_output;
     int m_selectedIndex = -1;
-    TPuzzleShape* m_selectedShape = nullptr;
+    PuzzleShape* m_selectedShape = nullptr;
     bool m_roundedCorner = false;
     bool m_shadow = false;
 };

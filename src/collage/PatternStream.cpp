@@ -2,31 +2,31 @@
 
 namespace ornell {
 
-std::uint32_t TPatternReader::ReadUInt32() {
-    if (Remaining() < 4) throw TBadPatternData("the pattern file ends inside a record");
+std::uint32_t PatternReader::ReadUInt32() {
+    if (Remaining() < 4) throw BadPatternData("the pattern file ends inside a record");
     const std::uint8_t* p = m_data.data() + m_position;
     m_position += 4;
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::int32_t TPatternReader::ReadInt32() {
+std::int32_t PatternReader::ReadInt32() {
     return static_cast<std::int32_t>(ReadUInt32());
 }
 
-TPoint TPatternReader::ReadPoint() {
+Point PatternReader::ReadPoint() {
     const std::int32_t x = ReadInt32();
     return {x, ReadInt32()};
 }
 
-int TPatternReader::ReadCount(std::size_t itemBytes) {
+int PatternReader::ReadCount(std::size_t itemBytes) {
     const std::int32_t count = ReadInt32();
     if (count < 0 || static_cast<std::uint64_t>(count) * itemBytes > Remaining())
-        throw TBadPatternData("a count in the pattern file is more than the file holds");
+        throw BadPatternData("a count in the pattern file is more than the file holds");
     return count;
 }
 
-void TPatternWriter::WriteUInt32(std::uint32_t value) {
+void PatternWriter::WriteUInt32(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         m_out.push_back(static_cast<std::uint8_t>(value >> shift));
 }

@@ -19,20 +19,20 @@ bool IsSupportedPictureFile(const std::string& fileName) {
     return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
 }
 
-std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName, std::string* error) {
+std::optional<Bitmap32> ReadCollagePicture(const std::string& fileName, std::string* error) {
     if (!IsSupportedPictureFile(fileName) || !IsExistingFile(fileName)) return std::nullopt;
-    std::optional<TBitmap32> picture = LoadPicture(fileName, error);
+    std::optional<Bitmap32> picture = LoadPicture(fileName, error);
     if (!picture || picture->Empty()) return std::nullopt;
     return picture;
 }
 
-TBitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner) {
+Bitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner) {
     if (!IsExistingFile(fileName))
         throw std::runtime_error("[Error] " + owner + " -- Image file is not exists.");
     if (!IsSupportedPictureFile(fileName))
         throw std::runtime_error("[Error] " + owner + " -- Image file is not supported.");
     std::string reason;
-    std::optional<TBitmap32> picture = ReadCollagePicture(fileName, &reason);
+    std::optional<Bitmap32> picture = ReadCollagePicture(fileName, &reason);
     if (!picture)
         throw std::runtime_error("[Error] " + owner + " -- Image file cannot be read: " + reason);
     return std::move(*picture);

@@ -16,13 +16,13 @@ bool IsSupportedPictureFile(const std::string& fileName);
 
 // The picture of an existing supported file, or nothing (missing, unsupported or not
 // decodable). Why a file did not decode goes to *error when asked for, else to the log.
-std::optional<TBitmap32> ReadCollagePicture(const std::string& fileName,
-                                            std::string* error = nullptr);
+std::optional<Bitmap32> ReadCollagePicture(const std::string& fileName,
+                                           std::string* error = nullptr);
 
 // The same for a picture a collage object is made from: throws std::runtime_error with
 // "[Error] <owner> -- Image file is not exists." for a missing file, "... is not
 // supported." for another extension and "... cannot be read: <why>" for a file that does
-// not decode. `owner` names the class and operation, such as "TJointImage.Create".
-TBitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner);
+// not decode. `owner` names the class and operation, such as "JointImage.Create".
+Bitmap32 ReadCollagePictureOrThrow(const std::string& fileName, const std::string& owner);
 
 } // namespace ornell

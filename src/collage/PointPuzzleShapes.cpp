@@ -4,51 +4,51 @@
 
 namespace ornell {
 
-void TPointsPuzzleShape::Translate(int dx, int dy) {
-    for (TPoint& p : m_designPoints) p = OffsetPoint(p, dx, dy);
+void PointsPuzzleShape::Translate(int dx, int dy) {
+    for (Point& p : m_designPoints) p = OffsetPoint(p, dx, dy);
     Refresh();
 }
 
-void TPointsPuzzleShape::ScaleGeometry(int scaledWidth, int scaledHeight) {
+void PointsPuzzleShape::ScaleGeometry(int scaledWidth, int scaledHeight) {
     m_scaledPoints.resize(m_designPoints.size());
     for (std::size_t i = 0; i < m_designPoints.size(); ++i)
         m_scaledPoints[i] = {ScaleX(m_designPoints[i].x, scaledWidth),
-                            ScaleY(m_designPoints[i].y, scaledHeight)};
+                             ScaleY(m_designPoints[i].y, scaledHeight)};
 }
 
-void TPointsPuzzleShape::AssignGeometry(const TPuzzleShape& source) {
-    m_designPoints = static_cast<const TPointsPuzzleShape&>(source).m_designPoints;
+void PointsPuzzleShape::AssignGeometry(const PuzzleShape& source) {
+    m_designPoints = static_cast<const PointsPuzzleShape&>(source).m_designPoints;
 }
 
-void TPointsPuzzleShape::Move(TPointMove move) {
+void PointsPuzzleShape::Move(PointMove move) {
     MovePoints(m_designPoints, move);
     Refresh();
 }
 
-void TPolygonPuzzleShape::SetPoints(std::vector<TPoint> points) {
+void PolygonPuzzleShape::SetPoints(std::vector<Point> points) {
     if (points.size() < 2) return;
     m_designPoints = std::move(points);
     Refresh();
 }
 
-void TPolygonPuzzleShape::SetHandle(int index, TPoint point) {
+void PolygonPuzzleShape::SetHandle(int index, Point point) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_designPoints.size()) return;
     m_designPoints[static_cast<std::size_t>(index)] = point;
     Refresh();
 }
 
-void TPolygonPuzzleShape::SaveData(TPatternWriter& stream) const {
+void PolygonPuzzleShape::SaveData(PatternWriter& stream) const {
     stream.WriteInt32(static_cast<std::int32_t>(m_designPoints.size()));
-    for (const TPoint& p : m_designPoints) stream.WritePoint(p);
+    for (const Point& p : m_designPoints) stream.WritePoint(p);
 }
 
-void TPolygonPuzzleShape::LoadFromStream(TPatternReader& stream) {
+void PolygonPuzzleShape::LoadFromStream(PatternReader& stream) {
     const int count = stream.ReadCount(8);
     m_designPoints.resize(static_cast<std::size_t>(count));
-    for (TPoint& p : m_designPoints) p = stream.ReadPoint();
+    for (Point& p : m_designPoints) p = stream.ReadPoint();
 }
 
-void TCentredPuzzleShape::SetGeometry(TPoint centre, TPoint vertex, int edgeCount) {
+void CentredPuzzleShape::SetGeometry(Point centre, Point vertex, int edgeCount) {
     m_center = centre;
     m_vertex = vertex;
     m_edgeCount = edgeCount;
@@ -56,50 +56,50 @@ void TCentredPuzzleShape::SetGeometry(TPoint centre, TPoint vertex, int edgeCoun
     Refresh();
 }
 
-void TCentredPuzzleShape::Translate(int dx, int dy) {
+void CentredPuzzleShape::Translate(int dx, int dy) {
     m_center = OffsetPoint(m_center, dx, dy);
     m_vertex = OffsetPoint(m_vertex, dx, dy);
-    TPointsPuzzleShape::Translate(dx, dy);
+    PointsPuzzleShape::Translate(dx, dy);
 }
 
-void TCentredPuzzleShape::AssignGeometry(const TPuzzleShape& source) {
-    const auto& other = static_cast<const TCentredPuzzleShape&>(source);
+void CentredPuzzleShape::AssignGeometry(const PuzzleShape& source) {
+    const auto& other = static_cast<const CentredPuzzleShape&>(source);
     m_center = other.m_center;
     m_vertex = other.m_vertex;
     m_edgeCount = other.m_edgeCount;
-    TPointsPuzzleShape::AssignGeometry(source);
+    PointsPuzzleShape::AssignGeometry(source);
 }
 
-void TCentredPuzzleShape::SaveCentre(TPatternWriter& stream) const {
+void CentredPuzzleShape::SaveCentre(PatternWriter& stream) const {
     stream.WritePoint(m_center);
     stream.WritePoint(m_vertex);
     stream.WriteInt32(m_edgeCount);
 }
 
-void TCentredPuzzleShape::LoadCentre(TPatternReader& stream, int minEdges) {
+void CentredPuzzleShape::LoadCentre(PatternReader& stream, int minEdges) {
     m_center = stream.ReadPoint();
     m_vertex = stream.ReadPoint();
     m_edgeCount = stream.ReadInt32();
     if (m_edgeCount < minEdges || m_edgeCount > 100)
-        throw TBadPatternData("an edge count in the pattern file is out of range");
+        throw BadPatternData("an edge count in the pattern file is out of range");
 }
 
-std::vector<TPoint> TRegularPolygonPuzzleShape::Generate() const {
+std::vector<Point> RegularPolygonPuzzleShape::Generate() const {
     return RegularPolygonVertices(m_center, m_vertex, m_edgeCount);
 }
 
-void TRegularPolygonPuzzleShape::SetHandle(int, TPoint point) {
+void RegularPolygonPuzzleShape::SetHandle(int, Point point) {
     m_vertex = point;
     m_designPoints = Generate();
     Refresh();
 }
 
-void TRegularPolygonPuzzleShape::LoadFromStream(TPatternReader& stream) {
+void RegularPolygonPuzzleShape::LoadFromStream(PatternReader& stream) {
     LoadCentre(stream, 3);
     m_designPoints = Generate();
 }
 
-void TRegularPolygonPuzzleShape::Move(TPointMove move) {
+void RegularPolygonPuzzleShape::Move(PointMove move) {
     if (m_designPoints.size() < 2) return;
     m_center = MovePoint(m_center, m_designPoints, move);
     MovePoints(m_designPoints, move);
@@ -107,11 +107,11 @@ void TRegularPolygonPuzzleShape::Move(TPointMove move) {
     Refresh();
 }
 
-std::vector<TPoint> TClosedCurvePuzzleShape::Generate() const {
+std::vector<Point> ClosedCurvePuzzleShape::Generate() const {
     return ClosedCurveControlPoints(m_center, m_vertex, m_edgeCount);
 }
 
-void TClosedCurvePuzzleShape::SetHandle(int index, TPoint point) {
+void ClosedCurvePuzzleShape::SetHandle(int index, Point point) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_designPoints.size()) return;
     m_designPoints[static_cast<std::size_t>(index)] = point;
     if (index == 0 || static_cast<std::size_t>(index) == m_designPoints.size() - 1)
@@ -119,23 +119,23 @@ void TClosedCurvePuzzleShape::SetHandle(int index, TPoint point) {
     Refresh();
 }
 
-std::vector<TPoint> TClosedCurvePuzzleShape::MakePoints() const {
+std::vector<Point> ClosedCurvePuzzleShape::MakePoints() const {
     return FlattenBezier(ScaledPoints());
 }
 
-void TClosedCurvePuzzleShape::SaveData(TPatternWriter& stream) const {
+void ClosedCurvePuzzleShape::SaveData(PatternWriter& stream) const {
     SaveCentre(stream);
     stream.WriteInt32(static_cast<std::int32_t>(m_designPoints.size()));
-    for (const TPoint& p : m_designPoints) stream.WritePoint(p);
+    for (const Point& p : m_designPoints) stream.WritePoint(p);
 }
 
-void TClosedCurvePuzzleShape::LoadFromStream(TPatternReader& stream) {
+void ClosedCurvePuzzleShape::LoadFromStream(PatternReader& stream) {
     LoadCentre(stream, 2);
     const int count = stream.ReadCount(8);
     if (count != 3 * m_edgeCount + 1)
-        throw TBadPatternData("a closed curve's point count does not fit its edge count");
+        throw BadPatternData("a closed curve's point count does not fit its edge count");
     m_designPoints.resize(static_cast<std::size_t>(count));
-    for (TPoint& p : m_designPoints) p = stream.ReadPoint();
+    for (Point& p : m_designPoints) p = stream.ReadPoint();
 }
 
 } // namespace ornell

@@ -8,15 +8,15 @@
 namespace ornell {
 
 // What a free-collage picture tells its owner: draw the canvas again.
-class TPuzzleImageOwner {
+class PuzzleImageOwner {
 public:
     virtual void Render() = 0;
 
 protected:
-    ~TPuzzleImageOwner() = default;
+    ~PuzzleImageOwner() = default;
 };
 
-struct TPointF32 {
+struct PointF32 {
     float x = 0;
     float y = 0;
 };
@@ -28,18 +28,18 @@ struct TPointF32 {
 //
 // The corners always form a rectangle of the framed picture's proportions: P0 top-left, P1
 // top-right, P2 bottom-right, P3 bottom-left in canvas coordinates.
-class TPuzzleImage {
+class PuzzleImage {
 public:
     // Reads the picture; throws std::runtime_error for a missing, unsupported or unreadable
     // file. The border width is held in 2 .. 100; the style starts standard (1) and the
     // picture lies unturned with its top-left at (0, 0). `owner` may be null.
-    TPuzzleImage(TPuzzleImageOwner* owner, bool shadow, bool borderEnabled, int borderWidth,
-                 TColor32 borderColor, const std::string& fileName);
+    PuzzleImage(PuzzleImageOwner* owner, bool shadow, bool borderEnabled, int borderWidth,
+                Color32 borderColor, const std::string& fileName);
 
     // Corner k follows the point; the picture turns and scales about its centre keeping its
     // shape. A point on the centre is ignored (it would leave no size). With `notify` the
     // owner draws again.
-    void SetCorner(int k, TPoint point, bool notify);
+    void SetCorner(int k, Point point, bool notify);
     // m_transformed and m_cornerMask from m_framed and the corners.
     void Transform();
     void MoveBy(int dx, int dy);
@@ -53,7 +53,7 @@ public:
     void SetBorderEnabled(bool enabled);
     void SetBorderStyle(int style);
     void SetBorderWidth(int width);
-    void SetBorderColor(TColor32 color);
+    void SetBorderColor(Color32 color);
     void SetShadowEnabled(bool enabled) { m_shadowEnabled = enabled; }
     // Mirror the picture; the corners stay; the owner draws again.
     void FlipHorizontal();
@@ -63,28 +63,28 @@ public:
     void ReplaceFile(const std::string& fileName, bool notify);
 
     // Inside the quadrilateral of the corners.
-    bool HitTest(TPoint point) const;
+    bool HitTest(Point point) const;
     // A corner of the rectangle lies in the quadrilateral, or a corner of the quadrilateral
     // in the rectangle (right and bottom excluded).
-    bool IntersectsRect(const TRect& rect) const;
+    bool IntersectsRect(const Rect& rect) const;
     // Shadow (when enabled) and the picture at its opacity.
-    void DrawOnto(TBitmap32& canvas);
+    void DrawOnto(Bitmap32& canvas);
 
     const std::string& FileName() const { return m_fileName; }
-    const TBitmap32& Source() const { return m_source; }
-    const TBitmap32& Framed() const { return m_framed; }
-    const TBitmap32& Transformed() const { return m_transformed; }
-    const TBitmap32& CornerMask() const { return m_cornerMask; }
-    const std::array<TPoint, 4>& Corners() const { return m_corners; }
-    const std::array<std::array<TPoint, 2>, 4>& ShadowLines() const { return m_shadowLines; }
-    TPoint Offset() const { return m_offset; }
-    TPointF32 Center() const { return m_center; }
+    const Bitmap32& Source() const { return m_source; }
+    const Bitmap32& Framed() const { return m_framed; }
+    const Bitmap32& Transformed() const { return m_transformed; }
+    const Bitmap32& CornerMask() const { return m_cornerMask; }
+    const std::array<Point, 4>& Corners() const { return m_corners; }
+    const std::array<std::array<Point, 2>, 4>& ShadowLines() const { return m_shadowLines; }
+    Point Offset() const { return m_offset; }
+    PointF32 Center() const { return m_center; }
     float Radius() const { return m_radius; }
     int Rotation() const { return m_rotation; }
     int Opacity() const { return m_opacity; }
     int BorderWidth() const { return m_borderWidth; }
     int BorderStyle() const { return m_borderStyle; }
-    TColor32 BorderColor() const { return m_borderColor; }
+    Color32 BorderColor() const { return m_borderColor; }
     bool BorderEnabled() const { return m_borderEnabled; }
     bool ShadowEnabled() const { return m_shadowEnabled; }
     float Aspect() const { return m_aspect; }
@@ -92,7 +92,7 @@ public:
     void SetSelected(bool selected) { m_selected = selected; }
 
 private:
-    void SetSource(TBitmap32 source, const std::string& fileName);
+    void SetSource(Bitmap32 source, const std::string& fileName);
     void BuildFramed();
     void ResetCorners();
     void ComputeShadowLines();
@@ -104,27 +104,27 @@ private:
     void ApplyRotation(int degrees);
     void Notify() const;
 
-    TPuzzleImageOwner* m_tool;
+    PuzzleImageOwner* m_tool;
     std::string m_fileName;
-    TBitmap32 m_source;
-    TBitmap32 m_framed;
-    TBitmap32 m_transformed;
-    TBitmap32 m_cornerMask;
-    TBitmap32 m_backup;
+    Bitmap32 m_source;
+    Bitmap32 m_framed;
+    Bitmap32 m_transformed;
+    Bitmap32 m_cornerMask;
+    Bitmap32 m_backup;
     int m_opacity = 255;
     int m_borderWidth;
     int m_fixedInnerWidth;
-    TColor32 m_borderColor;
+    Color32 m_borderColor;
     int m_borderStyle = 1;
     float m_aspect = 1;
     bool m_selected = false;
     bool m_borderEnabled;
     bool m_shadowEnabled;
-    std::array<TPoint, 4> m_corners{};
-    std::array<std::array<TPoint, 2>, 4> m_shadowLines{};
+    std::array<Point, 4> m_corners{};
+    std::array<std::array<Point, 2>, 4> m_shadowLines{};
     float m_refAngle = 0;
-    TPointF32 m_center;
-    TPoint m_offset;
+    PointF32 m_center;
+    Point m_offset;
     float m_angle01 = 0;
     float m_angle12 = 0;
     float m_radius = 0;

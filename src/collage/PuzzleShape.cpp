@@ -16,9 +16,9 @@ namespace ornell {
 
 namespace {
 
-constexpr TColor32 kOpaqueBlack = 0xFF000000;
-constexpr TColor32 kOpaqueWhite = 0xFFFFFFFF;
-constexpr TColor32 kShadowColor = 0x3F0F0F0F;
+constexpr Color32 kOpaqueBlack = 0xFF000000;
+constexpr Color32 kOpaqueWhite = 0xFFFFFFFF;
+constexpr Color32 kShadowColor = 0x3F0F0F0F;
 constexpr int kCornerPen = 8;
 constexpr int kShadowPen = 4;
 
@@ -41,28 +41,28 @@ QPolygonF OuterContour(const QPainterPath& stroke) {
     return outer;
 }
 
-std::vector<TFixedPoint> FixedPolygon(const QPolygonF& polygon) {
-    std::vector<TFixedPoint> fixed;
+std::vector<FixedPoint> FixedPolygon(const QPolygonF& polygon) {
+    std::vector<FixedPoint> fixed;
     fixed.reserve(static_cast<std::size_t>(polygon.size()));
     for (const QPointF& p : polygon) fixed.push_back(ToFixed(p.x(), p.y()));
     return fixed;
 }
 
-QPolygonF FloatPolygon(const std::vector<TFixedPoint>& fixed, double dx, double dy) {
+QPolygonF FloatPolygon(const std::vector<FixedPoint>& fixed, double dx, double dy) {
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(fixed.size()));
-    for (const TFixedPoint& p : fixed) polygon.append({p.x / 65536.0 + dx, p.y / 65536.0 + dy});
+    for (const FixedPoint& p : fixed) polygon.append({p.x / 65536.0 + dx, p.y / 65536.0 + dy});
     return polygon;
 }
 
 } // namespace
 
-TPuzzleShape::TPuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight)
+PuzzleShape::PuzzleShape(ShapeKind kind, int canvasWidth, int canvasHeight)
     : m_kind(kind)
     , m_canvasWidth(std::max(canvasWidth, 1))
     , m_canvasHeight(std::max(canvasHeight, 1)) {}
 
-void TPuzzleShape::AssignShape(const TPuzzleShape& source) {
+void PuzzleShape::AssignShape(const PuzzleShape& source) {
     m_fillColor = source.m_fillColor;
     m_roundedCorner = source.m_roundedCorner;
     m_shadow = source.m_shadow;
@@ -72,22 +72,22 @@ void TPuzzleShape::AssignShape(const TPuzzleShape& source) {
     Refresh();
 }
 
-void TPuzzleShape::SetScale(float scaleX, float scaleY) {
+void PuzzleShape::SetScale(float scaleX, float scaleY) {
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     ScaleGeometry(RoundToInt(static_cast<double>(scaleX) * m_canvasWidth),
                   RoundToInt(static_cast<double>(scaleY) * m_canvasHeight));
 }
 
-int TPuzzleShape::ScaleX(int x, int scaledWidth) const {
+int PuzzleShape::ScaleX(int x, int scaledWidth) const {
     return ScaleCoordinate(x, scaledWidth, m_canvasWidth);
 }
 
-int TPuzzleShape::ScaleY(int y, int scaledHeight) const {
+int PuzzleShape::ScaleY(int y, int scaledHeight) const {
     return ScaleCoordinate(y, scaledHeight, m_canvasHeight);
 }
 
-void TPuzzleShape::Refresh() {
+void PuzzleShape::Refresh() {
     SetScale(m_scaleX, m_scaleY);
     try {
         Rebuild();
@@ -97,7 +97,7 @@ void TPuzzleShape::Refresh() {
     }
 }
 
-void TPuzzleShape::Rebuild() {
+void PuzzleShape::Rebuild() {
     m_points = MakePoints();
     m_outline.clear();
     if (m_points.empty()) {
@@ -124,34 +124,35 @@ void TPuzzleShape::Rebuild() {
         BuildSquareMask();
 }
 
-void TPuzzleShape::BuildSquareMask() {
+void PuzzleShape::BuildSquareMask() {
     {
-        TBitmapPainter painter(m_mask);
+        BitmapPainter painter(m_mask);
         FillWithEdge(painter, ToPolygon(m_points).translated(-m_bounds.left, -m_bounds.top),
                      kOpaqueWhite);
     }
     m_outline.reserve(m_points.size());
-    for (const TPoint& p : m_points) m_outline.push_back(ToFixed(p.x, p.y));
+    for (const Point& p : m_points) m_outline.push_back(ToFixed(p.x, p.y));
 }
 
 // The outline is shrunk so that a pen of 8 pixels around it ends at the bounds, stroked
 // with round joins and filled; the outer edge of that stroke is the new outline, and every
 // pixel inside it is made fully covered. The shape keeps its box and gets corners of
 // radius 4.
-void TPuzzleShape::BuildRoundedMask() {
+void PuzzleShape::BuildRoundedMask() {
     const std::int64_t w = m_mask.Width(), h = m_mask.Height();
     QPolygonF shrunk;
     shrunk.reserve(static_cast<qsizetype>(m_points.size()));
-    for (const TPoint& p : m_points)
+    for (const Point& p : m_points)
         shrunk.append(QPointF(
             static_cast<double>((p.x - std::int64_t{m_bounds.left}) * (w - 9) / w + kCornerPen / 2),
-            static_cast<double>((p.y - std::int64_t{m_bounds.top}) * (h - 9) / h + kCornerPen / 2)));
+            static_cast<double>((p.y - std::int64_t{m_bounds.top}) * (h - 9) / h +
+                                kCornerPen / 2)));
     QPainterPath path;
     path.addPolygon(shrunk);
     path.closeSubpath();
-    std::vector<TFixedPoint> outer;
+    std::vector<FixedPoint> outer;
     {
-        TBitmapPainter painter(m_mask);
+        BitmapPainter painter(m_mask);
         const QPainterPath stroke = StrokeFillAndEdge(painter, path, kCornerPen, Qt::RoundJoin,
                                                       Qt::FlatCap, kOpaqueWhite, kOpaqueWhite);
         painter.setPen(Qt::NoPen);
@@ -161,7 +162,7 @@ void TPuzzleShape::BuildRoundedMask() {
     ParallelRows(m_mask.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             const std::vector<double> xs = RowCrossings(outer, y * 65536.0);
-            TColor32* row = m_mask.ScanLine(y);
+            Color32* row = m_mask.ScanLine(y);
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
                 const int from = std::max(0, static_cast<int>(std::ceil(xs[i] / 65536.0)));
                 const double to = xs[i + 1] / 65536.0;
@@ -172,24 +173,24 @@ void TPuzzleShape::BuildRoundedMask() {
     m_outline = FixedPolygon(FloatPolygon(outer, m_bounds.left, m_bounds.top));
 }
 
-void TPuzzleShape::SaveToStream(TPatternWriter& stream) const {
+void PuzzleShape::SaveToStream(PatternWriter& stream) const {
     stream.WriteUInt32(static_cast<std::uint32_t>(m_kind));
     stream.WriteUInt32(m_fillColor);
     SaveData(stream);
 }
 
-bool TPuzzleShape::IsSupportedFile(const std::string& fileName) const {
+bool PuzzleShape::IsSupportedFile(const std::string& fileName) const {
     return IsSupportedPictureFile(fileName);
 }
 
-void TPuzzleShape::LoadImage(const std::string& fileName) {
-    const std::optional<TBitmap32> picture = ReadCollagePicture(fileName);
+void PuzzleShape::LoadImage(const std::string& fileName) {
+    const std::optional<Bitmap32> picture = ReadCollagePicture(fileName);
     if (!picture) return;
     m_imageFileName = fileName;
     SetImage(&*picture);
 }
 
-void TPuzzleShape::SetImage(const TBitmap32* bitmap) {
+void PuzzleShape::SetImage(const Bitmap32* bitmap) {
     if (!bitmap || bitmap->Empty()) {
         ClearImage();
         return;
@@ -200,22 +201,22 @@ void TPuzzleShape::SetImage(const TBitmap32* bitmap) {
     FitImage();
 }
 
-void TPuzzleShape::ClearImage() {
+void PuzzleShape::ClearImage() {
     m_image.reset();
     m_imageFileName.clear();
 }
 
-void TPuzzleShape::SwapImage(TPuzzleShape& other) {
+void PuzzleShape::SwapImage(PuzzleShape& other) {
     std::swap(m_image, other.m_image);
     std::swap(m_imageFileName, other.m_imageFileName);
-    for (TPuzzleShape* shape : {this, &other})
+    for (PuzzleShape* shape : {this, &other})
         if (shape->m_image) {
             shape->m_sourceRegion = shape->m_image->BoundsRect();
             shape->FitImage();
         }
 }
 
-void TPuzzleShape::FitImage() {
+void PuzzleShape::FitImage() {
     if (!m_image || m_mask.Empty()) return;
     const int wi = m_image->Width(), hi = m_image->Height();
     const float rS = static_cast<float>(m_mask.Height()) / static_cast<float>(m_mask.Width());
@@ -229,29 +230,29 @@ void TPuzzleShape::FitImage() {
     }
 }
 
-void TPuzzleShape::SetSourceRegion(const TRect& rect) {
+void PuzzleShape::SetSourceRegion(const Rect& rect) {
     if (!m_image) return;
-    const TRect clamped{std::max(rect.left, 0), std::max(rect.top, 0),
-                        std::min(rect.right, m_image->Width()),
-                        std::min(rect.bottom, m_image->Height())};
+    const Rect clamped{std::max(rect.left, 0), std::max(rect.top, 0),
+                       std::min(rect.right, m_image->Width()),
+                       std::min(rect.bottom, m_image->Height())};
     if (clamped.left < clamped.right && clamped.top < clamped.bottom) m_sourceRegion = clamped;
 }
 
-bool TPuzzleShape::HitTest(TPoint point) const {
+bool PuzzleShape::HitTest(Point point) const {
     return InsideEvenOdd(m_outline, point);
 }
 
-bool TPuzzleShape::PrepareRender() {
+bool PuzzleShape::PrepareRender() {
     if (m_points.empty() || m_mask.Empty()) {
         m_render.SetSize(0, 0);
         return false;
     }
     m_render.SetSizeFrom(m_mask);
     m_render.Clear(m_fillColor);
-    m_render.drawMode = TDrawMode::dmBlend;
+    m_render.drawMode = DrawMode::Blend;
     if (m_image) StretchBilinear(m_render, m_render.BoundsRect(), *m_image, m_sourceRegion);
     if (m_shadow) {
-        TBitmapPainter painter(m_render);
+        BitmapPainter painter(m_render);
         QPainterPath path;
         path.addPolygon(FloatPolygon(m_outline, 1.0 - m_bounds.left, 1.0 - m_bounds.top));
         path.closeSubpath();
@@ -261,8 +262,8 @@ bool TPuzzleShape::PrepareRender() {
     // The mask's blue byte is the coverage: it becomes the alpha, the colours stay.
     ParallelRows(m_render.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            TColor32* row = m_render.ScanLine(y);
-            const TColor32* mask = m_mask.ScanLine(y);
+            Color32* row = m_render.ScanLine(y);
+            const Color32* mask = m_mask.ScanLine(y);
             for (int x = 0; x < m_render.Width(); ++x)
                 row[x] = SetAlpha(row[x], BlueComponent(mask[x]));
         }
@@ -270,33 +271,32 @@ bool TPuzzleShape::PrepareRender() {
     return true;
 }
 
-void TPuzzleShape::DrawRender(TBitmap32& target) const {
+void PuzzleShape::DrawRender(Bitmap32& target) const {
     target.Draw(m_bounds.left, m_bounds.top, m_render);
 }
 
-void TPuzzleShape::RenderInto(TBitmap32& target) {
+void PuzzleShape::RenderInto(Bitmap32& target) {
     if (PrepareRender()) DrawRender(target);
 }
 
-void TPuzzleShape::DrawFill(TBitmap32& target) const {
+void PuzzleShape::DrawFill(Bitmap32& target) const {
     if (m_points.empty()) return;
-    TBitmapPainter painter(target);
+    BitmapPainter painter(target);
     FillWithEdge(painter, ToPolygon(m_points), m_fillColor);
 }
 
-std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth,
-                                                int canvasHeight) {
+std::unique_ptr<PuzzleShape> CreatePuzzleShape(ShapeKind kind, int canvasWidth, int canvasHeight) {
     switch (kind) {
-    case TShapeKind::skRectangle:
-        return std::make_unique<TRectPuzzleShape>(canvasWidth, canvasHeight);
-    case TShapeKind::skPolygon:
-        return std::make_unique<TPolygonPuzzleShape>(canvasWidth, canvasHeight);
-    case TShapeKind::skRegularPolygon:
-        return std::make_unique<TRegularPolygonPuzzleShape>(canvasWidth, canvasHeight);
-    case TShapeKind::skClosedCurve:
-        return std::make_unique<TClosedCurvePuzzleShape>(canvasWidth, canvasHeight);
-    case TShapeKind::skEllipse:
-        return std::make_unique<TEllipsePuzzleShape>(canvasWidth, canvasHeight);
+    case ShapeKind::Rectangle:
+        return std::make_unique<RectPuzzleShape>(canvasWidth, canvasHeight);
+    case ShapeKind::Polygon:
+        return std::make_unique<PolygonPuzzleShape>(canvasWidth, canvasHeight);
+    case ShapeKind::RegularPolygon:
+        return std::make_unique<RegularPolygonPuzzleShape>(canvasWidth, canvasHeight);
+    case ShapeKind::ClosedCurve:
+        return std::make_unique<ClosedCurvePuzzleShape>(canvasWidth, canvasHeight);
+    case ShapeKind::Ellipse:
+        return std::make_unique<EllipsePuzzleShape>(canvasWidth, canvasHeight);
     }
     return nullptr;
 }

@@ -13,12 +13,12 @@
 namespace ornell {
 
 // The kinds of pattern shapes, as pattern files number them.
-enum class TShapeKind : std::uint8_t {
-    skRectangle = 1,
-    skPolygon = 2,
-    skRegularPolygon = 3,
-    skClosedCurve = 4,
-    skEllipse = 5,
+enum class ShapeKind : std::uint8_t {
+    Rectangle = 1,
+    Polygon = 2,
+    RegularPolygon = 3,
+    ClosedCurve = 4,
+    Ellipse = 5,
 };
 
 // One shape of a pattern: an outline with a fill colour that may hold a picture.
@@ -28,16 +28,16 @@ enum class TShapeKind : std::uint8_t {
 // outline m_points, the bounds and the hit outline live. The coverage mask m_mask has the size
 // of the bounds and its blue byte is the coverage (255 inside). Every change of design
 // geometry ends in SetScale with the current scale and Rebuild.
-class TPuzzleShape {
+class PuzzleShape {
 public:
-    virtual ~TPuzzleShape() = default;
+    virtual ~PuzzleShape() = default;
 
     // Copies colour, the two drawing flags and the scale, and from a shape of the same kind
     // its design geometry; then rescales and rebuilds. Picture, selection and canvas size
     // stay.
-    void AssignShape(const TPuzzleShape& source);
+    void AssignShape(const PuzzleShape& source);
     // The editing handles in output coordinates.
-    virtual std::vector<TPoint> GetHandles() const = 0;
+    virtual std::vector<Point> GetHandles() const = 0;
     // Stores the scale (output size / design canvas size) and recomputes the scaled geometry.
     void SetScale(float scaleX, float scaleY);
     // m_points from the scaled geometry, then the bounds, the mask and the hit outline.
@@ -50,11 +50,11 @@ public:
     virtual void Rotate90CW() = 0;
     virtual void Rotate90CCW() = 0;
     // Moves handle `index` to `point` (design coordinates).
-    virtual void SetHandle(int index, TPoint point) = 0;
+    virtual void SetHandle(int index, Point point) = 0;
     // Kind, colour, then the kind's data.
-    void SaveToStream(TPatternWriter& stream) const;
-    // The kind's data (kind and colour are read by the pattern). Throws TBadPatternData.
-    virtual void LoadFromStream(TPatternReader& stream) = 0;
+    void SaveToStream(PatternWriter& stream) const;
+    // The kind's data (kind and colour are read by the pattern). Throws BadPatternData.
+    virtual void LoadFromStream(PatternReader& stream) = 0;
 
     // True for the picture files the collage takes (.bmp, .jpg, .jpeg, .png).
     bool IsSupportedFile(const std::string& fileName) const;
@@ -63,40 +63,40 @@ public:
     void LoadImage(const std::string& fileName);
     // A copy of a non-empty picture becomes the shape's picture, shown by the centred cover
     // crop; nothing or an empty picture drops the picture and its file name.
-    void SetImage(const TBitmap32* bitmap);
+    void SetImage(const Bitmap32* bitmap);
     void ClearImage();
     // m_sourceRegion := the largest region of the picture with the mask's aspect ratio,
     // centred. Nothing without a picture or mask.
     void FitImage();
     // Clamped to the picture; accepted only when it keeps some area. Ignored without a
     // picture.
-    void SetSourceRegion(const TRect& rect);
+    void SetSourceRegion(const Rect& rect);
     // Even-odd test of an output point against the hit outline.
-    bool HitTest(TPoint point) const;
+    bool HitTest(Point point) const;
     // Paints the shape with its picture into `target` at its bounds.
-    void RenderInto(TBitmap32& target);
+    void RenderInto(Bitmap32& target);
     // Fills the outline with the fill colour, anti-aliased.
-    void DrawFill(TBitmap32& target) const;
+    void DrawFill(Bitmap32& target) const;
 
     // RenderInto in two steps, so that shapes can be painted in parallel and then laid onto
     // the target in order: PrepareRender paints m_render, DrawRender blends it onto the
     // target. DrawRender does nothing when PrepareRender had nothing to paint.
     bool PrepareRender();
-    void DrawRender(TBitmap32& target) const;
+    void DrawRender(Bitmap32& target) const;
 
-    TShapeKind Kind() const { return m_kind; }
+    ShapeKind Kind() const { return m_kind; }
     int CanvasWidth() const { return m_canvasWidth; }
     int CanvasHeight() const { return m_canvasHeight; }
     float ScaleX() const { return m_scaleX; }
     float ScaleY() const { return m_scaleY; }
-    const std::vector<TPoint>& Points() const { return m_points; }
-    const std::vector<TFixedPoint>& Outline() const { return m_outline; }
+    const std::vector<Point>& Points() const { return m_points; }
+    const std::vector<FixedPoint>& Outline() const { return m_outline; }
     // Bounds of m_points; Right and Bottom inclusive.
-    const TRect& Bounds() const { return m_bounds; }
-    const TBitmap32& Mask() const { return m_mask; }
-    const TBitmap32& RenderBitmap() const { return m_render; }
-    TColor32 FillColor() const { return m_fillColor; }
-    void SetFillColor(TColor32 color) { m_fillColor = color; }
+    const Rect& Bounds() const { return m_bounds; }
+    const Bitmap32& Mask() const { return m_mask; }
+    const Bitmap32& RenderBitmap() const { return m_render; }
+    Color32 FillColor() const { return m_fillColor; }
+    void SetFillColor(Color32 color) { m_fillColor = color; }
     bool Selected() const { return m_selected; }
     void SetSelected(bool selected) { m_selected = selected; }
     bool RoundedCorner() const { return m_roundedCorner; }
@@ -105,25 +105,25 @@ public:
     void SetShadow(bool shadow) { m_shadow = shadow; }
     const std::string& ImageFileName() const { return m_imageFileName; }
     // The picture, or null. Changing it in place keeps the source region.
-    const TBitmap32* Image() const { return m_image ? &*m_image : nullptr; }
-    TBitmap32* Image() { return m_image ? &*m_image : nullptr; }
+    const Bitmap32* Image() const { return m_image ? &*m_image : nullptr; }
+    Bitmap32* Image() { return m_image ? &*m_image : nullptr; }
     // Takes the picture and file name of another shape and gives it this one's.
-    void SwapImage(TPuzzleShape& other);
+    void SwapImage(PuzzleShape& other);
     // Right and Bottom exclusive, in picture pixels.
-    const TRect& SourceRegion() const { return m_sourceRegion; }
+    const Rect& SourceRegion() const { return m_sourceRegion; }
 
 protected:
-    TPuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);
-    TPuzzleShape(const TPuzzleShape&) = default;
+    PuzzleShape(ShapeKind kind, int canvasWidth, int canvasHeight);
+    PuzzleShape(const PuzzleShape&) = default;
 
     // The kind's part of SetScale: design geometry to output coordinates with the output
     // canvas size.
     virtual void ScaleGeometry(int scaledWidth, int scaledHeight) = 0;
     // The outline in output coordinates from the scaled geometry; may be empty.
-    virtual std::vector<TPoint> MakePoints() const = 0;
-    virtual void SaveData(TPatternWriter& stream) const = 0;
+    virtual std::vector<Point> MakePoints() const = 0;
+    virtual void SaveData(PatternWriter& stream) const = 0;
     // The kind's part of AssignShape, called only with a source of the same kind.
-    virtual void AssignGeometry(const TPuzzleShape& source) = 0;
+    virtual void AssignGeometry(const PuzzleShape& source) = 0;
     // SetScale with the current scale, then Rebuild: the end of every geometry change. A shape
     // made too large to draw is logged and left without mask and outline.
     void Refresh();
@@ -136,15 +136,15 @@ private:
     void BuildRoundedMask();
 
     std::string m_imageFileName;
-    std::optional<TBitmap32> m_image;
-    TBitmap32 m_mask;
-    TBitmap32 m_render;
-    TShapeKind m_kind;
-    std::vector<TPoint> m_points;
-    std::vector<TFixedPoint> m_outline;
-    TColor32 m_fillColor = 0xFFFFFFFF;
-    TRect m_bounds;
-    TRect m_sourceRegion;
+    std::optional<Bitmap32> m_image;
+    Bitmap32 m_mask;
+    Bitmap32 m_render;
+    ShapeKind m_kind;
+    std::vector<Point> m_points;
+    std::vector<FixedPoint> m_outline;
+    Color32 m_fillColor = 0xFFFFFFFF;
+    Rect m_bounds;
+    Rect m_sourceRegion;
     bool m_selected = false;
     bool m_roundedCorner = false;
     bool m_shadow = false;
@@ -159,6 +159,6 @@ private:
 inline constexpr int kMaxShapeSide = 32767;
 
 // A new shape of a kind for a design canvas, or null for a kind that does not exist.
-std::unique_ptr<TPuzzleShape> CreatePuzzleShape(TShapeKind kind, int canvasWidth, int canvasHeight);
+std::unique_ptr<PuzzleShape> CreatePuzzleShape(ShapeKind kind, int canvasWidth, int canvasHeight);
 
 } // namespace ornell

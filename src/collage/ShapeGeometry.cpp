@@ -24,7 +24,7 @@ int ClampToInt(std::int64_t value) {
 
 } // namespace
 
-TFixedPoint ToFixed(double x, double y) {
+FixedPoint ToFixed(double x, double y) {
     return {Saturate<std::int32_t>(std::nearbyint(x * 65536.0)),
             Saturate<std::int32_t>(std::nearbyint(y * 65536.0))};
 }
@@ -33,13 +33,13 @@ int ScaleCoordinate(int value, int scaledSize, int canvasSize) {
     return ClampToInt(std::int64_t{scaledSize} * value / canvasSize);
 }
 
-TPoint OffsetPoint(TPoint p, int dx, int dy) {
+Point OffsetPoint(Point p, int dx, int dy) {
     return {ClampToInt(std::int64_t{p.x} + dx), ClampToInt(std::int64_t{p.y} + dy)};
 }
 
-TRect InclusiveBounds(std::span<const TPoint> points) {
-    TRect r{points.front().x, points.front().y, points.front().x, points.front().y};
-    for (const TPoint& p : points) {
+Rect InclusiveBounds(std::span<const Point> points) {
+    Rect r{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const Point& p : points) {
         r.left = std::min(r.left, p.x);
         r.top = std::min(r.top, p.y);
         r.right = std::max(r.right, p.x);
@@ -48,43 +48,43 @@ TRect InclusiveBounds(std::span<const TPoint> points) {
     return r;
 }
 
-TPoint MovePoint(TPoint point, std::span<const TPoint> points, TPointMove move) {
-    const TRect box = InclusiveBounds(points);
+Point MovePoint(Point point, std::span<const Point> points, PointMove move) {
+    const Rect box = InclusiveBounds(points);
     // Sums in 64 bits: a box spanning the whole int range must not overflow.
     const std::int64_t sumX = std::int64_t{box.left} + box.right;
     const std::int64_t sumY = std::int64_t{box.top} + box.bottom;
     const std::int64_t cx = sumX / 2, cy = sumY / 2;
     std::int64_t x = point.x, y = point.y;
     switch (move) {
-    case TPointMove::FlipHorizontal:
+    case PointMove::FlipHorizontal:
         x = sumX - x;
         break;
-    case TPointMove::FlipVertical:
+    case PointMove::FlipVertical:
         y = sumY - y;
         break;
-    case TPointMove::TurnClockwise:
+    case PointMove::TurnClockwise:
         std::tie(x, y) = std::pair(cx - (y - cy), cy + (x - cx));
         break;
-    case TPointMove::TurnAnticlockwise:
+    case PointMove::TurnAnticlockwise:
         std::tie(x, y) = std::pair(cx + (y - cy), cy - (x - cx));
         break;
     }
     return {ClampToInt(x), ClampToInt(y)};
 }
 
-void MovePoints(std::vector<TPoint>& points, TPointMove move) {
+void MovePoints(std::vector<Point>& points, PointMove move) {
     if (points.size() < 2) return;
-    const std::vector<TPoint> before = points;
-    for (TPoint& p : points) p = MovePoint(p, before, move);
+    const std::vector<Point> before = points;
+    for (Point& p : points) p = MovePoint(p, before, move);
 }
 
-std::vector<TPoint> RegularPolygonVertices(TPoint centre, TPoint vertex, int edgeCount) {
+std::vector<Point> RegularPolygonVertices(Point centre, Point vertex, int edgeCount) {
     if (edgeCount < 3 || edgeCount > 100) return {};
     const double dx = static_cast<double>(vertex.x) - centre.x;
     const double dy = static_cast<double>(vertex.y) - centre.y;
     const double r = std::sqrt(dx * dx + dy * dy);
     const double theta0 = std::atan2(dy, dx);
-    std::vector<TPoint> vertices;
+    std::vector<Point> vertices;
     vertices.reserve(static_cast<std::size_t>(edgeCount));
     for (int i = 0; i < edgeCount; ++i) {
         const double angle = theta0 + 2 * std::numbers::pi * i / edgeCount;
@@ -94,7 +94,7 @@ std::vector<TPoint> RegularPolygonVertices(TPoint centre, TPoint vertex, int edg
     return vertices;
 }
 
-std::vector<TPoint> ClosedCurveControlPoints(TPoint centre, TPoint vertex, int edgeCount) {
+std::vector<Point> ClosedCurveControlPoints(Point centre, Point vertex, int edgeCount) {
     if (edgeCount == 2) {
         const std::int64_t a = std::abs(std::int64_t{vertex.x} - centre.x);
         const std::int64_t b = std::abs(std::int64_t{vertex.y} - centre.y);
@@ -103,21 +103,21 @@ std::vector<TPoint> ClosedCurveControlPoints(TPoint centre, TPoint vertex, int e
         const int m = ClampToInt((std::int64_t{x0} + x1) / 2);
         return {{m, y0}, {x0, y0}, {x0, y1}, {m, y1}, {x1, y1}, {x1, y0}, {m, y0}};
     }
-    const std::vector<TPoint> vertices = RegularPolygonVertices(centre, vertex, edgeCount);
+    const std::vector<Point> vertices = RegularPolygonVertices(centre, vertex, edgeCount);
     if (vertices.empty()) return {};
-    std::vector<TPoint> controls{vertices[0], vertices[0]};
+    std::vector<Point> controls{vertices[0], vertices[0]};
     for (std::size_t i = 1; i < vertices.size(); ++i)
         controls.insert(controls.end(), 3, vertices[i]);
     controls.insert(controls.end(), 2, vertices[0]);
     return controls;
 }
 
-std::vector<double> RowCrossings(std::span<const TFixedPoint> polygon, double y) {
+std::vector<double> RowCrossings(std::span<const FixedPoint> polygon, double y) {
     std::vector<double> xs;
     const std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const TFixedPoint& a = polygon[i];
-        const TFixedPoint& b = polygon[(i + 1) % n];
+        const FixedPoint& a = polygon[i];
+        const FixedPoint& b = polygon[(i + 1) % n];
         if ((a.y > y) == (b.y > y)) continue;
         xs.push_back(a.x + (y - a.y) * (static_cast<double>(b.x) - a.x) /
                                (static_cast<double>(b.y) - a.y));
@@ -126,7 +126,7 @@ std::vector<double> RowCrossings(std::span<const TFixedPoint> polygon, double y)
     return xs;
 }
 
-bool InsideEvenOdd(std::span<const TFixedPoint> polygon, TPoint point) {
+bool InsideEvenOdd(std::span<const FixedPoint> polygon, Point point) {
     const double x = point.x * 65536.0;
     const std::vector<double> xs = RowCrossings(polygon, point.y * 65536.0);
     const auto right = xs.end() - std::upper_bound(xs.begin(), xs.end(), x);

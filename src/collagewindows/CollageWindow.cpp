@@ -4,12 +4,12 @@
 
 namespace ornell {
 
-TfrmPhotoJoin::TfrmPhotoJoin(QWidget* parent)
+CollageWindow::CollageWindow(QWidget* parent)
     : QMainWindow(parent) {
     FormCreate();
 }
 
-void TfrmPhotoJoin::FormCreate() {
+void CollageWindow::FormCreate() {
     setWindowTitle(QString::fromUtf8(kCollageTitle));
     resize(1024, 640);
     setMinimumSize(896, 475);

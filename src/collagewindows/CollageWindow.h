@@ -5,9 +5,9 @@
 namespace ornell {
 
 // The photo collage's main window.
-class TfrmPhotoJoin : public QMainWindow {
+class CollageWindow : public QMainWindow {
 public:
-    explicit TfrmPhotoJoin(QWidget* parent = nullptr);
+    explicit CollageWindow(QWidget* parent = nullptr);
 
 private:
     void FormCreate();

@@ -6,7 +6,7 @@
 
 namespace ornell {
 
-TColourButton::TColourButton(TColor32 colour, QWidget* parent)
+ColourButton::ColourButton(Color32 colour, QWidget* parent)
     : QToolButton(parent)
     , m_colour(colour) {
     setFixedSize(48, 24);
@@ -15,7 +15,7 @@ TColourButton::TColourButton(TColor32 colour, QWidget* parent)
     SetColour(colour);
 }
 
-void TColourButton::SetColour(TColor32 colour) {
+void ColourButton::SetColour(Color32 colour) {
     m_colour = colour;
     QPixmap swatch(iconSize());
     swatch.fill(QColor::fromRgba(colour));
@@ -24,7 +24,7 @@ void TColourButton::SetColour(TColor32 colour) {
     if (onChange) onChange();
 }
 
-void TColourButton::Choose() {
+void ColourButton::Choose() {
     const QColor chosen = QColorDialog::getColor(QColor::fromRgba(m_colour), this);
     if (chosen.isValid()) SetColour(chosen.rgba());
 }

@@ -28,22 +28,22 @@ QSpinBox* NumberBox(QWidget* parent, int maximum, int value) {
 
 } // namespace
 
-TfrmImageFrame::TfrmImageFrame(QWidget* parent)
+ImageFrameDialog::ImageFrameDialog(QWidget* parent)
     : QDialog(parent)
     , edtBorderWidth(NumberBox(this, 100, 20))
     , cmbCornerStyle(new QComboBox(this))
     , cmbDashStyle(new QComboBox(this))
     , edtxRadius(NumberBox(this, 100, 0))
     , edtyRadius(NumberBox(this, 100, 0))
-    , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
-    , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
-    , bolderColor(new TColourButton(0xFFFFFFFF, this))
+    , chkColor(new QRadioButton(Lang(TextKey::STR_FRAME_COLOR), this))
+    , chkImage(new QRadioButton(Lang(TextKey::STR_FRAME_IMAGE), this))
+    , bolderColor(new ColourButton(0xFFFFFFFF, this))
     , imgBrush(new QLabel(this))
-    , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
-    , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
+    , btnChange(new QPushButton(Lang(TextKey::BTN_CHANGE), this))
+    , btnOk(new QPushButton(Lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
     , m_brush(DefaultFillPattern()) {
-    setWindowTitle(Lang(TTextKey::BTN_IMAGE_BOLDER));
+    setWindowTitle(Lang(TextKey::BTN_IMAGE_BOLDER));
     cmbCornerStyle->addItems({"Round", "Bevel", "InnerRound", "InnerLine"});
     cmbDashStyle->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Custom"});
     chkColor->setChecked(true);
@@ -52,11 +52,11 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     ShowSwatch(*imgBrush, m_brush);
 
     auto* form = new QFormLayout;
-    form->addRow(Lang(TTextKey::STR_FRAME_WIDTH), edtBorderWidth);
-    form->addRow(Lang(TTextKey::STR_FRAME_STYLE), cmbDashStyle);
-    form->addRow(Lang(TTextKey::STR_CORNER_STYLE), cmbCornerStyle);
-    form->addRow(Lang(TTextKey::STR_CORNER_X), edtxRadius);
-    form->addRow(Lang(TTextKey::STR_CORNER_Y), edtyRadius);
+    form->addRow(Lang(TextKey::STR_FRAME_WIDTH), edtBorderWidth);
+    form->addRow(Lang(TextKey::STR_FRAME_STYLE), cmbDashStyle);
+    form->addRow(Lang(TextKey::STR_CORNER_STYLE), cmbCornerStyle);
+    form->addRow(Lang(TextKey::STR_CORNER_X), edtxRadius);
+    form->addRow(Lang(TextKey::STR_CORNER_Y), edtyRadius);
     auto* colourRow = new QHBoxLayout;
     colourRow->addWidget(chkColor);
     colourRow->addWidget(bolderColor);
@@ -87,11 +87,11 @@ TfrmImageFrame::TfrmImageFrame(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrameParameters TfrmImageFrame::Parameters() const {
-    TFrameParameters p;
+FrameParameters ImageFrameDialog::Parameters() const {
+    FrameParameters p;
     p.width = edtBorderWidth->value();
-    p.corner = static_cast<TCornerStyle>(cmbCornerStyle->currentIndex());
-    p.dash = static_cast<TFrameDash>(cmbDashStyle->currentIndex());
+    p.corner = static_cast<CornerStyle>(cmbCornerStyle->currentIndex());
+    p.dash = static_cast<FrameDash>(cmbDashStyle->currentIndex());
     p.radiusX = edtxRadius->value();
     p.radiusY = edtyRadius->value();
     p.useImage = chkImage->isChecked();
@@ -100,28 +100,28 @@ TFrameParameters TfrmImageFrame::Parameters() const {
     return p;
 }
 
-void TfrmImageFrame::RenderFrame() {
+void ImageFrameDialog::RenderFrame() {
     resultBitmap = RenderImageFrame(sourceBitmap, Parameters());
     if (onPreview) onPreview(resultBitmap);
 }
 
-void TfrmImageFrame::SetBrushPicture(TBitmap32 picture) {
+void ImageFrameDialog::SetBrushPicture(Bitmap32 picture) {
     m_brush = std::move(picture);
     ShowSwatch(*imgBrush, m_brush);
     chkImage->setChecked(true);
     RenderFrame();
 }
 
-void TfrmImageFrame::showEvent(QShowEvent* event) {
+void ImageFrameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     RenderFrame();
 }
 
-void TfrmImageFrame::btnChangeClick() {
+void ImageFrameDialog::btnChangeClick() {
     if (auto picture = ChooseFillPicture(this)) SetBrushPicture(std::move(*picture));
 }
 
-void TfrmImageFrame::btnOkClick() {
+void ImageFrameDialog::btnOkClick() {
     RenderFrame();
     accept();
 }

@@ -13,24 +13,24 @@ class QSpinBox;
 
 namespace ornell {
 
-class TColourButton;
+class ColourButton;
 
 // The border dialog: a frame around the picture, sent to the editor as a preview at every
 // change. The caller sets SourceBitmap and OnPreview, then shows it modally.
-class TfrmImageFrame : public QDialog {
+class ImageFrameDialog : public QDialog {
 public:
-    explicit TfrmImageFrame(QWidget* parent = nullptr);
+    explicit ImageFrameDialog(QWidget* parent = nullptr);
 
-    TBitmap32 sourceBitmap;
-    TBitmap32 resultBitmap;
-    std::function<void(const TBitmap32&)> onPreview;
+    Bitmap32 sourceBitmap;
+    Bitmap32 resultBitmap;
+    std::function<void(const Bitmap32&)> onPreview;
 
     // The frame the controls describe.
-    TFrameParameters Parameters() const;
+    FrameParameters Parameters() const;
     // Draws the frame around the source into the result and hands it to OnPreview.
     void RenderFrame();
     // Makes `picture` the fill and turns the picture fill on.
-    void SetBrushPicture(TBitmap32 picture);
+    void SetBrushPicture(Bitmap32 picture);
 
     QSpinBox* edtBorderWidth;
     QComboBox* cmbCornerStyle;
@@ -39,7 +39,7 @@ public:
     QSpinBox* edtyRadius;
     QRadioButton* chkColor;
     QRadioButton* chkImage;
-    TColourButton* bolderColor;
+    ColourButton* bolderColor;
     QLabel* imgBrush;
     QPushButton* btnChange;
     QPushButton* btnOk;
@@ -52,7 +52,7 @@ private:
     void btnChangeClick();
     void btnOkClick();
 
-    TBitmap32 m_brush;
+    Bitmap32 m_brush;
 };
 
 } // namespace ornell

@@ -11,27 +11,27 @@ namespace {
 // One corner of the outline: the path arrives at `from` and leaves at `to`; `corner` is
 // the rectangle's corner; `convexCentre` the centre of the rounding ellipse inside it;
 // `convexStart` the angle (Qt's degrees, counter-clockwise) at which a convex arc begins.
-struct TCorner {
+struct Corner {
     QPointF from, to, corner, convexCentre;
     double convexStart;
 };
 
-void AddCorner(QPainterPath& path, const TCorner& c, TCornerStyle style, double rx, double ry) {
+void AddCorner(QPainterPath& path, const Corner& c, CornerStyle style, double rx, double ry) {
     switch (style) {
-    case TCornerStyle::Round:
+    case CornerStyle::Round:
         path.arcTo(QRectF(c.convexCentre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)), c.convexStart,
                    -90);
         break;
-    case TCornerStyle::Bevel:
+    case CornerStyle::Bevel:
         path.lineTo(c.to);
         break;
-    case TCornerStyle::InnerRound:
+    case CornerStyle::InnerRound:
         // The ellipse centred on the corner itself, swept the other way: the edge bows
         // into the shape. Its arc starts opposite the convex one.
         path.arcTo(QRectF(c.corner - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)), c.convexStart + 90,
                    90);
         break;
-    case TCornerStyle::InnerLine:
+    case CornerStyle::InnerLine:
         // Two straight segments through a point 0.45 of the radii short of the corner's
         // far side, so the notch bows inward like the concave arc.
         path.lineTo(c.corner + 0.55 * ((c.from - c.corner) + (c.to - c.corner)));
@@ -42,7 +42,7 @@ void AddCorner(QPainterPath& path, const TCorner& c, TCornerStyle style, double 
 
 } // namespace
 
-QPainterPath FrameOutline(const QRectF& rect, TCornerStyle corner, double radiusX, double radiusY) {
+QPainterPath FrameOutline(const QRectF& rect, CornerStyle corner, double radiusX, double radiusY) {
     QPainterPath path;
     const double rx = std::clamp(radiusX, 0.0, rect.width() / 2);
     const double ry = std::clamp(radiusY, 0.0, rect.height() / 2);
@@ -51,14 +51,14 @@ QPainterPath FrameOutline(const QRectF& rect, TCornerStyle corner, double radius
         return path;
     }
     const double l = rect.left(), t = rect.top(), r = rect.right(), b = rect.bottom();
-    const TCorner corners[4] = {
+    const Corner corners[4] = {
         {{r - rx, t}, {r, t + ry}, {r, t}, {r - rx, t + ry}, 90},
         {{r, b - ry}, {r - rx, b}, {r, b}, {r - rx, b - ry}, 0},
         {{l + rx, b}, {l, b - ry}, {l, b}, {l + rx, b - ry}, 270},
         {{l, t + ry}, {l + rx, t}, {l, t}, {l + rx, t + ry}, 180},
     };
     path.moveTo(l + rx, t);
-    for (const TCorner& c : corners) {
+    for (const Corner& c : corners) {
         path.lineTo(c.from);
         AddCorner(path, c, corner, rx, ry);
     }
@@ -66,24 +66,24 @@ QPainterPath FrameOutline(const QRectF& rect, TCornerStyle corner, double radius
     return path;
 }
 
-std::vector<double> FrameDashPattern(TFrameDash dash) {
+std::vector<double> FrameDashPattern(FrameDash dash) {
     switch (dash) {
-    case TFrameDash::Dash:
+    case FrameDash::Dash:
         return {3, 1};
-    case TFrameDash::Dot:
+    case FrameDash::Dot:
         return {1, 1};
-    case TFrameDash::DashDot:
+    case FrameDash::DashDot:
         return {3, 1, 1, 1};
-    case TFrameDash::DashDotDot:
+    case FrameDash::DashDotDot:
         return {3, 1, 1, 1, 1, 1};
-    case TFrameDash::Solid:
-    case TFrameDash::Custom:
+    case FrameDash::Solid:
+    case FrameDash::Custom:
         break;
     }
     return {};
 }
 
-TBitmap32 RenderImageFrame(const TBitmap32& picture, const TFrameParameters& parameters) {
+Bitmap32 RenderImageFrame(const Bitmap32& picture, const FrameParameters& parameters) {
     const int b = std::max(parameters.width, 0);
     const int width = picture.Width() + b, height = picture.Height() + b;
     if (width <= 0 || height <= 0) return {};

@@ -28,20 +28,20 @@ QSpinBox* SideBox(QWidget* parent, int value) {
 
 } // namespace
 
-TfrmPicBackground::TfrmPicBackground(QWidget* parent)
+PicBackgroundDialog::PicBackgroundDialog(QWidget* parent)
     : QDialog(parent)
-    , chkEmpty(new QRadioButton(Lang(TTextKey::STR_NONE), this))
-    , chkImage(new QRadioButton(Lang(TTextKey::STR_FRAME_IMAGE), this))
-    , chkColor(new QRadioButton(Lang(TTextKey::STR_FRAME_COLOR), this))
+    , chkEmpty(new QRadioButton(Lang(TextKey::STR_NONE), this))
+    , chkImage(new QRadioButton(Lang(TextKey::STR_FRAME_IMAGE), this))
+    , chkColor(new QRadioButton(Lang(TextKey::STR_FRAME_COLOR), this))
     , imgFill(new QLabel(this))
-    , fillColor(new TColourButton(0xFFFFFFFF, this))
-    , btnChange(new QPushButton(Lang(TTextKey::BTN_CHANGE), this))
+    , fillColor(new ColourButton(0xFFFFFFFF, this))
+    , btnChange(new QPushButton(Lang(TextKey::BTN_CHANGE), this))
     , edtNewWidth(SideBox(this, 800))
     , edtNewHeight(SideBox(this, 500))
-    , btnOk(new QPushButton(Lang(TTextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
+    , btnOk(new QPushButton(Lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
     , m_fill(DefaultFillPattern()) {
-    setWindowTitle(Lang(TTextKey::BTN_NEW_IMAGE));
+    setWindowTitle(Lang(TextKey::BTN_NEW_IMAGE));
     // None of the three is on until the caller chooses.
     auto* group = new QButtonGroup(this);
     group->setExclusive(false);
@@ -67,8 +67,8 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     fills->addWidget(fillColor, 2, 1);
     fills->setColumnStretch(3, 1);
     auto* sizes = new QFormLayout;
-    sizes->addRow(Lang(TTextKey::STR_WIDTH), edtNewWidth);
-    sizes->addRow(Lang(TTextKey::STR_HEIGHT), edtNewHeight);
+    sizes->addRow(Lang(TextKey::STR_WIDTH), edtNewWidth);
+    sizes->addRow(Lang(TextKey::STR_HEIGHT), edtNewHeight);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fills);
     layout->addLayout(sizes);
@@ -83,12 +83,12 @@ TfrmPicBackground::TfrmPicBackground(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TBackgroundChoice TfrmPicBackground::Choice() const {
-    TBackgroundChoice choice;
-    choice.fill = chkEmpty->isChecked()   ? TBackgroundFill::Empty
-                  : chkImage->isChecked() ? TBackgroundFill::Image
-                  : chkColor->isChecked() ? TBackgroundFill::Color
-                                          : TBackgroundFill::None;
+BackgroundChoice PicBackgroundDialog::Choice() const {
+    BackgroundChoice choice;
+    choice.fill = chkEmpty->isChecked()   ? BackgroundFill::Empty
+                  : chkImage->isChecked() ? BackgroundFill::Image
+                  : chkColor->isChecked() ? BackgroundFill::Color
+                                          : BackgroundFill::None;
     choice.color = fillColor->Colour();
     choice.picture = m_fill;
     choice.width = edtNewWidth->value();
@@ -96,7 +96,7 @@ TBackgroundChoice TfrmPicBackground::Choice() const {
     return choice;
 }
 
-void TfrmPicBackground::SetFillPicture(TBitmap32 picture) {
+void PicBackgroundDialog::SetFillPicture(Bitmap32 picture) {
     m_fill = std::move(picture);
     ShowSwatch(*imgFill, m_fill);
     chkImage->setChecked(true);

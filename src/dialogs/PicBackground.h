@@ -11,23 +11,23 @@ class QSpinBox;
 
 namespace ornell {
 
-class TColourButton;
+class ColourButton;
 
 // Asks for the size and the fill of a new picture. The caller presets the choice and the
 // boxes, shows it modally and reads Choice() after OK.
-class TfrmPicBackground : public QDialog {
+class PicBackgroundDialog : public QDialog {
 public:
-    explicit TfrmPicBackground(QWidget* parent = nullptr);
+    explicit PicBackgroundDialog(QWidget* parent = nullptr);
 
-    TBackgroundChoice Choice() const;
+    BackgroundChoice Choice() const;
     // Makes `picture` the fill and turns the picture fill on.
-    void SetFillPicture(TBitmap32 picture);
+    void SetFillPicture(Bitmap32 picture);
 
     QRadioButton* chkEmpty;
     QRadioButton* chkImage;
     QRadioButton* chkColor;
     QLabel* imgFill;
-    TColourButton* fillColor;
+    ColourButton* fillColor;
     QPushButton* btnChange;
     QSpinBox* edtNewWidth;
     QSpinBox* edtNewHeight;
@@ -35,7 +35,7 @@ public:
     QPushButton* btnCancel;
 
 private:
-    TBitmap32 m_fill;
+    Bitmap32 m_fill;
 };
 
 } // namespace ornell

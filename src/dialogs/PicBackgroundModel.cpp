@@ -8,36 +8,36 @@ int ClampNewPictureSide(int value) {
     return std::clamp(value, kNewPictureMinimum, kNewPictureMaximum);
 }
 
-TBitmap32 MakeBackground(const TBackgroundChoice& choice) {
+Bitmap32 MakeBackground(const BackgroundChoice& choice) {
     const int width = ClampNewPictureSide(choice.width);
     const int height = ClampNewPictureSide(choice.height);
     switch (choice.fill) {
-    case TBackgroundFill::Color:
-        return TBitmap32(width, height, SetAlpha(choice.color, 255));
-    case TBackgroundFill::Image:
+    case BackgroundFill::Color:
+        return Bitmap32(width, height, SetAlpha(choice.color, 255));
+    case BackgroundFill::Image:
         if (!choice.picture.Empty()) {
-            TBitmap32 tiled(width, height);
+            Bitmap32 tiled(width, height);
             for (int y = 0; y < height; y += choice.picture.Height())
                 for (int x = 0; x < width; x += choice.picture.Width())
                     tiled.Draw(x, y, choice.picture);
             return tiled;
         }
         break;
-    case TBackgroundFill::Empty:
-    case TBackgroundFill::None:
+    case BackgroundFill::Empty:
+    case BackgroundFill::None:
         break;
     }
-    return TBitmap32(width, height, 0x00FFFFFF);
+    return Bitmap32(width, height, 0x00FFFFFF);
 }
 
-TBitmap32 DefaultFillPattern() {
+Bitmap32 DefaultFillPattern() {
     // Soft diagonal stripes in two warm tones, seamless when tiled.
     constexpr int size = 32;
-    TBitmap32 pattern(size, size);
+    Bitmap32 pattern(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            pattern.SetPixel(
-                x, y, ((x + y) / 8) % 2 ? Color32(0xE8, 0xC0, 0x90) : Color32(0xC8, 0x90, 0x60));
+            pattern.SetPixel(x, y,
+                             ((x + y) / 8) % 2 ? Rgba(0xE8, 0xC0, 0x90) : Rgba(0xC8, 0x90, 0x60));
     return pattern;
 }
 

@@ -8,13 +8,13 @@ namespace ornell {
 inline constexpr int kNewPictureMinimum = 32;
 inline constexpr int kNewPictureMaximum = 1024;
 
-enum class TBackgroundFill { None, Empty, Image, Color };
+enum class BackgroundFill { None, Empty, Image, Color };
 
 // The answers of the background dialog: how to fill a new picture and its size.
-struct TBackgroundChoice {
-    TBackgroundFill fill = TBackgroundFill::None;
-    TColor32 color = 0xFFFFFFFF;
-    TBitmap32 picture;
+struct BackgroundChoice {
+    BackgroundFill fill = BackgroundFill::None;
+    Color32 color = 0xFFFFFFFF;
+    Bitmap32 picture;
     int width = 800;
     int height = 500;
 };
@@ -23,9 +23,9 @@ int ClampNewPictureSide(int value);
 
 // The new picture: fully transparent for Empty (and None), the colour fully opaque, or the
 // picture repeated as tiles from the top-left corner.
-TBitmap32 MakeBackground(const TBackgroundChoice& choice);
+Bitmap32 MakeBackground(const BackgroundChoice& choice);
 
 // The pattern the fill swatches of the frame and background dialogs start with.
-TBitmap32 DefaultFillPattern();
+Bitmap32 DefaultFillPattern();
 
 } // namespace ornell

@@ -28,35 +28,35 @@ QSpinBox* SizeBox(QWidget* parent) {
 }
 
 QString TooLargeHint(const QString& size) {
-    return Lang(TTextKey::STR_RESIZE_HINT).replace(QStringLiteral("%s"), size);
+    return Lang(TextKey::STR_RESIZE_HINT).replace(QStringLiteral("%s"), size);
 }
 
 } // namespace
 
-TfrmPicResize::TfrmPicResize(QWidget* parent)
+PicResizeDialog::PicResizeDialog(QWidget* parent)
     : QDialog(parent)
     , txtResizeHint(new QLabel(TooLargeHint(QString()), this))
-    , vgPreivew(new TDesignView(this))
-    , imgPreview(new TImageObject)
+    , vgPreivew(new DesignView(this))
+    , imgPreview(new ImageObject)
     , edtNewWidth(SizeBox(this))
     , edtNewHeight(SizeBox(this))
-    , chkConstrainProperty(new QCheckBox(Lang(TTextKey::STR_CONSTRAIN_PROPERTY), this))
-    , btnResize(new QPushButton(Lang(TTextKey::BTN_RESIZE), this))
-    , btnRoateLeft(new QPushButton(Lang(TTextKey::BTN_ROTATE_LEFT), this))
-    , btnRotateRight(new QPushButton(Lang(TTextKey::BTN_ROTATE_RIGHT), this))
-    , btnCropImage(new QPushButton(Lang(TTextKey::BTN_CROP), this))
+    , chkConstrainProperty(new QCheckBox(Lang(TextKey::STR_CONSTRAIN_PROPERTY), this))
+    , btnResize(new QPushButton(Lang(TextKey::BTN_RESIZE), this))
+    , btnRoateLeft(new QPushButton(Lang(TextKey::BTN_ROTATE_LEFT), this))
+    , btnRotateRight(new QPushButton(Lang(TextKey::BTN_ROTATE_RIGHT), this))
+    , btnCropImage(new QPushButton(Lang(TextKey::BTN_CROP), this))
     , lblScale(new QLabel(this))
     , trackScale(new QSlider(Qt::Horizontal, this))
-    , btnOK(new QPushButton(Lang(TTextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), this))
-    , btnCropNow(new QPushButton(Lang(TTextKey::BTN_CROP), vgPreivew->viewport()))
-    , btnCropCancel(new QPushButton(Lang(TTextKey::BTN_CANCEL), vgPreivew->viewport())) {
-    setWindowTitle(Lang(TTextKey::BTN_RESIZE));
+    , btnOK(new QPushButton(Lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
+    , btnCropNow(new QPushButton(Lang(TextKey::BTN_CROP), vgPreivew->viewport()))
+    , btnCropCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), vgPreivew->viewport())) {
+    setWindowTitle(Lang(TextKey::BTN_RESIZE));
     txtResizeHint->setWordWrap(true);
     vgPreivew->setFixedSize(kPreviewWidth, kPreviewHeight);
     vgPreivew->Page()->SetSize(kPreviewWidth, kPreviewHeight);
-    vgPreivew->Page()->AddObject(std::unique_ptr<TSceneObject>(imgPreview));
-    imgPreview->SetWrapMode(TWrapMode::wmStretch);
+    vgPreivew->Page()->AddObject(std::unique_ptr<SceneObject>(imgPreview));
+    imgPreview->setWrapMode(WrapMode::Stretch);
     imgPreview->SetHitTest(false);
     chkConstrainProperty->setChecked(true);
     trackScale->setRange(5, 100);
@@ -71,10 +71,10 @@ TfrmPicResize::TfrmPicResize(QWidget* parent)
     btnCropCancel->hide();
 
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(new QLabel(Lang(TTextKey::STR_WIDTH), this));
+    sizes->addWidget(new QLabel(Lang(TextKey::STR_WIDTH), this));
     sizes->addWidget(edtNewWidth);
     sizes->addSpacing(12);
-    sizes->addWidget(new QLabel(Lang(TTextKey::STR_HEIGHT), this));
+    sizes->addWidget(new QLabel(Lang(TextKey::STR_HEIGHT), this));
     sizes->addWidget(edtNewHeight);
     sizes->addSpacing(12);
     sizes->addWidget(chkConstrainProperty);
@@ -121,49 +121,49 @@ TfrmPicResize::TfrmPicResize(QWidget* parent)
     trackScaleChange();
 }
 
-TfrmPicResize::~TfrmPicResize() = default;
+PicResizeDialog::~PicResizeDialog() = default;
 
-void TfrmPicResize::Load(const TBitmap32& picture) {
+void PicResizeDialog::Load(const Bitmap32& picture) {
     m_model.Load(picture);
     ShowModel();
 }
 
-void TfrmPicResize::ShowModel() {
+void PicResizeDialog::ShowModel() {
     ShowBoxes();
-    const TBitmap32& preview = m_model.Preview();
+    const Bitmap32& preview = m_model.Preview();
     SetHint(m_model.TooLarge()
                 ? TooLargeHint(QStringLiteral("%1x%2").arg(preview.Width()).arg(preview.Height()))
-                : Lang(TTextKey::STR_RESIZE_IMAGE));
+                : Lang(TextKey::STR_RESIZE_IMAGE));
     imgPreview->SetBitmap(preview);
     FitPreview();
 }
 
-void TfrmPicResize::ShowBoxes() {
+void PicResizeDialog::ShowBoxes() {
     const QSignalBlocker width(edtNewWidth), height(edtNewHeight);
     edtNewWidth->setValue(m_model.NewWidth());
     edtNewHeight->setValue(m_model.NewHeight());
 }
 
-void TfrmPicResize::SetBoxes(int width, int height) {
+void PicResizeDialog::SetBoxes(int width, int height) {
     m_model.SetNewWidth(width);
     m_model.SetNewHeight(height);
     ShowBoxes();
 }
 
-void TfrmPicResize::SetHint(const QString& text) {
+void PicResizeDialog::SetHint(const QString& text) {
     txtResizeHint->setText(text);
 }
 
-QString TfrmPicResize::Hint() const {
+QString PicResizeDialog::Hint() const {
     return txtResizeHint->text();
 }
 
-double TfrmPicResize::Zoom() const {
+double PicResizeDialog::Zoom() const {
     return trackScale->value() / 100.0;
 }
 
-void TfrmPicResize::FitPreview() {
-    const TBitmap32& preview = m_model.Preview();
+void PicResizeDialog::FitPreview() {
+    const Bitmap32& preview = m_model.Preview();
     imgPreview->SetSize(static_cast<float>(preview.Width()), static_cast<float>(preview.Height()));
     const int zoom = FitPreviewZoom(preview.Width(), preview.Height(), kPreviewWidth,
                                     kPreviewHeight, trackScale->value());
@@ -174,15 +174,15 @@ void TfrmPicResize::FitPreview() {
     PlaceImage(false);
 }
 
-void TfrmPicResize::trackScaleChange() {
+void PicResizeDialog::trackScaleChange() {
     const double zoom = Zoom();
     imgPreview->SetScale(zoom, zoom);
     PlaceImage(true);
     lblScale->setText(
-        QStringLiteral("%1: %2%").arg(Lang(TTextKey::STR_SCALE)).arg(trackScale->value()));
+        QStringLiteral("%1: %2%").arg(Lang(TextKey::STR_SCALE)).arg(trackScale->value()));
 }
 
-void TfrmPicResize::PlaceImage(bool marginWhenLarge) {
+void PicResizeDialog::PlaceImage(bool marginWhenLarge) {
     const QRectF shown = imgPreview->BoxInParent();
     const auto place = [&](double shownSide, double viewSide) {
         return marginWhenLarge && shownSide > viewSide ? 5.0 : (viewSide - shownSide) / 2;
@@ -190,43 +190,43 @@ void TfrmPicResize::PlaceImage(bool marginWhenLarge) {
     imgPreview->setPos(place(shown.width(), kPreviewWidth), place(shown.height(), kPreviewHeight));
 }
 
-void TfrmPicResize::btnResizeClick() {
+void PicResizeDialog::btnResizeClick() {
     const bool fits = m_model.Resize();
     ShowModel();
     if (fits) accept();
 }
 
-void TfrmPicResize::btnOKClick() {
+void PicResizeDialog::btnOKClick() {
     const bool resized = m_model.TooLarge() || m_model.SizeChanged();
     const bool fits = m_model.Ok();
     if (resized) ShowModel();
     if (fits) accept();
 }
 
-void TfrmPicResize::btnRotateClick(bool clockwise) {
+void PicResizeDialog::btnRotateClick(bool clockwise) {
     if (m_model.Preview().Empty()) return;
     m_model.Rotate(clockwise);
     ShowModel();
 }
 
-void TfrmPicResize::btnCropImageClick() {
+void PicResizeDialog::btnCropImageClick() {
     if (m_cropFrame) {
         btnCropCancelClick();
         return;
     }
     FitPreview();
     const QRectF shown = imgPreview->BoxInParent();
-    auto frame = std::make_unique<TCropFrame>();
+    auto frame = std::make_unique<CropFrame>();
     frame->SetFrameRect(QRectF(shown.topLeft(), shown.size() / 2));
     frame->SetBounds(shown);
-    m_cropFrame = static_cast<TCropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
+    m_cropFrame = static_cast<CropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
     btnCropNow->show();
     btnCropCancel->show();
     btnCropNow->raise();
     btnCropCancel->raise();
 }
 
-void TfrmPicResize::btnCropCancelClick() {
+void PicResizeDialog::btnCropCancelClick() {
     delete m_cropFrame;
     m_cropFrame = nullptr;
     btnCropNow->hide();
@@ -234,9 +234,10 @@ void TfrmPicResize::btnCropCancelClick() {
     vgPreivew->Repaint();
 }
 
-void TfrmPicResize::btnCropNowClick() {
+void PicResizeDialog::btnCropNowClick() {
     if (!m_cropFrame) return;
-    m_model.Load(CutOutFrame(m_model.Preview(), m_cropFrame->FrameRect(), imgPreview->pos(), Zoom()));
+    m_model.Load(
+        CutOutFrame(m_model.Preview(), m_cropFrame->FrameRect(), imgPreview->pos(), Zoom()));
     btnCropCancelClick();
     ShowModel();
 }

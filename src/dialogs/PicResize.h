@@ -12,32 +12,32 @@ class QSpinBox;
 
 namespace ornell {
 
-class TCropFrame;
-class TDesignView;
-class TImageObject;
+class CropFrame;
+class DesignView;
+class ImageObject;
 
 // The resize dialog: shrinks, turns or cuts a picture until it fits the editor's working
 // limit. Closes with OK (Accepted) only with a picture of at most 1024 × 1024, which the
 // caller then takes from PreviewBitmap().
-class TfrmPicResize : public QDialog {
+class PicResizeDialog : public QDialog {
 public:
     static constexpr int kPreviewWidth = 841;
     static constexpr int kPreviewHeight = 390;
 
-    explicit TfrmPicResize(QWidget* parent = nullptr);
-    ~TfrmPicResize() override;
+    explicit PicResizeDialog(QWidget* parent = nullptr);
+    ~PicResizeDialog() override;
 
     // Takes the picture: suggested boxes, the hint, the preview fitted.
-    void Load(const TBitmap32& picture);
-    const TBitmap32& PreviewBitmap() const { return m_model.Preview(); }
+    void Load(const Bitmap32& picture);
+    const Bitmap32& PreviewBitmap() const { return m_model.Preview(); }
     // Sets the boxes as if typed, width first.
     void SetBoxes(int width, int height);
     void SetHint(const QString& text);
     QString Hint() const;
     double Zoom() const;
     bool Cropping() const { return m_cropFrame != nullptr; }
-    TCropFrame* CropFrame() const { return m_cropFrame; }
-    TImageObject* Image() const { return imgPreview; }
+    CropFrame* cropFrame() const { return m_cropFrame; }
+    ImageObject* Image() const { return imgPreview; }
 
     // The handlers of the controls.
     void btnResizeClick();
@@ -48,8 +48,8 @@ public:
     void btnCropCancelClick();
 
     QLabel* txtResizeHint;
-    TDesignView* vgPreivew;
-    TImageObject* imgPreview;
+    DesignView* vgPreivew;
+    ImageObject* imgPreview;
     QSpinBox* edtNewWidth;
     QSpinBox* edtNewHeight;
     QCheckBox* chkConstrainProperty;
@@ -72,8 +72,8 @@ private:
     void trackScaleChange();
     void PlaceImage(bool marginWhenLarge);
 
-    TPicResizeModel m_model;
-    TCropFrame* m_cropFrame = nullptr;
+    PicResizeModel m_model;
+    CropFrame* m_cropFrame = nullptr;
 };
 
 } // namespace ornell

@@ -1,7 +1,7 @@
 #include "dialogs/PicResizeModel.h"
 
-#include "rasterqt/BitmapImage.h"
 #include "raster/Rotate.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,30 +21,30 @@ int Proportion(int value, int numerator, int denominator) {
 
 } // namespace
 
-void TPicResizeModel::Load(TBitmap32 picture) {
+void PicResizeModel::Load(Bitmap32 picture) {
     m_preview = std::move(picture);
     ResetBoxes();
 }
 
-bool TPicResizeModel::TooLarge() const {
+bool PicResizeModel::TooLarge() const {
     return m_preview.Width() > kWorkingLimit || m_preview.Height() > kWorkingLimit;
 }
 
-void TPicResizeModel::SetNewWidth(int value) {
+void PicResizeModel::SetNewWidth(int value) {
     m_newWidth = ClampBox(value);
     if (constrainProportions)
         m_newHeight = ClampBox(Proportion(m_newWidth, m_preview.Height(), m_preview.Width()));
     m_sizeChanged = true;
 }
 
-void TPicResizeModel::SetNewHeight(int value) {
+void PicResizeModel::SetNewHeight(int value) {
     m_newHeight = ClampBox(value);
     if (constrainProportions)
         m_newWidth = ClampBox(Proportion(m_newHeight, m_preview.Width(), m_preview.Height()));
     m_sizeChanged = true;
 }
 
-void TPicResizeModel::ResetBoxes() {
+void PicResizeModel::ResetBoxes() {
     const int w = m_preview.Width(), h = m_preview.Height();
     int width = kWorkingLimit;
     int height = Proportion(kWorkingLimit, h, w);
@@ -61,18 +61,18 @@ void TPicResizeModel::ResetBoxes() {
     m_newHeight = ClampBox(height);
 }
 
-bool TPicResizeModel::Resize() {
+bool PicResizeModel::Resize() {
     Load(StretchSmooth(m_preview, m_newWidth, m_newHeight));
     m_sizeChanged = false;
     return !TooLarge();
 }
 
-bool TPicResizeModel::Ok() {
+bool PicResizeModel::Ok() {
     if (TooLarge() || m_sizeChanged) return Resize();
     return true;
 }
 
-void TPicResizeModel::Rotate(bool clockwise) {
+void PicResizeModel::Rotate(bool clockwise) {
     if (m_preview.Empty()) return;
     Load(RotateQuarterTurn(m_preview, clockwise));
 }

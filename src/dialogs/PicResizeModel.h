@@ -13,11 +13,11 @@ inline constexpr int kResizeBoxMaximum = 2048;
 // The resize dialog without its widgets: the preview picture, the two size boxes with their
 // proportion lock, and the operations that shrink, turn or cut the picture until it fits
 // the working limit.
-class TPicResizeModel {
+class PicResizeModel {
 public:
     // Takes a picture and suggests a size that fits the working limit.
-    void Load(TBitmap32 picture);
-    const TBitmap32& Preview() const { return m_preview; }
+    void Load(Bitmap32 picture);
+    const Bitmap32& Preview() const { return m_preview; }
     // Wider or taller than the working limit.
     bool TooLarge() const;
 
@@ -43,7 +43,7 @@ public:
     void Rotate(bool clockwise);
 
 private:
-    TBitmap32 m_preview;
+    Bitmap32 m_preview;
     int m_newWidth = 0;
     int m_newHeight = 0;
     bool m_sizeChanged = false;

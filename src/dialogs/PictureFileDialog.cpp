@@ -1,8 +1,8 @@
 #include "dialogs/PictureFileDialog.h"
 
 #include "common/Log.h"
-#include "rasterqt/BitmapImage.h"
 #include "raster/ImageIO.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -10,7 +10,7 @@
 
 namespace ornell {
 
-std::optional<TBitmap32> ChooseFillPicture(QWidget* owner) {
+std::optional<Bitmap32> ChooseFillPicture(QWidget* owner) {
     const QString path = QFileDialog::getOpenFileName(
         owner, QString(), QString(),
         QStringLiteral("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
@@ -24,7 +24,7 @@ std::optional<TBitmap32> ChooseFillPicture(QWidget* owner) {
     return picture;
 }
 
-void ShowSwatch(QLabel& swatch, const TBitmap32& picture) {
+void ShowSwatch(QLabel& swatch, const Bitmap32& picture) {
     swatch.setPixmap(QPixmap::fromImage(ToPremultipliedImage(picture))
                          .scaled(swatch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -14,7 +14,7 @@ constexpr int kTagRole = Qt::UserRole;
 
 // The preview scaled to fit its cell less the margin, centred on a transparent cell.
 QIcon PreviewIcon(const QString& path) {
-    QPixmap cell(TFilterGallery::kItemWidth, TFilterGallery::kItemHeight);
+    QPixmap cell(FilterGallery::kItemWidth, FilterGallery::kItemHeight);
     cell.fill(Qt::transparent);
     if (const auto picture = ReadPictureFile(path)) {
         const QImage image = ToPremultipliedImage(*picture).scaled(
@@ -28,7 +28,7 @@ QIcon PreviewIcon(const QString& path) {
 
 } // namespace
 
-TFilterGallery::TFilterGallery(QWidget* parent)
+FilterGallery::FilterGallery(QWidget* parent)
     : QListWidget(parent) {
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);
@@ -47,7 +47,7 @@ TFilterGallery::TFilterGallery(QWidget* parent)
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { listFiltersDblClick(); });
 }
 
-void TFilterGallery::Fill(const std::vector<std::string>& previewFiles) {
+void FilterGallery::Fill(const std::vector<std::string>& previewFiles) {
     clear();
     for (const std::string& file : previewFiles) {
         const QString path = QString::fromStdString(file);
@@ -59,11 +59,11 @@ void TFilterGallery::Fill(const std::vector<std::string>& previewFiles) {
     }
 }
 
-QString TFilterGallery::Tag(const QListWidgetItem& item) {
+QString FilterGallery::Tag(const QListWidgetItem& item) {
     return item.data(kTagRole).toString();
 }
 
-void TFilterGallery::listFiltersDblClick() {
+void FilterGallery::listFiltersDblClick() {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty() || !onApply) return;
     onApply(Tag(*selected.front()));

@@ -9,12 +9,12 @@ namespace ornell {
 
 // The one-click filter gallery: a grid of previews, three to a row, each item tagged with
 // its preview file's name ("Blue Breeze.png"). A double-click asks for that filter.
-class TFilterGallery : public QListWidget {
+class FilterGallery : public QListWidget {
 public:
     static constexpr int kItemWidth = 64;
     static constexpr int kItemHeight = 60;
 
-    explicit TFilterGallery(QWidget* parent = nullptr);
+    explicit FilterGallery(QWidget* parent = nullptr);
 
     // One item per preview file, in the order given.
     void Fill(const std::vector<std::string>& previewFiles);

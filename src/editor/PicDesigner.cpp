@@ -75,7 +75,7 @@ QLabel* HistoryView(QVBoxLayout* layout, QWidget* parent, const QString& caption
     return view;
 }
 
-void ShowFitted(QLabel& view, const TBitmap32& picture) {
+void ShowFitted(QLabel& view, const Bitmap32& picture) {
     if (picture.Empty()) {
         view.clear();
         return;
@@ -86,22 +86,22 @@ void ShowFitted(QLabel& view, const TBitmap32& picture) {
 
 } // namespace
 
-TfrmPicDesigner::TfrmPicDesigner(QWidget* parent)
+EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_history(TemporaryFolder())
-    , m_random(TRandom::FromClock()) {
+    , m_random(Random::FromClock()) {
     FormCreate();
 }
 
 // The checker is stopped and joined before the window goes; the history files go with the
 // history.
-TfrmPicDesigner::~TfrmPicDesigner() = default;
+EditorWindow::~EditorWindow() = default;
 
-const TBitmap32& TfrmPicDesigner::RootBitmap() const {
+const Bitmap32& EditorWindow::RootBitmap() const {
     return EditorStore->Bitmap();
 }
 
-void TfrmPicDesigner::FormCreate() {
+void EditorWindow::FormCreate() {
     setWindowTitle(QString::fromUtf8(kApplicationName));
     resize(1080, 707);
     setMinimumSize(800, 580);
@@ -138,11 +138,11 @@ void TfrmPicDesigner::FormCreate() {
             [this] { RunGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
 
     vgSceneDesigner->SetDesignMode(true);
-    vgSceneDesigner->onSelectionChanged = [this](TSceneObject* selected) { ShowStatus(selected); };
-    vgSceneDesigner->onContextMenu = [this](TSceneObject* object, QMenu& menu) {
+    vgSceneDesigner->onSelectionChanged = [this](SceneObject* selected) { ShowStatus(selected); };
+    vgSceneDesigner->onContextMenu = [this](SceneObject* object, QMenu& menu) {
         SceneContextMenu(object, menu);
     };
-    vgSceneDesigner->onDoubleClick = [this](TSceneObject* object) {
+    vgSceneDesigner->onDoubleClick = [this](SceneObject* object) {
         RunGuarded("Double-click", [&] { SceneDoubleClick(object); });
     };
     vgSceneDesigner->onFilesDropped = [this](const QStringList& paths) {
@@ -166,7 +166,7 @@ void TfrmPicDesigner::FormCreate() {
     UpdateActions();
 }
 
-void TfrmPicDesigner::CreateToolbar() {
+void EditorWindow::CreateToolbar() {
     vgToolbar = new QWidget(this);
     auto* rows = new QVBoxLayout(vgToolbar);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -192,20 +192,19 @@ void TfrmPicDesigner::CreateToolbar() {
             [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
-void TfrmPicDesigner::CreateDesigner() {
-    vgSceneDesigner = new TDesignView(this);
+void EditorWindow::CreateDesigner() {
+    vgSceneDesigner = new DesignView(this);
     vgSceneDesigner->setMinimumSize(200, 200);
-    auto picture = std::make_unique<TImageObject>();
+    auto picture = std::make_unique<ImageObject>();
     picture->setPos(5, 5);
-    picture->SetWrapMode(TWrapMode::wmOriginal);
+    picture->setWrapMode(WrapMode::Original);
     picture->SetSize(32, 32);
     // The page cannot be moved, sized or turned; the picture cannot be turned.
-    picture->SetDesignFlags(dfNoRotate);
-    EditorStore =
-        static_cast<TImageObject*>(vgSceneDesigner->Page()->AddObject(std::move(picture)));
+    picture->setDesignFlags(kNoRotate);
+    EditorStore = static_cast<ImageObject*>(vgSceneDesigner->Page()->AddObject(std::move(picture)));
 }
 
-void TfrmPicDesigner::CreateRightPages() {
+void EditorWindow::CreateRightPages() {
     PageRight = new QTabWidget(this);
     PageRight->setFixedWidth(250);
 
@@ -221,7 +220,7 @@ void TfrmPicDesigner::CreateRightPages() {
         buttons->addWidget(button);
     }
     filters->addLayout(buttons);
-    listFilters = new TFilterGallery(tabImgFilter);
+    listFilters = new FilterGallery(tabImgFilter);
     listFilters->onApply = [this](const QString& fileName) {
         RunGuarded("Filter", [&] { ApplyFilterFromGallery(fileName); });
     };
@@ -238,14 +237,14 @@ void TfrmPicDesigner::CreateRightPages() {
     PageRight->addTab(TabHistory, QStringLiteral("Compare"));
 }
 
-void TfrmPicDesigner::CreateBottomBar() {
+void EditorWindow::CreateBottomBar() {
     vgSceneBottom = new QWidget(this);
     vgSceneBottom->setFixedHeight(kRowHeight);
     auto* layout = new QHBoxLayout(vgSceneBottom);
     layout->setContentsMargins(8, 2, 8, 2);
     labelScale = new QLabel(vgSceneBottom);
     labelScale->setMinimumWidth(80);
-    TrackScale = new TTrackScale(vgSceneBottom);
+    TrackScale = new ZoomSlider(vgSceneBottom);
     TrackScale->setFixedWidth(140);
     TrackScale->onChange = [this] { TrackScaleChange(); };
     txtInfo = new QLabel(vgSceneBottom);
@@ -258,31 +257,31 @@ void TfrmPicDesigner::CreateBottomBar() {
     layout->addWidget(btnMergeAll);
 }
 
-void TfrmPicDesigner::ApplyLanguage() {
-    PageRight->setTabText(0, Lang(TTextKey::BTN_FILTER));
-    btnSave->setToolTip(Lang(TTextKey::BTN_SAVE));
-    btnReset->setToolTip(Lang(TTextKey::BTN_UNDO_CHANGES));
-    btnCropNow->setText(Lang(TTextKey::BTN_CROP));
-    btnCropCancel->setText(Lang(TTextKey::BTN_CANCEL));
+void EditorWindow::ApplyLanguage() {
+    PageRight->setTabText(0, Lang(TextKey::BTN_FILTER));
+    btnSave->setToolTip(Lang(TextKey::BTN_SAVE));
+    btnReset->setToolTip(Lang(TextKey::BTN_UNDO_CHANGES));
+    btnCropNow->setText(Lang(TextKey::BTN_CROP));
+    btnCropCancel->setText(Lang(TextKey::BTN_CANCEL));
     txtInfo->setText(QString::fromUtf8(kApplicationName));
 }
 
-void TfrmPicDesigner::showEvent(QShowEvent* event) {
+void EditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shown) return;
     m_shown = true;
     vgSceneDesigner->Select(EditorStore);
 }
 
-void TfrmPicDesigner::closeEvent(QCloseEvent* event) {
-    if (!m_saved && !RootBitmap().Empty() && !Ask(this, Lang(TTextKey::STR_SAVE_PIC_QUERY))) {
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!m_saved && !RootBitmap().Empty() && !Ask(this, Lang(TextKey::STR_SAVE_PIC_QUERY))) {
         event->ignore();
         return;
     }
     event->accept();
 }
 
-void TfrmPicDesigner::ShowStatus(TSceneObject* selected) {
+void EditorWindow::ShowStatus(SceneObject* selected) {
     if (selected && selected != vgSceneDesigner->Page()) {
         txtInfo->setText(QStringLiteral("%1 x %2")
                              .arg(std::nearbyint(selected->Width()))
@@ -293,25 +292,25 @@ void TfrmPicDesigner::ShowStatus(TSceneObject* selected) {
     UpdateActions();
 }
 
-QString TfrmPicDesigner::StatusText() const {
+QString EditorWindow::StatusText() const {
     return txtInfo->text();
 }
 
-void TfrmPicDesigner::ShowCurrentPicture() {
+void EditorWindow::ShowCurrentPicture() {
     ShowFitted(*imgCurrent, RootBitmap());
 }
 
-void TfrmPicDesigner::ShowOriginalPicture() {
+void EditorWindow::ShowOriginalPicture() {
     ShowFitted(*imgSource, m_original);
 }
 
-TSceneObject* TfrmPicDesigner::SelectedOverlay() const {
-    TSceneObject* selected = vgSceneDesigner->Selected();
+SceneObject* EditorWindow::SelectedOverlay() const {
+    SceneObject* selected = vgSceneDesigner->Selected();
     if (!selected || selected == EditorStore || selected == vgSceneDesigner->Page()) return nullptr;
     return selected;
 }
 
-void TfrmPicDesigner::SceneDoubleClick(TSceneObject* object) {
+void EditorWindow::SceneDoubleClick(SceneObject* object) {
     if (object != EditorStore && object != vgSceneDesigner->Page()) return;
     if (RootBitmap().Empty())
         btnOpenClick();
@@ -319,14 +318,14 @@ void TfrmPicDesigner::SceneDoubleClick(TSceneObject* object) {
         Arrange();
 }
 
-void TfrmPicDesigner::SceneContextMenu(TSceneObject* object, QMenu& menu) {
+void EditorWindow::SceneContextMenu(SceneObject* object, QMenu& menu) {
     if (object != EditorStore) return;
     if (!m_history.Empty()) menu.addAction(actUndo);
-    menu.addAction(Lang(TTextKey::STR_EDIT_PIC), this,
+    menu.addAction(Lang(TextKey::STR_EDIT_PIC), this,
                    [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
-void TfrmPicDesigner::PlaceCropButtons() {
+void EditorWindow::PlaceCropButtons() {
     const int width = vgSceneDesigner->viewport()->width();
     btnCropNow->move(width - 270, 5);
     btnCropCancel->move(width - 130, 5);

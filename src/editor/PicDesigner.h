@@ -18,13 +18,13 @@ class QWidget;
 
 namespace ornell {
 
-class TCropFrame;
-class TDesignView;
-class TFilterGallery;
-class TImageObject;
-class TSceneObject;
-class TThreadedChecker;
-class TTrackScale;
+class CropFrame;
+class DesignView;
+class FilterGallery;
+class ImageObject;
+class SceneObject;
+class ThreadedChecker;
+class ZoomSlider;
 
 // The picture editor's main window. It holds the picture (the bitmap of the picture object
 // on the design surface), the original picture, the overlay objects (the picture object's
@@ -32,26 +32,26 @@ class TTrackScale;
 // concern: PicDesigner.cpp (composition and life), PicDesignerMenus.cpp, PicDesignerDocument.cpp
 // (the document operations), PicDesignerFile.cpp, PicDesignerImage.cpp (picture commands)
 // and PicDesignerFilters.cpp (the gallery).
-class TfrmPicDesigner : public QMainWindow {
+class EditorWindow : public QMainWindow {
 public:
-    explicit TfrmPicDesigner(QWidget* parent = nullptr);
-    ~TfrmPicDesigner() override;
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     // The document.
-    TImageObject* RootImage() const { return EditorStore; }
-    const TBitmap32& RootBitmap() const;
+    ImageObject* RootImage() const { return EditorStore; }
+    const Bitmap32& RootBitmap() const;
     // Sets the picture from outside (a capture): objects deleted, the picture centred on the
     // page and selected; the original and the history stay. Nothing for none.
-    void SetRootBitmap(const TBitmap32* bitmap);
+    void SetRootBitmap(const Bitmap32* bitmap);
     bool Saved() const { return m_saved; }
-    const THistory& History() const { return m_history; }
-    const TBitmap32& OriginalPicture() const { return m_original; }
-    TDesignView* Designer() const { return vgSceneDesigner; }
+    const PictureHistory& history() const { return m_history; }
+    const Bitmap32& OriginalPicture() const { return m_original; }
+    DesignView* Designer() const { return vgSceneDesigner; }
     double Zoom() const;
     QString StatusText() const;
 
     // The operations every picture tool uses.
-    void LoadNewPicture(const TBitmap32& bitmap);
+    void LoadNewPicture(const Bitmap32& bitmap);
     bool Checkpoint();
     void ActUndoExecute();
     void ActResetAllExecute();
@@ -65,7 +65,7 @@ public:
     void btnOpenClick();
     // The open routine: a picture file (or, without a path, the one the user picks) into
     // `destination`, through the resize dialog when it is larger than the working limit.
-    bool OpenPictureRoutine(const QString* path, TBitmap32& destination);
+    bool OpenPictureRoutine(const QString* path, Bitmap32& destination);
     // Opens the first of the files as if dropped on the picture.
     void OpenDroppedFiles(const QStringList& paths);
     void btnSaveClick();
@@ -84,7 +84,7 @@ public:
     void btnCropNowClick();
     void btnCropCancelClick();
     bool CropMode() const { return m_cropMode; }
-    TCropFrame* CropFrame() const { return m_cropFrame; }
+    CropFrame* cropFrame() const { return m_cropFrame; }
     void btnInvertClick();
     void btnResizeClick();
     void btnImageBolderClick();
@@ -92,7 +92,7 @@ public:
     void btnAboutClick();
 
     // The gallery.
-    TFilterGallery* Gallery() const { return listFilters; }
+    FilterGallery* Gallery() const { return listFilters; }
     void ApplyFilterFromGallery(const QString& fileName);
 
     QAction* actUndo;
@@ -115,11 +115,11 @@ private:
     void BuildGallery();
 
     // Makes a bitmap the picture, keeping the picture object's size.
-    void SetPicture(TBitmap32 bitmap);
+    void SetPicture(Bitmap32 bitmap);
     void SizePictureObjectToPicture();
     void GrowToObjects();
     void UpdateActions();
-    void ShowStatus(TSceneObject* selected);
+    void ShowStatus(SceneObject* selected);
     void ShowCurrentPicture();
     void ShowOriginalPicture();
     void SetCropMode(bool on);
@@ -127,10 +127,10 @@ private:
     void RotateQuarter(bool clockwise);
     void Flip(int mode);
     // Whether an overlay object (not the picture object, not the page) is selected.
-    TSceneObject* SelectedOverlay() const;
-    void SceneDoubleClick(TSceneObject* object);
-    void SceneContextMenu(TSceneObject* object, QMenu& menu);
-    void ReplacePictureWithOpened(const TBitmap32& bitmap);
+    SceneObject* SelectedOverlay() const;
+    void SceneDoubleClick(SceneObject* object);
+    void SceneContextMenu(SceneObject* object, QMenu& menu);
+    void ReplacePictureWithOpened(const Bitmap32& bitmap);
 
     // Composition.
     QWidget* vgToolbar;
@@ -140,11 +140,11 @@ private:
     QToolButton* btnSave;
     QToolButton* btnOpen;
     QToolButton* btnReset;
-    TDesignView* vgSceneDesigner;
-    TImageObject* EditorStore;
+    DesignView* vgSceneDesigner;
+    ImageObject* EditorStore;
     QTabWidget* PageRight;
     QWidget* tabImgFilter;
-    TFilterGallery* listFilters;
+    FilterGallery* listFilters;
     QToolButton* btnUndoFilter;
     QToolButton* btnResetFilter;
     QWidget* TabHistory;
@@ -152,7 +152,7 @@ private:
     QLabel* imgCurrent;
     QWidget* vgSceneBottom;
     QLabel* labelScale;
-    TTrackScale* TrackScale;
+    ZoomSlider* TrackScale;
     QLabel* txtInfo;
     QToolButton* btnMergeAll;
     QPushButton* btnCropNow;
@@ -163,11 +163,11 @@ private:
     bool m_updatingToolbar = false;
     bool m_cropMode = false;
     bool m_shown = false;
-    TCropFrame* m_cropFrame = nullptr;
-    TBitmap32 m_original;
-    THistory m_history;
-    TRandom m_random;
-    std::unique_ptr<TThreadedChecker> m_checker;
+    CropFrame* m_cropFrame = nullptr;
+    Bitmap32 m_original;
+    PictureHistory m_history;
+    Random m_random;
+    std::unique_ptr<ThreadedChecker> m_checker;
 };
 
 } // namespace ornell

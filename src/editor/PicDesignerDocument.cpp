@@ -19,39 +19,39 @@ namespace ornell {
 namespace {
 
 // The page's size on the design surface.
-QSizeF PageSize(const TDesignView& view) {
+QSizeF PageSize(const DesignView& view) {
     return QSizeF(view.Page()->Width(), view.Page()->Height());
 }
 
 } // namespace
 
-double TfrmPicDesigner::Zoom() const {
+double EditorWindow::Zoom() const {
     return EditorStore->ScaleX();
 }
 
-void TfrmPicDesigner::SetPicture(TBitmap32 bitmap) {
+void EditorWindow::SetPicture(Bitmap32 bitmap) {
     EditorStore->SetBitmap(std::move(bitmap));
 }
 
-void TfrmPicDesigner::SizePictureObjectToPicture() {
+void EditorWindow::SizePictureObjectToPicture() {
     EditorStore->SetSize(static_cast<float>(RootBitmap().Width()),
                          static_cast<float>(RootBitmap().Height()));
 }
 
-void TfrmPicDesigner::LoadNewPicture(const TBitmap32& bitmap) {
+void EditorWindow::LoadNewPicture(const Bitmap32& bitmap) {
     SetPicture(bitmap);
     m_original = bitmap;
     ShowOriginalPicture();
     EditorStore->setPos(5, 5);
     SizePictureObjectToPicture();
-    EditorStore->SetWrapMode(TWrapMode::wmOriginal);
+    EditorStore->setWrapMode(WrapMode::Original);
     EditorStore->DeleteChildren();
     EditorStore->update();
     vgSceneDesigner->ClearSelection();
     UpdateActions();
 }
 
-void TfrmPicDesigner::SetRootBitmap(const TBitmap32* bitmap) {
+void EditorWindow::SetRootBitmap(const Bitmap32* bitmap) {
     if (!bitmap) return;
     SetPicture(*bitmap);
     EditorStore->DeleteChildren();
@@ -62,12 +62,12 @@ void TfrmPicDesigner::SetRootBitmap(const TBitmap32* bitmap) {
         EditorStore->setX((page.width() - EditorStore->Width()) / 2);
     if (EditorStore->Height() < page.height())
         EditorStore->setY((page.height() - EditorStore->Height()) / 2);
-    EditorStore->SetWrapMode(TWrapMode::wmOriginal);
+    EditorStore->setWrapMode(WrapMode::Original);
     vgSceneDesigner->Select(EditorStore);
     UpdateActions();
 }
 
-bool TfrmPicDesigner::Checkpoint() {
+bool EditorWindow::Checkpoint() {
     if (RootBitmap().Empty()) {
         // No picture yet: one is opened, or the objects become one. Nothing to remember.
         if (EditorStore->ChildCount() == 0)
@@ -86,7 +86,7 @@ bool TfrmPicDesigner::Checkpoint() {
     return true;
 }
 
-void TfrmPicDesigner::ActUndoExecute() {
+void EditorWindow::ActUndoExecute() {
     if (m_history.Empty()) {
         UpdateActions();
         return;
@@ -99,7 +99,7 @@ void TfrmPicDesigner::ActUndoExecute() {
     UpdateActions();
 }
 
-void TfrmPicDesigner::ActResetAllExecute() {
+void EditorWindow::ActResetAllExecute() {
     if (!RootBitmap().Empty()) {
         SetPicture(m_original);
         SizePictureObjectToPicture();
@@ -111,14 +111,14 @@ void TfrmPicDesigner::ActResetAllExecute() {
     UpdateActions();
 }
 
-void TfrmPicDesigner::ActMergeLayersExecute() {
+void EditorWindow::ActMergeLayersExecute() {
     if (RootBitmap().Empty() && EditorStore->ChildCount() == 0) {
         btnOpenClick();
         return;
     }
     vgSceneDesigner->ClearSelection();
     RunGuarded("Merge", [this] {
-        TBitmap32 merged = RenderObject(*EditorStore, true);
+        Bitmap32 merged = RenderObject(*EditorStore, true);
         EditorStore->DeleteChildren();
         SetPicture(std::move(merged));
         SizePictureObjectToPicture();
@@ -127,9 +127,9 @@ void TfrmPicDesigner::ActMergeLayersExecute() {
     UpdateActions();
 }
 
-void TfrmPicDesigner::GrowToObjects() {
+void EditorWindow::GrowToObjects() {
     float width = EditorStore->Width(), height = EditorStore->Height();
-    for (const TSceneObject* object : EditorStore->Children()) {
+    for (const SceneObject* object : EditorStore->Children()) {
         width = std::max(width, static_cast<float>(object->x()) + object->Width());
         height = std::max(height, static_cast<float>(object->y()) + object->Height());
     }
@@ -140,7 +140,7 @@ void TfrmPicDesigner::GrowToObjects() {
     EditorStore->SetSize(width, height);
 }
 
-void TfrmPicDesigner::Arrange() {
+void EditorWindow::Arrange() {
     GrowToObjects();
     EditorStore->SetSize(std::max(EditorStore->Width(), 32.0f),
                          std::max(EditorStore->Height(), 32.0f));
@@ -152,7 +152,7 @@ void TfrmPicDesigner::Arrange() {
     EditorStore->update();
 }
 
-void TfrmPicDesigner::FitToPage() {
+void EditorWindow::FitToPage() {
     GrowToObjects();
     const QSizeF page = PageSize(*vgSceneDesigner);
     const double width = EditorStore->Width(), height = EditorStore->Height();
@@ -166,22 +166,22 @@ void TfrmPicDesigner::FitToPage() {
     EditorStore->update();
 }
 
-void TfrmPicDesigner::TrackScaleChange() {
+void EditorWindow::TrackScaleChange() {
     const float zoom = static_cast<float>(TrackScale->Value()) / 10;
     EditorStore->SetScale(zoom, zoom);
     labelScale->setText(QStringLiteral("%1: %2%")
-                            .arg(Lang(TTextKey::STR_SCALE))
+                            .arg(Lang(TextKey::STR_SCALE))
                             .arg(std::nearbyint(TrackScale->Value() * 10)));
     Arrange();
     vgSceneDesigner->Repaint();
 }
 
-void TfrmPicDesigner::btnZoomInClick() {
-    if (TrackScale->Value() < TTrackScale::kMaximum) TrackScale->SetValue(TrackScale->Value() + 1);
+void EditorWindow::btnZoomInClick() {
+    if (TrackScale->Value() < ZoomSlider::kMaximum) TrackScale->SetValue(TrackScale->Value() + 1);
 }
 
-void TfrmPicDesigner::btnZoomoutClick() {
-    if (TrackScale->Value() > TTrackScale::kMinimum) TrackScale->SetValue(TrackScale->Value() - 1);
+void EditorWindow::btnZoomoutClick() {
+    if (TrackScale->Value() > ZoomSlider::kMinimum) TrackScale->SetValue(TrackScale->Value() - 1);
 }
 
 } // namespace ornell

@@ -21,8 +21,8 @@
 
 namespace ornell {
 
-void TfrmPicDesigner::mnuNewClick() {
-    TfrmPicBackground dialog(this);
+void EditorWindow::mnuNewClick() {
+    PicBackgroundDialog dialog(this);
     dialog.chkColor->setChecked(true);
     dialog.edtNewWidth->setValue(static_cast<int>(vgSceneDesigner->Page()->Width()) - 20);
     dialog.edtNewHeight->setValue(static_cast<int>(vgSceneDesigner->Page()->Height()) - 20);
@@ -30,21 +30,21 @@ void TfrmPicDesigner::mnuNewClick() {
     LoadNewPicture(MakeBackground(dialog.Choice()));
 }
 
-bool TfrmPicDesigner::OpenPictureRoutine(const QString* path, TBitmap32& destination) {
+bool EditorWindow::OpenPictureRoutine(const QString* path, Bitmap32& destination) {
     QString file = path ? *path : QString();
     if (!path) {
         file = QFileDialog::getOpenFileName(this, QString(), QString(),
                                             QString::fromLatin1(kOpenFilter));
         if (file.isEmpty()) return false;
     }
-    const TBitmap32 decoded = ReadPictureFile(file).value_or(TBitmap32());
+    const Bitmap32 decoded = ReadPictureFile(file).value_or(Bitmap32());
     if (decoded.Width() <= 1 || decoded.Height() <= 1) {
         LogLine("Cannot open the picture " + file.toStdString());
         return false;
     }
     QApplication::processEvents();
     if (decoded.Width() > kWorkingLimit || decoded.Height() > kWorkingLimit) {
-        TfrmPicResize dialog(this);
+        PicResizeDialog dialog(this);
         dialog.Load(decoded);
         if (dialog.exec() != QDialog::Accepted) return false;
         destination = dialog.PreviewBitmap();
@@ -54,25 +54,25 @@ bool TfrmPicDesigner::OpenPictureRoutine(const QString* path, TBitmap32& destina
     return true;
 }
 
-void TfrmPicDesigner::ReplacePictureWithOpened(const TBitmap32& bitmap) {
+void EditorWindow::ReplacePictureWithOpened(const Bitmap32& bitmap) {
     LoadNewPicture(bitmap);
     vgSceneDesigner->Select(EditorStore);
     TrackScale->SetValue(10);
     TrackScaleChange();
 }
 
-void TfrmPicDesigner::btnOpenClick() {
-    TBitmap32 opened;
+void EditorWindow::btnOpenClick() {
+    Bitmap32 opened;
     if (OpenPictureRoutine(nullptr, opened)) ReplacePictureWithOpened(opened);
 }
 
-void TfrmPicDesigner::OpenDroppedFiles(const QStringList& paths) {
+void EditorWindow::OpenDroppedFiles(const QStringList& paths) {
     if (paths.isEmpty()) return;
-    TBitmap32 opened;
+    Bitmap32 opened;
     if (OpenPictureRoutine(&paths.front(), opened)) ReplacePictureWithOpened(opened);
 }
 
-void TfrmPicDesigner::btnSaveClick() {
+void EditorWindow::btnSaveClick() {
     vgSceneDesigner->ClearSelection();
     QString filter;
     const QStringList filters = QString::fromLatin1(kSaveFilters).split(";;");
@@ -82,7 +82,7 @@ void TfrmPicDesigner::btnSaveClick() {
     SavePictureAs(name, static_cast<int>(filters.indexOf(filter)) + 1);
 }
 
-bool TfrmPicDesigner::SavePictureAs(const QString& name, int filterIndex) {
+bool EditorWindow::SavePictureAs(const QString& name, int filterIndex) {
     vgSceneDesigner->ClearSelection();
     const QString path = CompleteSaveName(name, filterIndex);
     try {
@@ -96,7 +96,7 @@ bool TfrmPicDesigner::SavePictureAs(const QString& name, int filterIndex) {
     return true;
 }
 
-void TfrmPicDesigner::btnAboutClick() {
+void EditorWindow::btnAboutClick() {
     Inform(this, QString::fromUtf8(kApplicationName));
 }
 

@@ -5,9 +5,9 @@
 #include "common/Log.h"
 #include "editor/FilterGallery.h"
 #include "editor/Guarded.h"
-#include "scene/ImageObject.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
+#include "scene/ImageObject.h"
 #include "shell/Lang.h"
 
 #include <QApplication>
@@ -17,19 +17,19 @@ namespace ornell {
 namespace {
 
 // The busy cursor for as long as it lives, taken back also when the work fails.
-class TBusyCursor {
+class BusyCursor {
 public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 } // namespace
 
-void TfrmPicDesigner::BuildGallery() {
+void EditorWindow::BuildGallery() {
     RunGuarded("Filter gallery", [this] {
-        TBusyCursor busy;
+        BusyCursor busy;
         const std::string folder = FilterPreviewFolder();
         if (folder.empty()) {
             LogLine("No folder for the filter previews");
@@ -39,16 +39,16 @@ void TfrmPicDesigner::BuildGallery() {
     });
 }
 
-void TfrmPicDesigner::ApplyFilterFromGallery(const QString& fileName) {
+void EditorWindow::ApplyFilterFromGallery(const QString& fileName) {
     if (!Checkpoint()) return;
-    TBusyCursor busy;
+    BusyCursor busy;
     const qsizetype png = fileName.indexOf(QLatin1String(".png"));
     const QString name = png >= 0 ? fileName.left(png) : fileName;
-    txtInfo->setText(png >= 0 ? Lang(TTextKey::BTN_IMG_FILTER) + "-" + name
-                              : Lang(TTextKey::BTN_IMG_FILTER));
+    txtInfo->setText(png >= 0 ? Lang(TextKey::BTN_IMG_FILTER) + "-" + name
+                              : Lang(TextKey::BTN_IMG_FILTER));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     RunGuarded("Filter", [&] {
-        TBitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {m_random});
+        Bitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {m_random});
         EditorStore->SetSize(static_cast<float>(result.Width()),
                              static_cast<float>(result.Height()));
         SetPicture(std::move(result));

@@ -6,22 +6,22 @@
 #include "dialogs/PicResize.h"
 #include "editor/Guarded.h"
 #include "editor/TrackScale.h"
+#include "raster/PixelOperations.h"
+#include "raster/Rotate.h"
 #include "scene/CropFrame.h"
 #include "scene/DesignView.h"
 #include "scene/ImageObject.h"
 #include "scene/SceneRender.h"
-#include "raster/PixelOperations.h"
-#include "raster/Rotate.h"
 #include "shell/Lang.h"
 
 #include <QPushButton>
 
 namespace ornell {
 
-void TfrmPicDesigner::RotateQuarter(bool clockwise) {
-    TSceneObject* selected = vgSceneDesigner->Selected();
+void EditorWindow::RotateQuarter(bool clockwise) {
+    SceneObject* selected = vgSceneDesigner->Selected();
     if (!selected) return;
-    if (TSceneObject* overlay = SelectedOverlay()) {
+    if (SceneObject* overlay = SelectedOverlay()) {
         overlay->setRotation(overlay->rotation() + (clockwise ? 90 : -90));
         overlay->update();
     } else if (!RootBitmap().Empty()) {
@@ -32,9 +32,9 @@ void TfrmPicDesigner::RotateQuarter(bool clockwise) {
     FitToPage();
 }
 
-void TfrmPicDesigner::Flip(int mode) {
+void EditorWindow::Flip(int mode) {
     if (!vgSceneDesigner->Selected()) return;
-    if (TSceneObject* overlay = SelectedOverlay()) {
+    if (SceneObject* overlay = SelectedOverlay()) {
         // Objects mirror by a negative size, in place.
         if (mode == kFlipVertical)
             overlay->SetHeight(-overlay->Height());
@@ -44,22 +44,22 @@ void TfrmPicDesigner::Flip(int mode) {
     }
     if (!RootBitmap().Empty()) {
         if (!Checkpoint()) return;
-        TBitmap32 flipped = RootBitmap();
+        Bitmap32 flipped = RootBitmap();
         FlipBitmap(flipped, mode);
         SetPicture(std::move(flipped));
     }
     FitToPage();
 }
 
-void TfrmPicDesigner::btnFlipVerticalClick() {
+void EditorWindow::btnFlipVerticalClick() {
     Flip(kFlipVertical);
 }
 
-void TfrmPicDesigner::btnFlipHorizontalClick() {
+void EditorWindow::btnFlipHorizontalClick() {
     Flip(kFlipHorizontal);
 }
 
-void TfrmPicDesigner::ActCropImageExecute() {
+void EditorWindow::ActCropImageExecute() {
     if (!Checkpoint()) return;
     if (RootBitmap().Width() <= 15 || RootBitmap().Height() <= 15) return;
     if (m_cropFrame) {
@@ -69,11 +69,11 @@ void TfrmPicDesigner::ActCropImageExecute() {
     FitToPage();
     const QPointF at = EditorStore->pos();
     const QSizeF shown(RootBitmap().Width() * Zoom(), RootBitmap().Height() * Zoom());
-    auto frame = std::make_unique<TCropFrame>();
+    auto frame = std::make_unique<CropFrame>();
     frame->SetFrameRect(QRectF(at, shown / 2));
     const QRectF page(0, 0, vgSceneDesigner->Page()->Width(), vgSceneDesigner->Page()->Height());
     frame->SetBounds(QRectF(at, shown).intersected(page));
-    m_cropFrame = static_cast<TCropFrame*>(vgSceneDesigner->Page()->AddObject(std::move(frame)));
+    m_cropFrame = static_cast<CropFrame*>(vgSceneDesigner->Page()->AddObject(std::move(frame)));
     PlaceCropButtons();
     btnCropNow->show();
     btnCropCancel->show();
@@ -85,7 +85,7 @@ void TfrmPicDesigner::ActCropImageExecute() {
     vgSceneDesigner->Repaint();
 }
 
-void TfrmPicDesigner::btnCropNowClick() {
+void EditorWindow::btnCropNowClick() {
     if (!Checkpoint()) return;
     if (m_cropFrame) {
         const QRectF frame = m_cropFrame->FrameRect();
@@ -98,7 +98,7 @@ void TfrmPicDesigner::btnCropNowClick() {
     btnCropCancelClick();
 }
 
-void TfrmPicDesigner::btnCropCancelClick() {
+void EditorWindow::btnCropCancelClick() {
     delete m_cropFrame;
     m_cropFrame = nullptr;
     btnCropNow->hide();
@@ -108,19 +108,19 @@ void TfrmPicDesigner::btnCropCancelClick() {
     vgSceneDesigner->Repaint();
 }
 
-void TfrmPicDesigner::btnInvertClick() {
+void EditorWindow::btnInvertClick() {
     if (!Checkpoint()) return;
-    TBitmap32 inverted = RootBitmap();
+    Bitmap32 inverted = RootBitmap();
     InvertChannels(inverted, kRGBChannels);
     SetPicture(std::move(inverted));
 }
 
-void TfrmPicDesigner::btnResizeClick() {
+void EditorWindow::btnResizeClick() {
     if (!Checkpoint()) return;
-    TfrmPicResize dialog(this);
+    PicResizeDialog dialog(this);
     dialog.Load(RootBitmap());
     dialog.SetBoxes(RootBitmap().Width(), RootBitmap().Height());
-    dialog.SetHint(Lang(TTextKey::STR_RESIZE_IMAGE));
+    dialog.SetHint(Lang(TextKey::STR_RESIZE_IMAGE));
     if (dialog.exec() == QDialog::Accepted) {
         SetPicture(dialog.PreviewBitmap());
         SizePictureObjectToPicture();
@@ -133,12 +133,12 @@ void TfrmPicDesigner::btnResizeClick() {
     TrackScaleChange();
 }
 
-void TfrmPicDesigner::btnImageBolderClick() {
+void EditorWindow::btnImageBolderClick() {
     if (!Checkpoint()) return;
     FitToPage();
-    TfrmImageFrame dialog(this);
+    ImageFrameDialog dialog(this);
     dialog.sourceBitmap = RootBitmap();
-    dialog.onPreview = [this](const TBitmap32& framed) {
+    dialog.onPreview = [this](const Bitmap32& framed) {
         SetPicture(framed);
         FitToPage();
     };
@@ -146,20 +146,20 @@ void TfrmPicDesigner::btnImageBolderClick() {
     FitToPage();
 }
 
-void TfrmPicDesigner::btnAddShadowClick() {
+void EditorWindow::btnAddShadowClick() {
     if (!Checkpoint()) return;
     const int w = RootBitmap().Width(), h = RootBitmap().Height();
     const int d = w > 600 && h > 300 ? 10 : 5;
     RunGuarded("Add shadow", [&] {
         // The picture in a transparent container with room for the shadow on every side.
-        TImageObject container;
+        ImageObject container;
         container.SetSize(static_cast<float>(w + 2 * d), static_cast<float>(h + 2 * d));
-        auto picture = std::make_unique<TImageObject>();
+        auto picture = std::make_unique<ImageObject>();
         picture->SetBitmap(RootBitmap());
-        picture->SetWrapMode(TWrapMode::wmOriginal);
+        picture->setWrapMode(WrapMode::Original);
         picture->SetSize(static_cast<float>(w), static_cast<float>(h));
         picture->setPos(d, d);
-        auto shadow = std::make_unique<TShadowEffect>();
+        auto shadow = std::make_unique<ShadowEffect>();
         shadow->softness = 0.4;
         shadow->distance = d;
         picture->AddEffect(std::move(shadow));

@@ -26,74 +26,74 @@ QAction* Entry(QMenu* menu, const QString& caption, const QKeySequence& shortcut
 
 } // namespace
 
-void TfrmPicDesigner::CreateMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(Lang(TTextKey::BTN_FILE));
-    Entry(mnuFile, Lang(TTextKey::BTN_NEW_IMAGE), QKeySequence("Ctrl+N"), [this] {
+void EditorWindow::CreateMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(Lang(TextKey::BTN_FILE));
+    Entry(mnuFile, Lang(TextKey::BTN_NEW_IMAGE), QKeySequence("Ctrl+N"), [this] {
         mnuNewClick();
     })->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    Entry(mnuFile, Lang(TTextKey::STR_OPEN_PIC), QKeySequence("Ctrl+O"), [this] {
+    Entry(mnuFile, Lang(TextKey::STR_OPEN_PIC), QKeySequence("Ctrl+O"), [this] {
         btnOpenClick();
     })->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    Entry(mnuFile, Lang(TTextKey::STR_SAVE_PIC), QKeySequence("Ctrl+S"), [this] {
+    Entry(mnuFile, Lang(TextKey::STR_SAVE_PIC), QKeySequence("Ctrl+S"), [this] {
         btnSaveClick();
     })->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     mnuFile->addSeparator();
     Entry(mnuFile, QStringLiteral("Photo Collage"), {}, [] { StartCollageMode(); });
     mnuFile->addSeparator();
-    Entry(mnuFile, Lang(TTextKey::BTN_QUIT), {}, [this] { close(); });
+    Entry(mnuFile, Lang(TextKey::BTN_QUIT), {}, [this] { close(); });
 
-    QMenu* mnuEdit = menuBar()->addMenu(Lang(TTextKey::BTN_EDIT));
-    actResetAll = Entry(mnuEdit, Lang(TTextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
+    QMenu* mnuEdit = menuBar()->addMenu(Lang(TextKey::BTN_EDIT));
+    actResetAll = Entry(mnuEdit, Lang(TextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
                         [this] { ActResetAllExecute(); });
-    actUndo = Entry(mnuEdit, Lang(TTextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
+    actUndo = Entry(mnuEdit, Lang(TextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
                     [this] { ActUndoExecute(); });
     actUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     mnuEdit->addSeparator();
-    Entry(mnuEdit, Lang(TTextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
+    Entry(mnuEdit, Lang(TextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
           [this] { btnZoomoutClick(); });
-    Entry(mnuEdit, Lang(TTextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
+    Entry(mnuEdit, Lang(TextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
           [this] { btnZoomInClick(); });
     mnuEdit->addSeparator();
-    actMergeLayers = Entry(mnuEdit, Lang(TTextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
+    actMergeLayers = Entry(mnuEdit, Lang(TextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
                            [this] { ActMergeLayersExecute(); });
     mnuEdit->addSeparator();
-    actCropImage = Entry(mnuEdit, Lang(TTextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
+    actCropImage = Entry(mnuEdit, Lang(TextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
                          [this] { ActCropImageExecute(); });
-    Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
-    Entry(mnuEdit, Lang(TTextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
-    Entry(mnuEdit, Lang(TTextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"),
+    Entry(mnuEdit, Lang(TextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
+    Entry(mnuEdit, Lang(TextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
+    Entry(mnuEdit, Lang(TextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"),
           [this] { btnFlipVerticalClick(); });
-    Entry(mnuEdit, Lang(TTextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
+    Entry(mnuEdit, Lang(TextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
           [this] { btnFlipHorizontalClick(); });
 
-    QMenu* mnuAdjust = menuBar()->addMenu(Lang(TTextKey::BTN_ADJUST_IMAGE));
-    Entry(mnuAdjust, Lang(TTextKey::BTN_RESIZE), {}, [this] { btnResizeClick(); });
-    Entry(mnuAdjust, Lang(TTextKey::BTN_IMAGE_BOLDER), {}, [this] { btnImageBolderClick(); });
-    Entry(mnuAdjust, Lang(TTextKey::BTN_ADD_SHADOW), {}, [this] { btnAddShadowClick(); });
-    Entry(mnuAdjust, Lang(TTextKey::BTN_INVERT), {}, [this] { btnInvertClick(); });
+    QMenu* mnuAdjust = menuBar()->addMenu(Lang(TextKey::BTN_ADJUST_IMAGE));
+    Entry(mnuAdjust, Lang(TextKey::BTN_RESIZE), {}, [this] { btnResizeClick(); });
+    Entry(mnuAdjust, Lang(TextKey::BTN_IMAGE_BOLDER), {}, [this] { btnImageBolderClick(); });
+    Entry(mnuAdjust, Lang(TextKey::BTN_ADD_SHADOW), {}, [this] { btnAddShadowClick(); });
+    Entry(mnuAdjust, Lang(TextKey::BTN_INVERT), {}, [this] { btnInvertClick(); });
 
-    QMenu* mnuHelp = menuBar()->addMenu(Lang(TTextKey::BTN_HELP));
-    Entry(mnuHelp, Lang(TTextKey::BTN_ABOUT), {}, [this] { btnAboutClick(); });
-    Entry(mnuHelp, Lang(TTextKey::BTN_LIKE_US), {},
-          [] { OpenDocument(Lang(TTextKey::STR_FACEBOOK_URL)); });
+    QMenu* mnuHelp = menuBar()->addMenu(Lang(TextKey::BTN_HELP));
+    Entry(mnuHelp, Lang(TextKey::BTN_ABOUT), {}, [this] { btnAboutClick(); });
+    Entry(mnuHelp, Lang(TextKey::BTN_LIKE_US), {},
+          [] { OpenDocument(Lang(TextKey::STR_FACEBOOK_URL)); });
     Entry(mnuHelp, QStringLiteral("Visit Product Website"), {},
-          [] { OpenDocument(Lang(TTextKey::STR_HOME_URL)); });
+          [] { OpenDocument(Lang(TextKey::STR_HOME_URL)); });
 
     // The buttons that share the actions.
     btnReset->setDefaultAction(actUndo);
-    btnReset->setToolTip(Lang(TTextKey::BTN_UNDO_CHANGES));
+    btnReset->setToolTip(Lang(TextKey::BTN_UNDO_CHANGES));
     btnUndoFilter->setDefaultAction(actUndo);
     btnResetFilter->setDefaultAction(actResetAll);
     btnResetFilter->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     btnMergeAll->setDefaultAction(actMergeLayers);
 }
 
-void TfrmPicDesigner::UpdateActions() {
+void EditorWindow::UpdateActions() {
     actUndo->setEnabled(!m_cropMode && !m_history.Empty());
     actMergeLayers->setEnabled(!m_cropMode && EditorStore->ChildCount() > 0);
 }
 
-void TfrmPicDesigner::SetCropMode(bool on) {
+void EditorWindow::SetCropMode(bool on) {
     m_cropMode = on;
     vgToolbar->setEnabled(!on);
     vgSceneBottom->setEnabled(!on);

@@ -1,8 +1,8 @@
 #include "editor/PictureFiles.h"
 
 #include "common/Files.h"
-#include "rasterqt/BitmapImage.h"
 #include "raster/ImageIO.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ namespace {
 // The quality of saved JPEGs: high, without the size of a lossless file.
 constexpr int kSaveJpegQuality = 92;
 
-std::optional<TBitmap32> ReadWithQt(const QString& path) {
+std::optional<Bitmap32> ReadWithQt(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -24,7 +24,7 @@ std::optional<TBitmap32> ReadWithQt(const QString& path) {
     return FromQImage(image);
 }
 
-void WriteWithQt(const std::string& path, const TBitmap32& picture, const char* format) {
+void WriteWithQt(const std::string& path, const Bitmap32& picture, const char* format) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
@@ -38,15 +38,15 @@ void WriteWithQt(const std::string& path, const TBitmap32& picture, const char* 
 
 } // namespace
 
-std::optional<TBitmap32> ReadPictureFile(const QString& path) {
+std::optional<Bitmap32> ReadPictureFile(const QString& path) {
     const std::string file = path.toStdString();
     const auto data = ReadFileBytes(file, kMaxPictureFileBytes);
     if (!data) return std::nullopt;
-    const TPictureFormat format = FormatOfContent(*data);
-    return format == TPictureFormat::Unknown ? ReadWithQt(path) : DecodePicture(*data, format);
+    const PictureFormat format = FormatOfContent(*data);
+    return format == PictureFormat::Unknown ? ReadWithQt(path) : DecodePicture(*data, format);
 }
 
-void WritePictureFile(const QString& path, const TBitmap32& picture) {
+void WritePictureFile(const QString& path, const Bitmap32& picture) {
     const QString extension = QFileInfo(path).suffix().toLower();
     const std::string file = path.toStdString();
     if (extension == "jpg" || extension == "jpeg")

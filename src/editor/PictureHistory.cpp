@@ -13,24 +13,24 @@
 namespace ornell {
 namespace {
 
-bool HasTransparency(const TBitmap32& picture) {
+bool HasTransparency(const Bitmap32& picture) {
     return std::any_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
-                       [](TColor32 c) { return AlphaComponent(c) < 255; });
+                       [](Color32 c) { return AlphaComponent(c) < 255; });
 }
 
 } // namespace
 
-THistory::THistory(std::string folder)
+PictureHistory::PictureHistory(std::string folder)
     : m_folder(std::move(folder)) {}
 
-THistory::~THistory() {
+PictureHistory::~PictureHistory() {
     for (const std::string& file : m_files) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
     }
 }
 
-std::string THistory::NewFileName() {
+std::string PictureHistory::NewFileName() {
     // Time stamp and tick count as the files were always named, then this process and a
     // counter, so that two checkpoints never share a name, not even within a millisecond or
     // across two editors.
@@ -43,7 +43,7 @@ std::string THistory::NewFileName() {
     }
 }
 
-void THistory::Push(const TBitmap32& picture) {
+void PictureHistory::Push(const Bitmap32& picture) {
     if (m_folder.empty()) throw std::runtime_error("no folder for the history");
     const Bytes encoded = HasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
     const std::string name = NewFileName();
@@ -51,14 +51,14 @@ void THistory::Push(const TBitmap32& picture) {
     m_files.push_back(name);
 }
 
-TBitmap32 THistory::Pop() {
+Bitmap32 PictureHistory::Pop() {
     if (m_files.empty()) throw std::logic_error("the history is empty");
     const std::string& name = m_files.back();
     const auto data = ReadFileBytes(name, kMaxPictureFileBytes);
     if (!data) throw std::runtime_error("cannot read the history file " + name);
     std::string error;
-    auto picture = FormatOfContent(*data) == TPictureFormat::PNG ? DecodePNG(*data, &error)
-                                                                 : DecodeJPEG(*data, &error);
+    auto picture = FormatOfContent(*data) == PictureFormat::PNG ? DecodePNG(*data, &error)
+                                                                : DecodeJPEG(*data, &error);
     if (!picture) throw std::runtime_error("cannot decode the history file " + name + ": " + error);
     std::error_code ignored;
     std::filesystem::remove(name, ignored);

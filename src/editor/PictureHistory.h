@@ -11,12 +11,12 @@ namespace ornell {
 // The editor's history: one file per checkpoint in a private folder, oldest first, no limit
 // but the disk. Pictures with any transparency are stored as PNG, opaque ones as JPEG of
 // quality 100. The files go when the history goes.
-class THistory {
+class PictureHistory {
 public:
-    explicit THistory(std::string folder);
-    ~THistory();
-    THistory(const THistory&) = delete;
-    THistory& operator=(const THistory&) = delete;
+    explicit PictureHistory(std::string folder);
+    ~PictureHistory();
+    PictureHistory(const PictureHistory&) = delete;
+    PictureHistory& operator=(const PictureHistory&) = delete;
 
     bool Empty() const { return m_files.empty(); }
     std::size_t Count() const { return m_files.size(); }
@@ -24,10 +24,10 @@ public:
 
     // Stores the picture as the newest entry. Throws when it cannot be written; the history
     // is then as it was.
-    void Push(const TBitmap32& picture);
+    void Push(const Bitmap32& picture);
     // The newest picture. Its entry and file are removed only once the file was read and
     // decoded; otherwise this throws and the history is as it was.
-    TBitmap32 Pop();
+    Bitmap32 Pop();
 
 private:
     std::string NewFileName();

@@ -5,7 +5,7 @@
 
 namespace ornell {
 
-TTrackScale::TTrackScale(QWidget* parent)
+ZoomSlider::ZoomSlider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent) {
     setRange(static_cast<int>(kMinimum * 100), static_cast<int>(kMaximum * 100));
     setSingleStep(10);
@@ -16,7 +16,7 @@ TTrackScale::TTrackScale(QWidget* parent)
     });
 }
 
-void TTrackScale::SetValue(double value) {
+void ZoomSlider::SetValue(double value) {
     setValue(static_cast<int>(std::nearbyint(std::clamp(value, kMinimum, kMaximum) * 100)));
 }
 

@@ -7,12 +7,12 @@ namespace ornell {
 
 // The zoom slider: a value from 5 to 10 in steps of any size (the zoom is value ÷ 10). Held
 // in hundredths; a change runs OnChange only when the value really changes.
-class TTrackScale : public QSlider {
+class ZoomSlider : public QSlider {
 public:
     static constexpr double kMinimum = 5;
     static constexpr double kMaximum = 10;
 
-    explicit TTrackScale(QWidget* parent = nullptr);
+    explicit ZoomSlider(QWidget* parent = nullptr);
 
     double Value() const { return value() / 100.0; }
     // Clamped to 5..10.

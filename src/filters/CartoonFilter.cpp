@@ -17,7 +17,7 @@ namespace {
 using Line = std::vector<std::uint8_t>;
 
 // Filters `in` through both blurs into `narrow` and `wide`.
-void BlurLine(const TRecursiveGaussianConstants& n, const TRecursiveGaussianConstants& w,
+void BlurLine(const RecursiveGaussianConstants& n, const RecursiveGaussianConstants& w,
               const Line& in, Line& narrow, Line& wide) {
     RecursiveGaussianLine(n, in, narrow);
     RecursiveGaussianLine(w, in, wide);
@@ -26,8 +26,8 @@ void BlurLine(const TRecursiveGaussianConstants& n, const TRecursiveGaussianCons
 // The column pass: each of red, green, blue blurred down the column with both radii; the
 // two results are the greys halfway between the largest and smallest channel. Columns go in
 // blocks side by side, so that the picture is read a row segment at a time.
-void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
-                const TRecursiveGaussianConstants& cw, TBitmap32& N, TBitmap32& W) {
+void ColumnPass(const Bitmap32& P, const RecursiveGaussianConstants& cn,
+                const RecursiveGaussianConstants& cw, Bitmap32& N, Bitmap32& W) {
     const int h = P.Height(), w = P.Width();
     // Nine lines of the column's height for each column of a block: keep them to a few MiB.
     const int block = std::clamp((1 << 22) / (9 * h), 1, 16);
@@ -40,7 +40,7 @@ void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
             for (int b = firstBlock; b < lastBlock; ++b) {
                 const int x0 = b * block, count = std::min(block, w - x0);
                 for (int y = 0; y < h; ++y) {
-                    const TColor32* row = P.ScanLine(y) + x0;
+                    const Color32* row = P.ScanLine(y) + x0;
                     for (int k = 0; k < count; ++k)
                         for (int channel = 0; channel < 3; ++channel)
                             in[3 * k + channel][y] =
@@ -52,8 +52,8 @@ void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
                     return RoundToInt((std::max({r, g, b}) + std::min({r, g, b})) / 2.0);
                 };
                 for (int y = 0; y < h; ++y) {
-                    TColor32* nRow = N.ScanLine(y) + x0;
-                    TColor32* wRow = W.ScanLine(y) + x0;
+                    Color32* nRow = N.ScanLine(y) + x0;
+                    Color32* wRow = W.ScanLine(y) + x0;
                     for (int k = 0; k < count; ++k) {
                         nRow[k] = SetAlpha(Gray32(middle(narrow, k, y)), AlphaComponent(nRow[k]));
                         wRow[k] = SetAlpha(Gray32(middle(wide, k, y)), AlphaComponent(wRow[k]));
@@ -65,12 +65,12 @@ void ColumnPass(const TBitmap32& P, const TRecursiveGaussianConstants& cn,
 }
 
 // The row pass over one grey picture.
-void RowPass(TBitmap32& G, const TRecursiveGaussianConstants& c) {
+void RowPass(Bitmap32& G, const RecursiveGaussianConstants& c) {
     const int w = G.Width();
     ParallelRows(G.Height(), [&](int first, int last) {
         Line in(static_cast<std::size_t>(w)), out(static_cast<std::size_t>(w));
         for (int y = first; y < last; ++y) {
-            TColor32* row = G.ScanLine(y);
+            Color32* row = G.ScanLine(y);
             for (int x = 0; x < w; ++x) in[x] = static_cast<std::uint8_t>(BlueComponent(row[x]));
             RecursiveGaussianLine(c, in, out);
             for (int x = 0; x < w; ++x) row[x] = SetAlpha(Gray32(out[x]), AlphaComponent(row[x]));
@@ -80,7 +80,7 @@ void RowPass(TBitmap32& G, const TRecursiveGaussianConstants& c) {
 
 // How steeply lightness falls below the threshold: from the darkest `percentBlack` of the
 // ratios N / W below 1.
-double Ramp(const TBitmap32& N, const TBitmap32& W, double percentBlack) {
+double Ramp(const Bitmap32& N, const Bitmap32& W, double percentBlack) {
     std::array<std::int64_t, 100> histogram{};
     std::int64_t count = 0;
     for (std::size_t i = 0; i < N.PixelCount(); ++i) {
@@ -103,7 +103,7 @@ double Ramp(const TBitmap32& N, const TBitmap32& W, double percentBlack) {
 
 // Each pixel keeps its hue and saturation and takes the lightness N × m, where the
 // multiplier m is 1 where N / W reaches the threshold and falls along the ramp below it.
-void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double ramp,
+void PullLightness(Bitmap32& P, const Bitmap32& N, const Bitmap32& W, double ramp,
                    double threshold) {
     // Where W is 0 the multiplier carries over from the pixel before, in memory order. Each
     // band of rows first finds the multiplier its last pixel leaves; a band then starts from
@@ -139,8 +139,8 @@ void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double 
             for (std::size_t i = begin; i < end; ++i) {
                 m = multiplier(i, m);
                 const double lum = std::clamp(BlueComponent(N.Bits()[i]) * m, 0.0, 255.0);
-                TColor32& pixel = P.Bits()[i];
-                const TByteHsl hsl = ToByteHsl(pixel);
+                Color32& pixel = P.Bits()[i];
+                const ByteHsl hsl = ToByteHsl(pixel);
                 pixel = FromByteHsl(hsl.h, hsl.s, RoundToInt(lum), AlphaComponent(pixel));
             }
         }
@@ -149,7 +149,7 @@ void PullLightness(TBitmap32& P, const TBitmap32& N, const TBitmap32& W, double 
 
 } // namespace
 
-TByteHsl ToByteHsl(TColor32 c) {
+ByteHsl ToByteHsl(Color32 c) {
     const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
     const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
     const double l = (mx + mn) / 2.0;
@@ -163,10 +163,10 @@ TByteHsl ToByteHsl(TColor32 c) {
     return {RoundToInt(h), RoundToInt(s), RoundToInt(l)};
 }
 
-TColor32 FromByteHsl(int H, int S, int L, int alpha) {
+Color32 FromByteHsl(int H, int S, int L, int alpha) {
     if (S == 0) {
         const int v = std::clamp(L, 0, 255);
-        return Color32(v, v, v, alpha);
+        return Rgba(v, v, v, alpha);
     }
     const double m2 = L < 128 ? L * (255.0 + S) / 65025 : (L + S - L * S / 255.0) / 255;
     const double m1 = L / 127.5 - m2;
@@ -179,14 +179,14 @@ TColor32 FromByteHsl(int H, int S, int L, int alpha) {
                                      : m1;
         return std::clamp(RoundToInt(x * 255), 0, 255);
     };
-    return Color32(value(H + 85.0), value(H), value(H - 85.0), alpha);
+    return Rgba(value(H + 85.0), value(H), value(H - 85.0), alpha);
 }
 
-void TCartoonFilter::Execute(TBitmap32& P) const {
+void CartoonFilter::Execute(Bitmap32& P) const {
     if (P.Empty()) return;
-    TBitmap32 N(P.Width(), P.Height()), W(P.Width(), P.Height());
-    const auto cn = RecursiveGaussianConstants(GaussianSigma(1));
-    const auto cw = RecursiveGaussianConstants(GaussianSigma(maskRadius));
+    Bitmap32 N(P.Width(), P.Height()), W(P.Width(), P.Height());
+    const auto cn = MakeRecursiveGaussianConstants(GaussianSigma(1));
+    const auto cw = MakeRecursiveGaussianConstants(GaussianSigma(maskRadius));
     ColumnPass(P, cn, cw, N, W);
     RowPass(N, cn);
     RowPass(W, cw);

@@ -15,119 +15,119 @@ namespace filters {
 
 namespace {
 
-constexpr auto kMidtones = TgmColorBalance::Midtones;
+constexpr auto kMidtones = ColorBalance::Midtones;
 
 // Single presets and short chains of presets.
-void BrokenCamera(TBitmap32& P) {
+void BrokenCamera(Bitmap32& P) {
     Curve(P, "BrokenCamera");
 }
-void RetroFeelingBurned(TBitmap32& P) {
+void RetroFeelingBurned(Bitmap32& P) {
     Curve(P, "RetroFeelingBurned");
 }
-void RetroFeelingDodged(TBitmap32& P) {
+void RetroFeelingDodged(Bitmap32& P) {
     Curve(P, "RetroFeelingDodged");
 }
-void OverallMoodHappyness(TBitmap32& P) {
+void OverallMoodHappyness(Bitmap32& P) {
     Curve(P, "OverallMoodHappyness");
 }
-void OverallMoodSadness(TBitmap32& P) {
+void OverallMoodSadness(Bitmap32& P) {
     Curve(P, "OverallMoodSadness");
 }
-void ContrastFilter1(TBitmap32& P) {
+void ContrastFilter1(Bitmap32& P) {
     Curve(P, "Contrast1");
 }
 
-void WaterExposure(TBitmap32& P) {
+void WaterExposure(Bitmap32& P) {
     Curve(P, "WaterExposure1");
     Curve(P, "WaterExposure2");
 }
 
-void ArgentaFilter1(TBitmap32& P) {
+void ArgentaFilter1(Bitmap32& P) {
     Curve(P, "Redish");
     Curve(P, "Argenta1");
 }
 
-void ArgentaFilter2(TBitmap32& P) {
+void ArgentaFilter2(Bitmap32& P) {
     Curve(P, "Blueish");
     Curve(P, "Blueish");
     Curve(P, "Argenta2");
 }
 
 // Presets with saturation and automatic levels.
-void SeaTuneup(TBitmap32& P) {
+void SeaTuneup(Bitmap32& P) {
     Curve(P, "SeaTuneup");
     Hsl(P, 100, 65, 100);
 }
 
-void SmartSepia(TBitmap32& P) {
+void SmartSepia(Bitmap32& P) {
     Hsl(P, 100, 0, 100);
     AutoLevels(P);
     Curve(P, "SmartSepia");
 }
 
-void SmartBlackWhite1(TBitmap32& P) {
+void SmartBlackWhite1(Bitmap32& P) {
     Hsl(P, 100, 0, 100);
     AutoLevels(P);
     Curve(P, "SmartBW1");
 }
 
-void SmartBlackWhite2(TBitmap32& P) {
+void SmartBlackWhite2(Bitmap32& P) {
     Hsl(P, 100, 0, 100);
     Curve(P, "SmartBW2");
 }
 
-void SmartBlackWhite3(TBitmap32& P) {
+void SmartBlackWhite3(Bitmap32& P) {
     Hsl(P, 78, 0, 100);
     Curve(P, "SmartBW3");
 }
 
-void ContrastDesat1(TBitmap32& P) {
+void ContrastDesat1(Bitmap32& P) {
     Curve(P, "ContrastDesat1");
     Hsl(P, 100, 51, 100);
 }
 
-void ContrastDesat2(TBitmap32& P) {
+void ContrastDesat2(Bitmap32& P) {
     Hsl(P, 100, 52, 100);
     Curve(P, "ContrastDesat2");
 }
 
-void ContrastDesat3(TBitmap32& P) {
+void ContrastDesat3(Bitmap32& P) {
     Curve(P, "ContrastDesat3");
     Hsl(P, 100, 32, 100);
 }
 
-void Lod(TBitmap32& P) {
+void Lod(Bitmap32& P) {
     Curve(P, "Lod");
     Hsl(P, 100, 59, 100);
     Hsl(P, 100, 142, 100);
 }
 
 // Chains of other recipes and presets.
-void FashionMag3(TBitmap32& P) {
+void FashionMag3(Bitmap32& P) {
     WaterExposure(P);
     OverallMoodHappyness(P);
     Curve(P, "SmartCold");
 }
 
-void OldSchool1(TBitmap32& P) {
+void OldSchool1(Bitmap32& P) {
     SmartCold(P);
     Curve(P, "ExtremeDamage");
 }
 
-void OldSchool2(TBitmap32& P) {
+void OldSchool2(Bitmap32& P) {
     SmartSepia(P);
     SmartCold(P);
     SeaTuneup(P);
 }
 
-void OldSchool3(TBitmap32& P) {
+void OldSchool3(Bitmap32& P) {
     BrokenCamera(P);
     WaterExposure(P);
     SmartCold(P);
     Curve(P, "ExtremeDamage");
 }
 
-void Psycho1(TBitmap32& P) {
+void Psycho1(Bitmap32& P) {
     WaterExposure(P);
     WaterExposure(P);
     Curve(P, "Blueish");
@@ -137,14 +137,14 @@ void Psycho1(TBitmap32& P) {
     Hsl(P, 100, 38, 100);
 }
 
-void Psycho2(TBitmap32& P) {
+void Psycho2(Bitmap32& P) {
     Curve(P, "ExtremeDamage");
     OverallMoodSadness(P);
     Curve(P, "SunExposure");
     RetroFeelingBurned(P);
 }
 
-void Psycho3(TBitmap32& P) {
+void Psycho3(Bitmap32& P) {
     OverallMoodHappyness(P);
     BrokenCamera(P);
     OverallMoodHappyness(P);
@@ -154,7 +154,7 @@ void Psycho3(TBitmap32& P) {
     Curve(P, "Psycho3");
 }
 
-void ExtremeVintage1(TBitmap32& P) {
+void ExtremeVintage1(Bitmap32& P) {
     BrokenCamera(P);
     OverallMoodSadness(P);
     RetroFeelingBurned(P);
@@ -162,20 +162,20 @@ void ExtremeVintage1(TBitmap32& P) {
     Curve(P, "ExtremeVintage1");
 }
 
-void ExtremeVintage2(TBitmap32& P) {
+void ExtremeVintage2(Bitmap32& P) {
     BrokenCamera(P);
     BrokenCamera(P);
     RetroFeelingDodged(P);
     Curve(P, "ExtremeVintage2");
 }
 
-void ExtremeVintage3(TBitmap32& P) {
+void ExtremeVintage3(Bitmap32& P) {
     RetroFeelingBurned(P);
     RetroFeelingDodged(P);
     RetroFeelingBurned(P);
 }
 
-void Argenta3(TBitmap32& P) {
+void Argenta3(Bitmap32& P) {
     BrokenCamera(P);
     Curve(P, "SunExposure");
     RetroFeelingDodged(P);
@@ -184,50 +184,50 @@ void Argenta3(TBitmap32& P) {
 }
 
 // Presets combined with blends.
-void SkyEnhancer(TBitmap32& P) {
+void SkyEnhancer(Bitmap32& P) {
     Curve(P, "SkyEnhancer1");
     Curve(P, "SkyEnhancer2");
-    TBitmap32 C = P;
+    Bitmap32 C = P;
     Hsl(C, 100, 49, 100);
     Blend(P, C, M::Darken, 128);
 }
 
-void CrossProcessing(TBitmap32& P) {
-    const TBitmap32 C = CurvedCopy(P, "CrossProcessing");
+void CrossProcessing(Bitmap32& P) {
+    const Bitmap32 C = CurvedCopy(P, "CrossProcessing");
     EachPixel(P, {WithLayer(C, M::Color, 255), WithColour(Rgb(255, 255, 0), M::Color, 25)});
 }
 
-void Inkwell(TBitmap32& P) {
+void Inkwell(Bitmap32& P) {
     DesaturateFast(P);
     Curve(P, "Inkwell");
     BrightnessOffset(P, -10);
     ChannelContrast(P, kRGBChannels, 48);
 }
 
-void SemiVintageRed(TBitmap32& P) {
+void SemiVintageRed(Bitmap32& P) {
     ColourBalance(P, P, {{kMidtones, 86, -52, -62}}, kNoPreserve);
     Hsl(P, 100, 76, 100);
     Curve(P, "SemiVintageRed");
     Hsl(P, 100, 81, 100);
 }
 
-void InFection(TBitmap32& P) {
+void InFection(Bitmap32& P) {
     Curve(P, "InFection1");
     Curve(P, "InFection2");
     Hsl(P, 100, 52, 101);
     Blend(P, Rgb(214, 159, 65), M::Overlay, 255);
-    TBitmap32 C = P;
+    Bitmap32 C = P;
     ColourBalance(P, C, {{kMidtones, -100, -8, -23}}, kPreserve);
     Blend(P, C, M::Normal, 64);
 }
 
 // Each layer starts from the untouched picture O, never from the partly filtered P.
-void Luma(TBitmap32& P) {
-    const TBitmap32 O = P;
+void Luma(Bitmap32& P) {
+    const Bitmap32 O = P;
     Blend(P, O, M::SoftLight, 128);
     Hsl(P, 100, 44, 100);
 
-    TBitmap32 W = CurvedCopy(O, "Luma1");
+    Bitmap32 W = CurvedCopy(O, "Luma1");
     InvertChannels(W, kRGBChannels);
     Hsl(W, 100, 100, 0);
     Blend(P, W, M::SoftLight, 255);
@@ -246,9 +246,9 @@ void Luma(TBitmap32& P) {
     Blend(P, W, M::SoftLight, 255);
 }
 
-void Magic(TBitmap32& P) {
-    const TBitmap32 O = P;
-    TBitmap32 W = O;
+void Magic(Bitmap32& P) {
+    const Bitmap32 O = P;
+    Bitmap32 W = O;
     Blur(W, 30);
     Blend(P, W, M::SoftLight, 255);
     W = O;
@@ -261,15 +261,15 @@ void Magic(TBitmap32& P) {
     Hsl(P, 100, 51, 100);
 }
 
-void Stream(TBitmap32& P) {
+void Stream(Bitmap32& P) {
     Curve(P, "Stream");
-    TBitmap32 W = P;
+    Bitmap32 W = P;
     MotionBlur(P, W, 80, 90);
     Hsl(W, 100, 100, 0);
     Blend(P, W, M::SoftLight, 255);
 }
 
-constexpr TRecipe kRecipes[] = {
+constexpr Recipe kRecipes[] = {
     {"Broken Camera", Run<BrokenCamera>},
     {"Retro Feeling-Burned", Run<RetroFeelingBurned>},
     {"Retro Feeling-Dodged", Run<RetroFeelingDodged>},
@@ -312,7 +312,7 @@ constexpr TRecipe kRecipes[] = {
 
 } // namespace
 
-void SmartCold(TBitmap32& P) {
+void SmartCold(Bitmap32& P) {
     Hsl(P, 100, 19, 100);
     AutoLevels(P);
     Curve(P, "SmartCold");
@@ -320,7 +320,7 @@ void SmartCold(TBitmap32& P) {
 
 } // namespace filters
 
-std::span<const TRecipe> CurvePresetRecipes() {
+std::span<const Recipe> CurvePresetRecipes() {
     return filters::kRecipes;
 }
 

@@ -5,6 +5,6 @@
 namespace ornell::filters {
 
 // Recipes of the curve-preset family that others build on.
-void SmartCold(TBitmap32& P);
+void SmartCold(Bitmap32& P);
 
 } // namespace ornell::filters

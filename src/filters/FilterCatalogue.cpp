@@ -242,29 +242,28 @@ namespace {
 
 // The recipe of a catalogue name, or null for "Original Image" and names outside the
 // catalogue.
-const TRecipe* FindRecipe(std::string_view name) {
-    static const std::vector<TRecipe> all = [] {
-        std::vector<TRecipe> recipes;
+const Recipe* FindRecipe(std::string_view name) {
+    static const std::vector<Recipe> all = [] {
+        std::vector<Recipe> recipes;
         for (const auto family :
              {CurvePresetRecipes, ToneRecipes, GradientLayerRecipes, TextureRecipes, SkyRecipes}) {
-            const std::span<const TRecipe> listed = family();
+            const std::span<const Recipe> listed = family();
             recipes.insert(recipes.end(), listed.begin(), listed.end());
         }
         return recipes;
     }();
     const auto it = std::find_if(all.begin(), all.end(),
-                                 [&](const TRecipe& recipe) { return recipe.name == name; });
+                                 [&](const Recipe& recipe) { return recipe.name == name; });
     return it == all.end() ? nullptr : &*it;
 }
 
 } // namespace
 
-TBitmap32 ApplyFilterByName(const TBitmap32& picture, std::string_view name,
-                            TFilterContext context) {
-    TBitmap32 working = picture;
-    if (const TRecipe* recipe = FindRecipe(name)) recipe->run(working, context);
+Bitmap32 ApplyFilterByName(const Bitmap32& picture, std::string_view name, FilterContext context) {
+    Bitmap32 working = picture;
+    if (const Recipe* recipe = FindRecipe(name)) recipe->run(working, context);
     working.DropAlpha();
-    working.drawMode = TDrawMode::dmOpaque;
+    working.drawMode = DrawMode::Opaque;
     working.masterAlpha = 255;
     return working;
 }

@@ -20,7 +20,6 @@ bool IsFilterName(std::string_view name);
 
 // The dispatcher: a copy of `picture` with the named filter applied and alpha dropped (a
 // 24-bit picture). A name outside the catalogue returns the copy unchanged.
-TBitmap32 ApplyFilterByName(const TBitmap32& picture, std::string_view name,
-                            TFilterContext context);
+Bitmap32 ApplyFilterByName(const Bitmap32& picture, std::string_view name, FilterContext context);
 
 } // namespace ornell

@@ -30,7 +30,7 @@ std::vector<std::string> ListFilterPreviews(const std::string& folder) {
     return found;
 }
 
-int GenerateFilterPreviews(const std::string& folder, TRandom& random) {
+int GenerateFilterPreviews(const std::string& folder, Random& random) {
     const auto bytes = FindResource("ZEP_FILTER", "bmp");
     const auto sample = bytes ? DecodeBMP(*bytes) : std::nullopt;
     if (!sample) {
@@ -42,7 +42,7 @@ int GenerateFilterPreviews(const std::string& folder, TRandom& random) {
     int written = 0;
     for (const std::string_view name : PreviewFilterNames()) {
         try {
-            const TBitmap32 preview = ApplyFilterByName(*sample, name, {random});
+            const Bitmap32 preview = ApplyFilterByName(*sample, name, {random});
             WriteFileAtomically(prefix + std::string(name) + ".png", EncodeBMP(preview, 24));
         } catch (const std::exception& e) {
             LogLine("GenerateFilterPreviews: " + std::string(name) + ": " + e.what());
@@ -53,7 +53,7 @@ int GenerateFilterPreviews(const std::string& folder, TRandom& random) {
     return written;
 }
 
-std::vector<std::string> PrepareFilterPreviews(const std::string& folder, TRandom& random) {
+std::vector<std::string> PrepareFilterPreviews(const std::string& folder, Random& random) {
     if (ListFilterPreviews(folder).empty()) GenerateFilterPreviews(folder, random);
     return ListFilterPreviews(folder);
 }

@@ -19,9 +19,9 @@ std::vector<std::string> ListFilterPreviews(const std::string& folder);
 
 // Writes the previews of the built-in sample into `folder`, in preview order; stops at the
 // first one that cannot be made or written. Gives how many were written.
-int GenerateFilterPreviews(const std::string& folder, TRandom& random);
+int GenerateFilterPreviews(const std::string& folder, Random& random);
 
 // The gallery's listing: the previews in `folder`, made first when the folder holds none.
-std::vector<std::string> PrepareFilterPreviews(const std::string& folder, TRandom& random);
+std::vector<std::string> PrepareFilterPreviews(const std::string& folder, Random& random);
 
 } // namespace ornell

@@ -19,17 +19,17 @@
 
 namespace ornell::filters {
 
-void Curve(TBitmap32& P, std::string_view preset) {
+void Curve(Bitmap32& P, std::string_view preset) {
     ApplyCurvePreset(P, std::string(preset) + ".gcv");
 }
 
-TBitmap32 CurvedCopy(const TBitmap32& P, std::string_view preset) {
-    TBitmap32 G = P;
+Bitmap32 CurvedCopy(const Bitmap32& P, std::string_view preset) {
+    Bitmap32 G = P;
     Curve(G, preset);
     return G;
 }
 
-void Hsl(TBitmap32& P, double lightness, double saturation, double hue) {
+void Hsl(Bitmap32& P, double lightness, double saturation, double hue) {
     AdjustHSLPercent(P, kModelHSL, lightness, saturation, hue);
 }
 
@@ -37,21 +37,21 @@ namespace {
 
 // The levels through their three-channel table, in place: no copy of P is needed since each
 // pixel is read before it is written.
-void ApplyLevels(TBitmap32& P, const TgmLevels& levels) {
+void ApplyLevels(Bitmap32& P, const LevelsModel& levels) {
     ApplyLookupTable(P, P, RGBTableOf(BuildToneTable(levels, 3)), kRGBChannels);
 }
 
 } // namespace
 
-void AutoLevels(TBitmap32& P) {
-    TgmLevels levels;
-    levels.AutoLevels(TgmHistogram(P));
+void AutoLevels(Bitmap32& P) {
+    LevelsModel levels;
+    levels.AutoLevels(Histogram(P));
     ApplyLevels(P, levels);
 }
 
-void Levels(TBitmap32& P, std::initializer_list<TLevelsStep> channels) {
-    TgmLevels levels;
-    for (const TLevelsStep& step : channels) {
+void Levels(Bitmap32& P, std::initializer_list<LevelsStep> channels) {
+    LevelsModel levels;
+    for (const LevelsStep& step : channels) {
         levels.SetGamma(step.channel, step.settings.gamma);
         levels.SetLowInput(step.channel, step.settings.lowInput);
         levels.SetHighInput(step.channel, step.settings.highInput);
@@ -61,10 +61,10 @@ void Levels(TBitmap32& P, std::initializer_list<TLevelsStep> channels) {
     ApplyLevels(P, levels);
 }
 
-void ColourBalance(const TBitmap32& source, TBitmap32& target,
-                   std::initializer_list<TBalanceStep> ranges, bool preserveLuminosity) {
-    TgmColorBalance balance(source);
-    for (const TBalanceStep& step : ranges) {
+void ColourBalance(const Bitmap32& source, Bitmap32& target,
+                   std::initializer_list<BalanceStep> ranges, bool preserveLuminosity) {
+    ColorBalance balance(source);
+    for (const BalanceStep& step : ranges) {
         balance.SetRange(step.range);
         balance.SetCyanRed(step.cyanRed);
         balance.SetMagentaGreen(step.magentaGreen);
@@ -74,58 +74,58 @@ void ColourBalance(const TBitmap32& source, TBitmap32& target,
     balance.Apply(target);
 }
 
-void Blur(TBitmap32& C, double radius) {
-    TgmGimpGaussianBlur blur;
+void Blur(Bitmap32& C, double radius) {
+    GaussianBlurFilter blur;
     blur.horizontalRadius = radius;
     blur.verticalRadius = radius;
     blur.Execute(C);
 }
 
-void Radial(TBitmap32& P, TColor32 centre, TColor32 edge, M mode, double reach) {
+void Radial(Bitmap32& P, Color32 centre, Color32 edge, M mode, double reach) {
     RadialOverlay(P, centre, edge, static_cast<int>(mode), reach);
 }
 
-void Blend(TBitmap32& P, const TBitmap32& C, M mode, int opacity) {
+void Blend(Bitmap32& P, const Bitmap32& C, M mode, int opacity) {
     BlendBitmap(P, C, mode, opacity);
 }
 
-void Blend(TBitmap32& P, TColor32 colour, M mode, int opacity) {
+void Blend(Bitmap32& P, Color32 colour, M mode, int opacity) {
     BlendColour(P, colour, mode, opacity);
 }
 
-void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
-    using TSource = TPixelBlend::TSource;
-    const std::vector<TPixelBlend> steps(blends);
-    for (const TPixelBlend& step : steps)
+void EachPixel(Bitmap32& P, std::initializer_list<PixelBlend> blends) {
+    using Source = PixelBlend::Source;
+    const std::vector<PixelBlend> steps(blends);
+    for (const PixelBlend& step : steps)
         if (step.layer && (step.layer->Width() != P.Width() || step.layer->Height() != P.Height()))
             return;
-    std::vector<std::optional<TColourBlend>> colours(steps.size());
+    std::vector<std::optional<ColourBlend>> colours(steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].source == TSource::Colour)
+        if (steps[i].source == Source::Colour)
             colours[i].emplace(steps[i].mode, steps[i].colour, steps[i].opacity, P.PixelCount());
     // Each blend reads and writes only its own pixel position, so doing the list row by row,
     // one blend over the whole row after the other, gives every pixel the same blends in the
     // same order as doing it pixel by pixel.
     const int w = P.Width();
     ParallelRows(P.Height(), [&](int first, int last) {
-        std::vector<TColor32> before(static_cast<std::size_t>(w));
+        std::vector<Color32> before(static_cast<std::size_t>(w));
         for (int y = first; y < last; ++y) {
-            TColor32* row = P.ScanLine(y);
+            Color32* row = P.ScanLine(y);
             std::copy_n(row, w, before.begin());
             for (std::size_t i = 0; i < steps.size(); ++i) {
-                const TPixelBlend& step = steps[i];
-                const TColor32* f = nullptr;
+                const PixelBlend& step = steps[i];
+                const Color32* f = nullptr;
                 switch (step.source) {
-                case TSource::Colour:
+                case Source::Colour:
                     colours[i]->Row(row, w);
                     continue;
-                case TSource::Layer:
+                case Source::Layer:
                     f = step.layer->ScanLine(y);
                     break;
-                case TSource::Current:
+                case Source::Current:
                     f = row;
                     break;
-                case TSource::Before:
+                case Source::Before:
                     f = before.data();
                     break;
                 }
@@ -135,37 +135,37 @@ void EachPixel(TBitmap32& P, std::initializer_list<TPixelBlend> blends) {
     });
 }
 
-TBitmap32 Layer(const TBitmap32& P) {
-    TBitmap32 G(P.Width(), P.Height());
-    G.drawMode = TDrawMode::dmBlend;
+Bitmap32 Layer(const Bitmap32& P) {
+    Bitmap32 G(P.Width(), P.Height());
+    G.drawMode = DrawMode::Blend;
     return G;
 }
 
-void MakeLayer(TBitmap32& G) {
-    G.drawMode = TDrawMode::dmBlend;
+void MakeLayer(Bitmap32& G) {
+    G.drawMode = DrawMode::Blend;
     G.Clear(0);
 }
 
 namespace {
 
-TgmGradientItem GradientOf(const std::vector<TStop>& stops, bool fading,
-                           const std::vector<std::pair<int, double>>& mids) {
-    TgmGradientItem item;
+GradientItem GradientOf(const std::vector<Stop>& stops, bool fading,
+                        const std::vector<std::pair<int, double>>& mids) {
+    GradientItem item;
     item.Clear();
-    for (const TStop& stop : stops) item.RGBGradient().Add(stop.colour, stop.location);
+    for (const Stop& stop : stops) item.RGBGradient().Add(stop.colour, stop.location);
     item.AlphaGradient().Add(Gray32(255), 0.0);
     item.AlphaGradient().Add(Gray32(fading ? 0 : 255), 1.0);
     for (const auto& [index, midpoint] : mids) item.RGBGradient().SetMidpoint(index, midpoint);
     return item;
 }
 
-TPoint Centre(const TBitmap32& G, double dx, double dy) {
+Point Centre(const Bitmap32& G, double dx, double dy) {
     const int w = G.Width(), h = G.Height();
     return {static_cast<int>(std::nearbyint(w / 2 + dx * w)),
             static_cast<int>(std::nearbyint(h / 2 + dy * h))};
 }
 
-double ReachDistance(const TBitmap32& G, double reach) {
+double ReachDistance(const Bitmap32& G, double reach) {
     return reach * std::min(G.Width() / 2.0, G.Height() / 2.0);
 }
 
@@ -175,27 +175,27 @@ double Radians(double degrees) {
 
 } // namespace
 
-void Radial(TBitmap32& G, const TGradient& g) {
+void Radial(Bitmap32& G, const Gradient& g) {
     G.Clear(0);
-    TgmGradientItem item = GradientOf(g.stops, g.fading, g.mids);
-    const TPoint centre = Centre(G, g.dx, g.dy);
-    const TPoint rim = PolarPoint(centre, ReachDistance(G, g.reach), Radians(g.angle));
+    GradientItem item = GradientOf(g.stops, g.fading, g.mids);
+    const Point centre = Centre(G, g.dx, g.dy);
+    const Point rim = PolarPoint(centre, ReachDistance(G, g.reach), Radians(g.angle));
     RadialGradientFill(G, centre, rim, g.reversed, item);
 }
 
-void Linear(TBitmap32& G, const TGradient& g) {
+void Linear(Bitmap32& G, const Gradient& g) {
     G.Clear(0);
-    TgmGradientItem item = GradientOf(g.stops, g.fading, g.mids);
-    const TPoint centre = Centre(G, g.dx, g.dy);
+    GradientItem item = GradientOf(g.stops, g.fading, g.mids);
+    const Point centre = Centre(G, g.dx, g.dy);
     const double distance = ReachDistance(G, g.reach);
-    const TPoint from = PolarPoint(centre, distance, Radians(g.angle + 180));
-    const TPoint rim = PolarPoint(centre, distance, Radians(g.angle));
+    const Point from = PolarPoint(centre, distance, Radians(g.angle + 180));
+    const Point rim = PolarPoint(centre, distance, Radians(g.angle));
     LinearGradientFill(G, from, rim, g.reversed, item);
 }
 
-void Map(TBitmap32& X, const TBitmap32& P, std::vector<TStop> stops, bool reversed) {
-    const TgmGradientMap map(P);
-    TgmGradientItem item = GradientOf(stops, false, {});
+void Map(Bitmap32& X, const Bitmap32& P, std::vector<Stop> stops, bool reversed) {
+    const GradientMap map(P);
+    GradientItem item = GradientOf(stops, false, {});
     item.SetTableLength(256);
     item.ComputeTable();
     map.Map(X, item.Table(), reversed);
@@ -203,7 +203,7 @@ void Map(TBitmap32& X, const TBitmap32& P, std::vector<TStop> stops, bool revers
 
 namespace {
 
-void MixEvery(TBitmap32& X, const TgmChannelMixer& mixer) {
+void MixEvery(Bitmap32& X, const ChannelMixer& mixer) {
     ParallelRows(X.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) mixer.MixRow(X.ScanLine(y), X.Width());
     });
@@ -211,9 +211,9 @@ void MixEvery(TBitmap32& X, const TgmChannelMixer& mixer) {
 
 } // namespace
 
-void Mix(TBitmap32& X, std::initializer_list<TMixRow> rows) {
-    TgmChannelMixer mixer;
-    for (const TMixRow& row : rows) {
+void Mix(Bitmap32& X, std::initializer_list<MixRow> rows) {
+    ChannelMixer mixer;
+    for (const MixRow& row : rows) {
         mixer.SetOutputChannel(row.channel);
         mixer.SetRed(row.red);
         mixer.SetGreen(row.green);
@@ -222,8 +222,8 @@ void Mix(TBitmap32& X, std::initializer_list<TMixRow> rows) {
     MixEvery(X, mixer);
 }
 
-void MixMonochrome(TBitmap32& X) {
-    TgmChannelMixer mixer;
+void MixMonochrome(Bitmap32& X) {
+    ChannelMixer mixer;
     mixer.SetMonochrome(true);
     MixEvery(X, mixer);
 }

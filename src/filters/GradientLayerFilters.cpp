@@ -10,7 +10,7 @@ namespace ornell {
 
 namespace filters {
 
-TDarkerHueLook DarkerHueLook() {
+DarkerHueLook DarkerHue() {
     return {.curve = "DarkerHue",
             .shadeFrom = 0.12,
             .shadeOpacity = 222,
@@ -18,7 +18,7 @@ TDarkerHueLook DarkerHueLook() {
             .blueHue = true};
 }
 
-TDarkerHueLook OldTonesLook() {
+DarkerHueLook OldTones() {
     return {.curve = "OldTones",
             .shadeFrom = 0.23,
             .shadeOpacity = 230,
@@ -26,10 +26,10 @@ TDarkerHueLook OldTonesLook() {
             .blueHue = false};
 }
 
-void ApplyDarkerHueLook(TBitmap32& P, const TDarkerHueLook& look) {
-    using enum TgmColorBalance::TRange;
+void ApplyDarkerHueLook(Bitmap32& P, const DarkerHueLook& look) {
+    using enum ColorBalance::ToneRange;
     Curve(P, look.curve);
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.dx = -0.148,
                .dy = -0.209,
                .reach = 2.0,
@@ -42,7 +42,7 @@ void ApplyDarkerHueLook(TBitmap32& P, const TDarkerHueLook& look) {
         G,
         {.reach = 1.5, .angle = 90, .stops = {{0, kWhite}, {1, Rgb(37, 56, 14)}}, .fading = true});
     Blend(P, G, M::Overlay, 77);
-    ApplyPerColour(P, [&](TBitmap32& K) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 1, 0, 1}, {Highlights, -2, -2, -4}}, kPreserve);
         if (look.blueHue) Blend(K, Rgb(24, 103, 158), M::Hue, 64);
     });
@@ -53,22 +53,22 @@ void ApplyDarkerHueLook(TBitmap32& P, const TDarkerHueLook& look) {
 namespace {
 
 using namespace filters;
-using enum TgmColorBalance::TRange;
+using enum ColorBalance::ToneRange;
 
 // White at the very centre, then the green shade: the glow of both copper looks.
-std::vector<TStop> CopperGlow() {
-    std::vector<TStop> stops = {{0, kWhite}, {0.02, kWhite}};
-    const std::vector<TStop> shade = GreenShade(0.12);
+std::vector<Stop> CopperGlow() {
+    std::vector<Stop> stops = {{0, kWhite}, {0.02, kWhite}};
+    const std::vector<Stop> shade = GreenShade(0.12);
     stops.insert(stops.end(), shade.begin(), shade.end());
     return stops;
 }
 
-void Copper(TBitmap32& P, TFilterContext&) {
+void Copper(Bitmap32& P, FilterContext&) {
     Blend(P, Rgb(163, 98, 83), M::SoftLight, 204);
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0, .angle = 44, .stops = CopperGlow(), .mids = {{3, 0.2}}});
     EachPixel(P, {WithLayer(G, M::SoftLight, 102), WithColour(Rgb(59, 48, 45), M::Hue, 128)});
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         EachPixel(K, {WithColour(Rgb(46, 35, 32), M::Lighten, 26),
                       WithColour(Rgb(39, 17, 12), M::Difference, 74)});
         Curve(K, "Copper");
@@ -76,9 +76,9 @@ void Copper(TBitmap32& P, TFilterContext&) {
     });
 }
 
-void CopperFilter2(TBitmap32& P, TFilterContext&) {
+void CopperFilter2(Bitmap32& P, FilterContext&) {
     Blend(P, Rgb(122, 64, 51), M::SoftLight, 77);
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0, .angle = 44, .stops = CopperGlow(), .mids = {{4, 0.2}}});
     Blend(P, G, M::SoftLight, 102);
     EachPixel(P, {WithColour(Rgb(59, 48, 45), M::Hue, 102),
@@ -86,7 +86,7 @@ void CopperFilter2(TBitmap32& P, TFilterContext&) {
                   WithColour(Rgb(39, 17, 12), M::Difference, 77),
                   WithColour(Rgb(177, 141, 16), M::Hue, 51),
                   WithColour(Rgb(18, 7, 119), M::Difference, 71)});
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Curve(K, "Copper2");
         Blend(K, Rgb(40, 28, 13), M::Color, 64);
     });
@@ -101,12 +101,12 @@ void CopperFilter2(TBitmap32& P, TFilterContext&) {
 
 // The opening of both dark looks: green, brown and warm tints, then an orange-to-green glow
 // as a hue and a touch of dark olive. Returns the glow's layer for the steps that follow.
-TBitmap32 DarkTints(TBitmap32& P, int lightenOpacity, int differenceOpacity, int glowOpacity) {
+Bitmap32 DarkTints(Bitmap32& P, int lightenOpacity, int differenceOpacity, int glowOpacity) {
     EachPixel(P, {WithColour(Rgb(120, 145, 44), M::Hue, 71),
                   WithColour(Rgb(46, 35, 32), M::Lighten, lightenOpacity),
                   WithColour(Rgb(39, 17, 12), M::Difference, differenceOpacity),
                   WithColour(Rgb(214, 131, 90), M::Color, 38)});
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0,
                .angle = 44,
                .stops = {{0.29, Rgb(238, 88, 29)}, {0.75, Rgb(148, 177, 99)}}});
@@ -115,15 +115,15 @@ TBitmap32 DarkTints(TBitmap32& P, int lightenOpacity, int differenceOpacity, int
     return G;
 }
 
-void DarkFilter(TBitmap32& P, TFilterContext&) {
+void DarkFilter(Bitmap32& P, FilterContext&) {
     DarkTints(P, 23, 69, 79);
     Curve(P, "Dark");
 }
 
-void DarkFilter2(TBitmap32& P, TFilterContext&) {
-    const TColor32 umber = Rgb(89, 73, 58);
-    TBitmap32 G = DarkTints(P, 26, 28, 77);
-    ApplyPerColour(P, [](TBitmap32& K) {
+void DarkFilter2(Bitmap32& P, FilterContext&) {
+    const Color32 umber = Rgb(89, 73, 58);
+    Bitmap32 G = DarkTints(P, 26, 28, 77);
+    ApplyPerColour(P, [](Bitmap32& K) {
         Curve(K, "Darker1");
         Blend(K, kBlack, M::Screen, 64);
         Curve(K, "Darker2");
@@ -153,20 +153,20 @@ void DarkFilter2(TBitmap32& P, TFilterContext&) {
     Blend(P, G, M::ColorDodge, 26);
 }
 
-void DarkerHueFilter(TBitmap32& P, TFilterContext&) {
-    ApplyDarkerHueLook(P, DarkerHueLook());
+void DarkerHueFilter(Bitmap32& P, FilterContext&) {
+    ApplyDarkerHueLook(P, DarkerHue());
 }
 
-void OldTonesFilter(TBitmap32& P, TFilterContext&) {
-    ApplyDarkerHueLook(P, OldTonesLook());
+void OldTonesFilter(Bitmap32& P, FilterContext&) {
+    ApplyDarkerHueLook(P, OldTones());
 }
 
-void VintageFilter1(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P, [](TBitmap32& K) { Blend(K, CurvedCopy(K, "Vintage1a"), M::Normal, 179); });
-    TBitmap32 G = Layer(P);
+void VintageFilter1(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) { Blend(K, CurvedCopy(K, "Vintage1a"), M::Normal, 179); });
+    Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, 125);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
         Curve(K, "Vintage1b");
         EachPixel(K, {WithColour(Rgb(113, 202, 96), M::Overlay, 125),
@@ -183,7 +183,7 @@ void VintageFilter1(TBitmap32& P, TFilterContext&) {
 
 // The first twelve steps of "SoftPastelFilter", which "YellowBreezeFilter" shares with
 // these differences.
-struct TPastelLook {
+struct PastelLook {
     std::string_view firstCurve, middleCurve, lastCurve;
     int curvedOpacity;    // the curved copy laid over the picture
     int exclusionOpacity; // the navy exclusion after it
@@ -192,12 +192,12 @@ struct TPastelLook {
     bool slateColour;      // a slate colour blend before the last tints
 };
 
-void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
-    ApplyPerColour(P, [&](TBitmap32& K) {
+void ApplyPastelLook(Bitmap32& P, const PastelLook& look) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         Blend(K, CurvedCopy(K, look.firstCurve), M::Normal, look.curvedOpacity);
         Blend(K, Rgb(0, 8, 28), M::Exclusion, look.exclusionOpacity);
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.4,
@@ -221,7 +221,7 @@ void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, 102);
-    ApplyPerColour(P, [&](TBitmap32& K) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
         Curve(K, look.middleCurve);
         if (look.slateColour) Blend(K, Rgb(56, 63, 79), M::Color, 36);
@@ -235,13 +235,13 @@ void ApplyPastelLook(TBitmap32& P, const TPastelLook& look) {
                .stops = kWhiteOnly,
                .fading = true});
     Blend(P, G, M::SoftLight, 255);
-    ApplyPerColour(P, [&](TBitmap32& K) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         Curve(K, look.lastCurve);
         ColourBalance(K, K, {{Midtones, 0, -3, -10}, {Highlights, -13, -19, -4}}, kNoPreserve);
     });
 }
 
-void SoftPastelFilter(TBitmap32& P, TFilterContext&) {
+void SoftPastelFilter(Bitmap32& P, FilterContext&) {
     ApplyPastelLook(P, {.firstCurve = "SoftPastel1",
                         .middleCurve = "SoftPastel2",
                         .lastCurve = "SoftPastel3",
@@ -253,7 +253,7 @@ void SoftPastelFilter(TBitmap32& P, TFilterContext&) {
                         .slateColour = true});
 }
 
-void YellowBreezeFilter(TBitmap32& P, TFilterContext&) {
+void YellowBreezeFilter(Bitmap32& P, FilterContext&) {
     ApplyPastelLook(P, {.firstCurve = "YellowBreeze1",
                         .middleCurve = "YellowBreeze2",
                         .lastCurve = "YellowBreeze3",
@@ -263,13 +263,13 @@ void YellowBreezeFilter(TBitmap32& P, TFilterContext&) {
                         .hazeDx = 0.366,
                         .hazeDy = -0.311,
                         .slateColour = false});
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Blend(K, CurvedCopy(K, "YellowBreeze4"), M::Normal, 128);
         ColourBalance(K, K, {{Shadows, 0, 0, -7}, {Midtones, 13, 12, 20}, {Highlights, 6, 7, -3}},
                       kNoPreserve);
         Blend(K, Rgb(31, 112, 175), M::Hue, 26);
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.547,
                .dy = -0.008,
                .reach = 1.5,
@@ -281,16 +281,16 @@ void YellowBreezeFilter(TBitmap32& P, TFilterContext&) {
 }
 
 // The warm band swept from the lower right to the upper left, soft-lit onto P.
-void BlendWarmSweep(TBitmap32& P, TBitmap32& G, int opacity) {
+void BlendWarmSweep(Bitmap32& P, Bitmap32& G, int opacity) {
     Linear(G, {.reach = 2.0, .angle = 137, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, opacity);
 }
 
-void BlossomFilter1(TBitmap32& P, TFilterContext&) {
+void BlossomFilter1(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom1a");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
         ColourBalance(K, K, {{Midtones, 0, -9, -4}, {Highlights, 4, 8, -10}}, kNoPreserve);
         Curve(K, "Blossom1b");
@@ -298,12 +298,12 @@ void BlossomFilter1(TBitmap32& P, TFilterContext&) {
     });
 }
 
-void BlossomFilter2(TBitmap32& P, TFilterContext&) {
+void BlossomFilter2(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom2a");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G, {.dx = 0.124, .dy = -0.114, .reach = 2.0, .angle = -45, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, 148);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Blend(K, Rgb(188, 156, 114), M::Color, 77);
         Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.1, -0.14, 0.94}});
         ColourBalance(K, K, {{Midtones, -7, -6, -6}, {Highlights, 1, -5, -10}}, kNoPreserve);
@@ -320,20 +320,20 @@ void BlossomFilter2(TBitmap32& P, TFilterContext&) {
     Curve(P, "Blossom2a");
 }
 
-void BlossomFilter3(TBitmap32& P, TFilterContext&) {
+void BlossomFilter3(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom3a");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 0, -9, -4}, {Highlights, 4, 10, -10}}, kNoPreserve);
         Curve(K, "Blossom3b");
         Blend(K, Rgb(193, 145, 0), M::SoftLight, 56);
     });
 }
 
-void BlossomFilter4(TBitmap32& P, TFilterContext&) {
+void BlossomFilter4(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom4a");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.159,
                .dy = -0.338,
                .reach = 1.5,
@@ -341,7 +341,7 @@ void BlossomFilter4(TBitmap32& P, TFilterContext&) {
                .stops = kWhiteOnly,
                .fading = true});
     Blend(P, G, M::SoftLight, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
         ColourBalance(K, K, {{Midtones, 0, 0, -100}, {Highlights, -28, 6, 55}}, kNoPreserve);
         Blend(K, Rgb(130, 61, 37), M::Hue, 51);
@@ -349,22 +349,22 @@ void BlossomFilter4(TBitmap32& P, TFilterContext&) {
     });
 }
 
-void BlossomFilter5(TBitmap32& P, TFilterContext&) {
+void BlossomFilter5(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom5a");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G,
            {.reach = 2.4,
             .angle = -44,
             .stops = {{0, Rgb(26, 94, 151)}, {0.3, Rgb(204, 198, 189)}, {0.99, Rgb(14, 73, 129)}}});
     Blend(P, G, M::SoftLight, 255);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Blend(K, Rgb(163, 147, 105), M::SoftLight, 145);
         ColourBalance(K, K, {{Midtones, 16, -19, -10}, {Highlights, 14, 10, -4}}, kPreserve);
     });
     BlendWarmSweep(P, G, 117);
 }
 
-constexpr TRecipe kRecipes[] = {
+constexpr Recipe kRecipes[] = {
     {"Copper", Copper},
     {"CopperFilter2", CopperFilter2},
     {"DarkFilter", DarkFilter},
@@ -383,7 +383,7 @@ constexpr TRecipe kRecipes[] = {
 
 } // namespace
 
-std::span<const TRecipe> GradientLayerRecipes() {
+std::span<const Recipe> GradientLayerRecipes() {
     return kRecipes;
 }
 

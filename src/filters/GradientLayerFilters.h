@@ -9,15 +9,15 @@ namespace ornell::filters {
 // "DarkerHueFilter" and "OldTonesFilter": a curve, a green shade soft-lit from the upper
 // left with an olive tint, a white glow from the top, a slight colour balance, and for the
 // darker hue look a final blue hue.
-struct TDarkerHueLook {
+struct DarkerHueLook {
     std::string_view curve;
     double shadeFrom; // where the green shade's leaf green begins
     int shadeOpacity; // the shade's soft light
     int oliveOpacity; // the olive tint's soft light
     bool blueHue;     // ends with a blue hue blend
 };
-TDarkerHueLook DarkerHueLook();
-TDarkerHueLook OldTonesLook();
-void ApplyDarkerHueLook(TBitmap32& P, const TDarkerHueLook& look);
+DarkerHueLook DarkerHue();
+DarkerHueLook OldTones();
+void ApplyDarkerHueLook(Bitmap32& P, const DarkerHueLook& look);
 
 } // namespace ornell::filters

@@ -11,27 +11,27 @@ namespace ornell {
 
 // One catalogue name with its recipe, the dispatcher's fixed arguments bound in. A recipe
 // changes the picture P in place.
-struct TRecipe {
+struct Recipe {
     std::string_view name;
-    void (*run)(TBitmap32& P, TFilterContext& context);
+    void (*run)(Bitmap32& P, FilterContext& context);
 };
 
 // The table entry of a recipe that needs nothing but the picture.
-template <void (*Recipe)(TBitmap32&)> void Run(TBitmap32& P, TFilterContext&) {
+template <void (*Recipe)(Bitmap32&)> void Run(Bitmap32& P, FilterContext&) {
     Recipe(P);
 }
 
 // The table entry of a recipe whose steps give each pixel a value that depends on its own
 // value alone (layers made from P itself included): it runs once per distinct colour.
-template <void (*Recipe)(TBitmap32&)> void RunPerColour(TBitmap32& P, TFilterContext&) {
+template <void (*Recipe)(Bitmap32&)> void RunPerColour(Bitmap32& P, FilterContext&) {
     ApplyPerColour(P, Recipe);
 }
 
 // Each family of recipes lists its own.
-std::span<const TRecipe> CurvePresetRecipes();
-std::span<const TRecipe> ToneRecipes();
-std::span<const TRecipe> GradientLayerRecipes();
-std::span<const TRecipe> TextureRecipes();
-std::span<const TRecipe> SkyRecipes();
+std::span<const Recipe> CurvePresetRecipes();
+std::span<const Recipe> ToneRecipes();
+std::span<const Recipe> GradientLayerRecipes();
+std::span<const Recipe> TextureRecipes();
+std::span<const Recipe> SkyRecipes();
 
 } // namespace ornell

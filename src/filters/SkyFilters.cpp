@@ -18,14 +18,14 @@ namespace filters {
 
 namespace {
 
-using enum TgmColorBalance::TRange;
+using enum ColorBalance::ToneRange;
 
 // Ochre to olive, swept softly down from the upper left by the summer and sunlight looks.
-const std::vector<TStop> kOliveSweep = {{0, Rgb(159, 132, 75)}, {1, Rgb(128, 123, 59)}};
+const std::vector<Stop> kOliveSweep = {{0, Rgb(159, 132, 75)}, {1, Rgb(128, 123, 59)}};
 
 } // namespace
 
-TSunLook SunlightLook() {
+SunLook SunlightLook() {
     return {.firstCurve = "Sunlight1",
             .sweepAngle = -44,
             .sweepOpacity = 120,
@@ -36,7 +36,7 @@ TSunLook SunlightLook() {
             .blueDifference = false};
 }
 
-TSunLook SundownLook() {
+SunLook SundownLook() {
     return {.firstCurve = "Sundown1",
             .sweepAngle = -43.96,
             .sweepOpacity = 125,
@@ -47,12 +47,12 @@ TSunLook SundownLook() {
             .blueDifference = true};
 }
 
-void ApplySunLook(TBitmap32& P, const TSunLook& look) {
-    ApplyPerColour(P, [&](TBitmap32& K) {
-        const TBitmap32 G = CurvedCopy(K, look.firstCurve);
+void ApplySunLook(Bitmap32& P, const SunLook& look) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
+        const Bitmap32 G = CurvedCopy(K, look.firstCurve);
         EachPixel(K, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.0,
@@ -78,28 +78,28 @@ void ApplySunLook(TBitmap32& P, const TSunLook& look) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, look.hazeOpacity);
-    ApplyPerColour(P, [&](TBitmap32& K) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kPreserve);
         Curve(K, look.lastCurve);
         if (look.blueDifference) Blend(K, Rgb(10, 59, 126), M::Difference, 74);
     });
 }
 
-TNightLook BlueNightLook() {
+NightLook BlueNightLook() {
     return {.firstCurve = "BlueNight1", .blueGlow = true, .secondCurve = "BlueNight2"};
 }
 
-TNightLook GreenNightLook() {
+NightLook GreenNightLook() {
     return {.firstCurve = "GreenNight1", .blueGlow = false, .secondCurve = "GreenNight2"};
 }
 
-void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
-    ApplyPerColour(P, [&](TBitmap32& K) {
+void ApplyNightLook(Bitmap32& P, const NightLook& look) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 0, 0, 8}, {Shadows, 0, 0, -10}}, kNoPreserve);
         Curve(K, look.firstCurve);
         Blend(K, Rgb(73, 92, 191), M::SoftLight, 107);
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.099,
                .dy = -0.045,
                .reach = 1.8,
@@ -107,7 +107,7 @@ void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
                .stops = GreenShade(0.12),
                .mids = {{1, 0.2}}});
     Blend(P, G, M::SoftLight, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         LightenTowardWhite(K, 3);
         AdjustContrastInPlace(K, 1);
     });
@@ -121,7 +121,7 @@ void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
                 .mids = {{0, 0.36}}});
         Blend(P, G, M::SoftLight, 179);
     }
-    ApplyPerColour(P, [&](TBitmap32& K) {
+    ApplyPerColour(P, [&](Bitmap32& K) {
         if (!look.blueGlow) Blend(K, Rgb(54, 69, 49), M::SoftLight, 255);
         Curve(K, look.secondCurve);
         Blend(K, Rgb(40, 51, 122), M::Overlay, 77);
@@ -133,16 +133,15 @@ void ApplyNightLook(TBitmap32& P, const TNightLook& look) {
 namespace {
 
 using namespace filters;
-using enum TgmColorBalance::TRange;
+using enum ColorBalance::ToneRange;
 
-void YellowBurst(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P,
-                   [](TBitmap32& K) { Blend(K, CurvedCopy(K, "YellowBurst1"), M::Normal, 179); });
-    TBitmap32 G = Layer(P);
+void YellowBurst(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) { Blend(K, CurvedCopy(K, "YellowBurst1"), M::Normal, 179); });
+    Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand, .mids = {{2, 0.6}}});
     Blur(G, 20);
     Blend(P, G, M::SoftLight, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Mix(K, {{kToRed, 1, 0, 0}, {kToGreen, 0, 1, 0}, {kToBlue, 0.14, 0.14, 0.72}});
         Curve(K, "YellowBurst2");
         EachPixel(K, {WithColour(Rgb(113, 202, 96), M::Overlay, 128),
@@ -155,7 +154,7 @@ void YellowBurst(TBitmap32& P, TFilterContext&) {
                .fading = true,
                .reversed = true});
     Blend(P, G, M::Multiply, 153);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Blend(K, CurvedCopy(K, "YellowBurst3"), M::Normal, 153);
         Mix(K, {{kToRed, 0.86, 0, 0.18}, {kToGreen, 0, 1, 0}, {kToBlue, -0.04, -0.02, 1.06}});
         EachPixel(K, {WithColour(Rgb(239, 217, 115), M::Overlay, 51),
@@ -170,12 +169,12 @@ void YellowBurst(TBitmap32& P, TFilterContext&) {
     ColourBalance(P, P, {{Highlights, 4, 0, 0}}, kNoPreserve);
 }
 
-void PurpleSummer(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P, [](TBitmap32& K) {
-        const TBitmap32 G = CurvedCopy(K, "PurpleSummer");
+void PurpleSummer(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) {
+        const Bitmap32 G = CurvedCopy(K, "PurpleSummer");
         EachPixel(K, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G, {.dx = 0.033,
                .dy = 0.025,
                .reach = 1.0,
@@ -193,7 +192,7 @@ void PurpleSummer(TBitmap32& P, TFilterContext&) {
                .stops = kGoldenHaze,
                .fading = true});
     Blend(P, G, M::Overlay, 97);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         ColourBalance(K, K, {{Midtones, 5, -2, -2}, {Highlights, 2, -2, -10}}, kNoPreserve);
         Blend(K, Rgb(0, 50, 176), M::Color, 64);
         ColourBalance(K, K, {{Midtones, -8, -5, 6}, {Highlights, 10, 7, -7}}, kNoPreserve);
@@ -206,16 +205,16 @@ void PurpleSummer(TBitmap32& P, TFilterContext&) {
     Blend(P, Rgb(178, 176, 3), M::Hue, 43);
 }
 
-void Sunlight(TBitmap32& P, TFilterContext&) {
+void Sunlight(Bitmap32& P, FilterContext&) {
     ApplySunLook(P, SunlightLook());
 }
 
-void Sundown(TBitmap32& P, TFilterContext&) {
+void Sundown(Bitmap32& P, FilterContext&) {
     ApplySunLook(P, SundownLook());
 }
 
-void ColdColors(TBitmap32& P, TFilterContext&) {
-    TBitmap32 G = Layer(P);
+void ColdColors(Bitmap32& P, FilterContext&) {
+    Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.115,
                .dy = -0.152,
                .reach = 1.5,
@@ -223,16 +222,16 @@ void ColdColors(TBitmap32& P, TFilterContext&) {
                .stops = {{0, Rgb(153, 203, 225)}, {0.5, Rgb(24, 48, 153)}, {1, Rgb(10, 16, 41)}},
                .mids = {{0, 0.36}}});
     Blend(P, G, M::SoftLight, 179);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Curve(K, "ColdColors");
         EachPixel(K, {WithColour(Rgb(38, 70, 140), M::Hue, 140),
                       WithColour(Rgb(135, 137, 143), M::SoftLight, 102)});
     });
 }
 
-void BlueBreeze(TBitmap32& P, TFilterContext&) {
+void BlueBreeze(Bitmap32& P, FilterContext&) {
     Curve(P, "BlueBreeze1");
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.0,
                .angle = 135,
                .stops = {{0, Rgb(151, 70, 26)},
@@ -240,7 +239,7 @@ void BlueBreeze(TBitmap32& P, TFilterContext&) {
                          {0.73, Rgb(149, 129, 129)},
                          {1, Rgb(95, 114, 135)}}});
     Blend(P, G, M::HardLight, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Mix(K, {{kToBlue, 0.12, 0, 0.64}});
         Mix(K, {{kToBlue, -0.1, 0.26, 1.02}});
         Curve(K, "BlueBreeze2");
@@ -252,21 +251,21 @@ void BlueBreeze(TBitmap32& P, TFilterContext&) {
     });
 }
 
-void BlueNight(TBitmap32& P, TFilterContext&) {
+void BlueNight(Bitmap32& P, FilterContext&) {
     ApplyNightLook(P, BlueNightLook());
 }
 
-void GreenNight(TBitmap32& P, TFilterContext&) {
+void GreenNight(Bitmap32& P, FilterContext&) {
     ApplyNightLook(P, GreenNightLook());
 }
 
-void DarkMagic(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P, [](TBitmap32& K) {
-        TBitmap32 C = K;
+void DarkMagic(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) {
+        Bitmap32 C = K;
         Hsl(C, 100, 0, 100);
         Blend(K, C, M::Multiply, 255);
     });
-    TBitmap32 G = Layer(P);
+    Bitmap32 G = Layer(P);
     Radial(G, {.reach = 1.4,
                .angle = 90,
                .stops = {{0, Rgb(29, 13, 27)}, {1, kWhite}},
@@ -289,8 +288,8 @@ void DarkMagic(TBitmap32& P, TFilterContext&) {
                .stops = {{0, Rgb(250, 250, 210)}, {1, kWhite}},
                .fading = true});
     Blend(P, G, M::Overlay, 128);
-    ApplyPerColour(P, [](TBitmap32& K) {
-        TBitmap32 H = K;
+    ApplyPerColour(P, [](Bitmap32& K) {
+        Bitmap32 H = K;
         Map(H, K, {{0, Rgb(208, 165, 151)}, {1, Rgb(41, 6, 51)}}, true);
         Blend(K, H, M::Hue, 128);
         ColourBalance(K, K, {{Midtones, 17, 26, 22}, {Shadows, -16, 0, 7}, {Highlights, 0, 0, -47}},
@@ -302,32 +301,32 @@ void DarkMagic(TBitmap32& P, TFilterContext&) {
     Blend(P, G, M::SoftLight, 204);
 }
 
-void DarkVintageFilter(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void DarkVintageFilter(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         EachPixel(K, {WithColour(Rgb(0, 8, 81), M::Exclusion, 255),
                       WithColour(Rgb(183, 152, 85), M::SoftLight, 89)});
         ColourBalance(K, K, {{Midtones, -13, -6, 19}}, kNoPreserve);
         Curve(K, "DarkVintage1");
     });
     UnsharpMask(P, 0, 11.4, 0.36);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Curve(K, "DarkVintage2");
         Blend(K, Rgb(0, 21, 81), M::Exclusion, 112);
     });
 }
 
-void CrossProcessging2(TBitmap32& P, TFilterContext&) {
-    TBitmap32 G = P;
+void CrossProcessging2(Bitmap32& P, FilterContext&) {
+    Bitmap32 G = P;
     Map(G, P, {{0.25, Rgb(0, 102, 204)}, {0.5, Rgb(0, 102, 0)}, {0.75, Rgb(255, 204, 153)}});
     Blur(G, 6);
     Blend(P, G, M::SoftLight, 255);
     Levels(P, {{kValue, {.lowInput = 10, .highInput = 240}}});
 }
 
-void Diabolical(TBitmap32& P, TFilterContext&) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void Diabolical(Bitmap32& P, FilterContext&) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         MixMonochrome(K);
-        TBitmap32 G = K;
+        Bitmap32 G = K;
         Map(G, K,
             {{0, Rgb(72, 30, 32)},
              {0.22, Rgb(101, 66, 80)},
@@ -339,19 +338,19 @@ void Diabolical(TBitmap32& P, TFilterContext&) {
     Sharpen(P, 0);
 }
 
-void RegressiveNoise(TBitmap32& P, TFilterContext& context) {
-    TBitmap32 C = P;
+void RegressiveNoise(Bitmap32& P, FilterContext& context) {
+    Bitmap32 C = P;
     Hsl(C, 100, 0, 100);
-    ApplyPerColour(P, [](TBitmap32& K) {
-        ApplyGamma(K, 0.25f, csRed);
-        ApplyGamma(K, 0.47f, csGreen);
-        ApplyGamma(K, 2.36f, csBlue);
+    ApplyPerColour(P, [](Bitmap32& K) {
+        ApplyGamma(K, 0.25f, kRedChannel);
+        ApplyGamma(K, 0.47f, kGreenChannel);
+        ApplyGamma(K, 2.36f, kBlueChannel);
     });
     MonoNoise(P, 20, context.random);
     EachPixel(P, {WithLayer(C, M::Overlay, 128), WithLayer(C, M::Exclusion, 33)});
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Hsl(K, 100, 75, 90);
-        TBitmap32 G = K;
+        Bitmap32 G = K;
         Map(G, K, {{0, Rgb(13, 52, 141)}, {1, Rgb(255, 251, 179)}});
         Blend(K, G, M::Screen, 179);
         LightenTowardWhite(K, -13);
@@ -359,7 +358,7 @@ void RegressiveNoise(TBitmap32& P, TFilterContext& context) {
     });
 }
 
-constexpr TRecipe kRecipes[] = {
+constexpr Recipe kRecipes[] = {
     {"Yellow Burst", YellowBurst},
     {"Purple Summer", PurpleSummer},
     {"Sunlight", Sunlight},
@@ -377,7 +376,7 @@ constexpr TRecipe kRecipes[] = {
 
 } // namespace
 
-std::span<const TRecipe> SkyRecipes() {
+std::span<const Recipe> SkyRecipes() {
     return kRecipes;
 }
 

@@ -33,26 +33,26 @@ namespace {
 
 // mask M: the frame mask drawn over the whole picture, its alpha deciding where it shows.
 // A mask that cannot be loaded skips the step.
-void DrawMask(TBitmap32& P, const char* maskName) {
-    std::optional<TBitmap32> mask = LoadPNGResource(maskName);
+void DrawMask(Bitmap32& P, const char* maskName) {
+    std::optional<Bitmap32> mask = LoadPNGResource(maskName);
     if (!mask) return;
-    mask->drawMode = TDrawMode::dmBlend;
+    mask->drawMode = DrawMode::Blend;
     P.DrawStretched(P.BoundsRect(), mask->BoundsRect(), *mask);
 }
 
 // texture T from R: the built-in picture stretched over a picture of P's size; nothing when
 // it cannot be loaded.
-std::optional<TBitmap32> Texture(const TBitmap32& P, const char* name) {
-    const std::optional<TBitmap32> picture = LoadJPEGResource(name);
+std::optional<Bitmap32> Texture(const Bitmap32& P, const char* name) {
+    const std::optional<Bitmap32> picture = LoadJPEGResource(name);
     if (!picture) return std::nullopt;
-    TBitmap32 T(P.Width(), P.Height());
+    Bitmap32 T(P.Width(), P.Height());
     T.DrawStretched(T.BoundsRect(), picture->BoundsRect(), *picture);
     return T;
 }
 
 // Runs the per-pixel `blend(pixel, weight)` over P with the weight read from `weights`.
 template <class PixelBlend>
-void EachPixelWeighted(TBitmap32& P, const TBitmap32& weights, PixelBlend blend) {
+void EachPixelWeighted(Bitmap32& P, const Bitmap32& weights, PixelBlend blend) {
     ParallelRows(P.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)
             for (int x = 0; x < P.Width(); ++x) blend(P.ScanLine(y)[x], weights.Pixel(x, y));
@@ -63,7 +63,7 @@ void EachPixelWeighted(TBitmap32& P, const TBitmap32& weights, PixelBlend blend)
 
 // The mix of a colour A (opacity a) with a pixel C (opacity c) as two translucent layers,
 // in 64-bit floats on channels scaled to 0..1.
-TColor32 OrangeMix(TColor32 A, int a, TColor32 C, int c) {
+Color32 OrangeMix(Color32 A, int a, Color32 C, int c) {
     const double g = 1 - a / 255.0, h = 1 - c / 255.0;
     const double l = std::clamp(g + h - g * h, 0.0, 1.0);
     const int alpha = std::clamp(RoundToInt((1 - l) * 255), 0, 255);
@@ -73,23 +73,23 @@ TColor32 OrangeMix(TColor32 A, int a, TColor32 C, int c) {
         const double v = (g * x) * (h * y) + (g * x) * (1 - h) + (h * y) * (1 - g);
         return std::clamp(RoundToInt(v * factor), 0, 255);
     };
-    return Color32(channel(16), channel(8), channel(0), alpha);
+    return Rgba(channel(16), channel(8), channel(0), alpha);
 }
 
 namespace {
 
-void Kelvin(TBitmap32& P) {
+void Kelvin(Bitmap32& P) {
     AutoGamma(P);
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Hsl(K, 120, 50, 100);
-        for (TColor32* p = K.Bits(); p != K.Bits() + K.PixelCount(); ++p)
+        for (Color32* p = K.Bits(); p != K.Bits() + K.PixelCount(); ++p)
             *p = OrangeMix(Rgb(255, 153, 0), 254, *p, 254);
     });
     DrawMask(P, "ZEP_MASK2");
 }
 
-void Nashville(TBitmap32& P) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void Nashville(Bitmap32& P) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         TintByLuminance(K, Rgb(34, 43, 109), true);
         TintByLuminance(K, Rgb(247, 218, 174), false);
         SCurveContrast(K, 1);
@@ -99,10 +99,10 @@ void Nashville(TBitmap32& P) {
     DrawMask(P, "ZEP_MASK3");
 }
 
-void SunshineBeach(TBitmap32& P) {
-    const std::optional<TBitmap32> S = Texture(P, "ZEP_SUNSHINE");
+void SunshineBeach(Bitmap32& P) {
+    const std::optional<Bitmap32> S = Texture(P, "ZEP_SUNSHINE");
     if (!S) return;
-    ApplyPerColour(P, [](TBitmap32& K) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         SCurveContrast(K, 1);
         SCurveContrast(K, 1);
     });
@@ -110,23 +110,23 @@ void SunshineBeach(TBitmap32& P) {
     DrawMask(P, "ZEP_MASK2");
 }
 
-void OldPhoto(TBitmap32& P, TFilterContext& context) {
+void OldPhoto(Bitmap32& P, FilterContext& context) {
     OldPhotoTone(P, 34);
-    TBitmap32 N = Layer(P);
+    Bitmap32 N = Layer(P);
     N.Clear(kWhite);
     MonoNoise(N, 60, context.random);
-    TBitmap32 B = N;
+    Bitmap32 B = N;
     MotionBlur(N, B, 10, 90);
     Blend(P, B, M::Multiply, 255);
     DrawMask(P, "ZEP_MASK2");
 }
 
 // Without its texture the rainbow leaves out only the screen blend of the texture.
-void Rainbow(TBitmap32& P) {
-    const std::optional<TBitmap32> R = Texture(P, "ZEP_RAINBOW");
+void Rainbow(Bitmap32& P) {
+    const std::optional<Bitmap32> R = Texture(P, "ZEP_RAINBOW");
     Earlbird(P);
     Hsl(P, 120, 100, 100);
-    TBitmap32 B = Layer(P);
+    Bitmap32 B = Layer(P);
     RadialOverlay(B, 0x00FFFFFF, Rgb(184, 184, 184), static_cast<int>(M::Normal), 1.2);
     ApplyGamma(B, 2);
     if (R)
@@ -135,18 +135,18 @@ void Rainbow(TBitmap32& P) {
         Blend(P, B, M::ColorBurn, 255);
 }
 
-void Polaroid(TBitmap32& P, TColor32 tint) {
-    ApplyPerColour(P, [tint](TBitmap32& K) {
+void Polaroid(Bitmap32& P, Color32 tint) {
+    ApplyPerColour(P, [tint](Bitmap32& K) {
         Hsl(K, 100, 80, 100);
         EachPixel(K, {WithColour(Rgb(200, 200, 200), M::SoftLight, 255),
                       WithColour(tint, M::Exclusion, 255)});
     });
     const int w = P.Width(), h = P.Height();
-    TBitmap32 Mask = Layer(P);
+    Bitmap32 Mask = Layer(P);
     EllipseVignette(Mask, {-(w / 100), -(h / 100)}, {w + w / 100, h + h / 100},
                     RoundToInt(0.21 * std::min(w, h)), kBlack, kWhite);
     // Dark in the middle, white toward the corners: the corners get more of the look.
-    EachPixelWeighted(P, Mask, [](TColor32& p, TColor32 weight) {
+    EachPixelWeighted(P, Mask, [](Color32& p, Color32 weight) {
         const int k = BlueComponent(weight) * 60 / 100;
         CompositeBlend(M::Multiply, p, p, k);
         CompositeBlend(M::SoftLight, p, p, 180);
@@ -155,90 +155,90 @@ void Polaroid(TBitmap32& P, TColor32 tint) {
     ApplyGamma(P, 1.5f);
 }
 
-void PolkaDot(TBitmap32& P) {
+void PolkaDot(Bitmap32& P) {
     Mosaic(P, 15);
     Hsl(P, 100, 130, 100);
-    TBitmap32 T(15, 15, kBlack);
-    T.drawMode = TDrawMode::dmBlend;
+    Bitmap32 T(15, 15, kBlack);
+    T.drawMode = DrawMode::Blend;
     FillEllipse(T, 1, 1, 14, 14, kWhite); // leaves a transparent disc in the black tile
     TileOnto(P, T);
 }
 
 // Random colour bands of `size` pixels across rows (or down columns), centred so that the
 // first band starts above (or left of) the picture, soft-lit onto it.
-void RandomColourBands(TBitmap32& P, TFilterContext& context, int size, bool horizontal) {
+void RandomColourBands(Bitmap32& P, FilterContext& context, int size, bool horizontal) {
     const int a = std::clamp(size, 50, 200);
     const int length = horizontal ? P.Height() : P.Width();
     const int n = length / a, rest = length % a;
     int start = rest == 0 ? 0 : rest / 2 - a;
-    TBitmap32 L = Layer(P);
+    Bitmap32 L = Layer(P);
     if (context.reseedBandsFromClock) context.random.Randomize();
     for (int i = 0; i < n + 2; ++i, start += a) {
         const int red = context.random.Below(255);
         const int green = context.random.Below(255);
         const int blue = context.random.Below(255);
-        L.FillRect(horizontal ? TRect{0, start, P.Width(), start + a}
-                              : TRect{start, 0, start + a, P.Height()},
+        L.FillRect(horizontal ? Rect{0, start, P.Width(), start + a}
+                              : Rect{start, 0, start + a, P.Height()},
                    Rgb(red, green, blue));
     }
     Blend(P, L, M::SoftLight, 255);
 }
 
-void ApplyCanvas(TBitmap32& P) {
+void ApplyCanvas(Bitmap32& P) {
     CanvasTexture(P, 1, 3);
 }
 
-void ColorEmboss(TBitmap32& P) {
+void ColorEmboss(Bitmap32& P) {
     Convolve3x3({1, 0, 1, 0, 0, 0, 1, 0, -2}, 1, P);
 }
 
-void MonoSketch(TBitmap32& P, int radius) {
-    const TBitmap32 C = P;
+void MonoSketch(Bitmap32& P, int radius) {
+    const Bitmap32 C = P;
     PencilSketch(C, P, radius);
 }
 
-void ColorSketch(TBitmap32& P, TFilterContext& context) {
-    TBitmap32 S = P;
+void ColorSketch(Bitmap32& P, FilterContext& context) {
+    Bitmap32 S = P;
     MonoSketch(S, 3);
-    TBitmap32 N = P;
+    Bitmap32 N = P;
     MonoNoise(N, 50, context.random);
-    const TBitmap32 B = N;
+    const Bitmap32 B = N;
     MotionBlur(B, N, 5, 45);
     for (int i = 0; i < 3; ++i) Sharpen(N, 0);
     EachPixel(P, {WithLayer(N, M::Average, 255), WithLayer(S, M::Overlay, 153)});
 }
 
-void Pencil(TBitmap32& P) {
-    TBitmap32 D = P;
+void Pencil(Bitmap32& P) {
+    Bitmap32 D = P;
     PencilSketch(P, D, 3);
     P = std::move(D);
 }
 
-void NightFilm(TBitmap32& P) {
-    TBitmap32 D = P;
-    TgmRFNDFilter().Apply(P, D);
+void NightFilm(Bitmap32& P) {
+    Bitmap32 D = P;
+    FilmLookFilter().Apply(P, D);
     P = std::move(D);
 }
 
-void Cartoon(TBitmap32& P) {
-    TCartoonFilter().Execute(P);
+void Cartoon(Bitmap32& P) {
+    CartoonFilter().Execute(P);
 }
 
-constexpr TRecipe kRecipes[] = {
+constexpr Recipe kRecipes[] = {
     {"kelvin", Run<Kelvin>},
     {"Nashville", Run<Nashville>},
     {"Sunshine Beach", Run<SunshineBeach>},
     {"Old Photo", OldPhoto},
     {"Rainbow", Run<Rainbow>},
-    {"Polaroid", [](TBitmap32& P, TFilterContext&) { Polaroid(P, Color32(0, 0, 50, 255)); }},
+    {"Polaroid", [](Bitmap32& P, FilterContext&) { Polaroid(P, Rgba(0, 0, 50, 255)); }},
     {"Polka Dot", Run<PolkaDot>},
     {"H-Random Color Band",
-     [](TBitmap32& P, TFilterContext& context) { RandomColourBands(P, context, 100, true); }},
+     [](Bitmap32& P, FilterContext& context) { RandomColourBands(P, context, 100, true); }},
     {"V-Random Color Band",
-     [](TBitmap32& P, TFilterContext& context) { RandomColourBands(P, context, 100, false); }},
+     [](Bitmap32& P, FilterContext& context) { RandomColourBands(P, context, 100, false); }},
     {"Apply Canvas", Run<ApplyCanvas>},
     {"Color Emboss", Run<ColorEmboss>},
-    {"Mono Sketch", [](TBitmap32& P, TFilterContext&) { MonoSketch(P, 8); }},
+    {"Mono Sketch", [](Bitmap32& P, FilterContext&) { MonoSketch(P, 8); }},
     {"Color Sketch", ColorSketch},
     {"Pencil", Run<Pencil>},
     {"Night Film", Run<NightFilm>},
@@ -249,7 +249,7 @@ constexpr TRecipe kRecipes[] = {
 
 } // namespace filters
 
-std::span<const TRecipe> TextureRecipes() {
+std::span<const Recipe> TextureRecipes() {
     return filters::kRecipes;
 }
 

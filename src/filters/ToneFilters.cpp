@@ -22,21 +22,21 @@ namespace filters {
 
 namespace {
 
-constexpr auto kShadows = TgmColorBalance::Shadows;
-constexpr auto kMidtones = TgmColorBalance::Midtones;
-constexpr auto kHighlights = TgmColorBalance::Highlights;
+constexpr auto kShadows = ColorBalance::Shadows;
+constexpr auto kMidtones = ColorBalance::Midtones;
+constexpr auto kHighlights = ColorBalance::Highlights;
 
-void Contrast(TBitmap32& P, TChannelSet channels, int amount) {
+void Contrast(Bitmap32& P, ChannelSet channels, int amount) {
     ChannelContrast(P, channels, amount);
 }
-void SCurve(TBitmap32& P) {
+void SCurve(Bitmap32& P) {
     SCurveContrast(P, 1);
 }
 
 // A photograph printed with a wide black border.
-void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
-    TBitmap32 C = P;
-    ApplyPerColour(C, [](TBitmap32& K) {
+void Gotham(Bitmap32& P, int borderWidth, Color32 borderColour) {
+    Bitmap32 C = P;
+    ApplyPerColour(C, [](Bitmap32& K) {
         Hsl(K, 120, 10, 100);
         TintToward(K, Rgb(34, 43, 109), 51);
         ApplyGamma(K, 2);
@@ -45,22 +45,22 @@ void Gotham(TBitmap32& P, int borderWidth, TColor32 borderColour) {
     });
     P.SetSize(P.Width() + 2 * borderWidth, P.Height() + 2 * borderWidth);
     P.Clear(borderColour);
-    C.drawMode = TDrawMode::dmOpaque;
+    C.drawMode = DrawMode::Opaque;
     P.Draw(borderWidth, borderWidth, C);
 }
 
-void Lomo(TBitmap32& P, bool vignette) {
-    ApplyPerColour(P, [](TBitmap32& K) {
-        Contrast(K, csRed, 170);
-        Contrast(K, csRed, 170);
-        Contrast(K, csGreen, 170);
-        Contrast(K, csGreen, 170);
+void Lomo(Bitmap32& P, bool vignette) {
+    ApplyPerColour(P, [](Bitmap32& K) {
+        Contrast(K, kRedChannel, 170);
+        Contrast(K, kRedChannel, 170);
+        Contrast(K, kGreenChannel, 170);
+        Contrast(K, kGreenChannel, 170);
     });
     if (vignette) Radial(P, kWhite, kBlack, M::Multiply, 1.0);
 }
 
-void Toaster(TBitmap32& P) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void Toaster(Bitmap32& P) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         TintByLuminance(K, Rgb(51, 0, 0), true);
         Hsl(K, 150, 80, 100);
         ApplyGamma(K, 0.8f);
@@ -72,8 +72,8 @@ void Toaster(TBitmap32& P) {
     Hsl(P, 140, 100, 100);
 }
 
-void Brannan(TBitmap32& P) {
-    TBitmap32 C = P;
+void Brannan(Bitmap32& P) {
+    Bitmap32 C = P;
     DesaturateFast(C);
     Hsl(P, 100, 70, 100);
     Blend(P, C, M::Overlay, 94);
@@ -93,7 +93,7 @@ void Brannan(TBitmap32& P) {
     Blend(P, Rgb(255, 248, 242), M::Multiply, 255);
 }
 
-void XProll(TBitmap32& P) {
+void XProll(Bitmap32& P) {
     Levels(P, {{kValue, {.gamma = 0.77}},
                {kRed, {.gamma = 1.09, .lowInput = 28}},
                {kGreen, {.gamma = 1.06}},
@@ -112,20 +112,20 @@ void XProll(TBitmap32& P) {
 
 // The picture soft-lit by two blurred copies with the hue turned both ways, then lightened
 // by its own grey.
-void SoftLove(TBitmap32& P) {
+void SoftLove(Bitmap32& P) {
     for (const double hue : {120.0, 80.0}) {
-        TBitmap32 C = P;
+        Bitmap32 C = P;
         Hsl(C, 100, 100, hue);
         Blur(C, 16);
         Blend(P, C, M::SoftLight, 255);
     }
-    TBitmap32 C = P;
+    Bitmap32 C = P;
     DesaturateFast(C);
     Blend(P, C, M::Lighten, 255);
 }
 
-void HardLove(TBitmap32& P) {
-    TBitmap32 C1 = P, C2 = P;
+void HardLove(Bitmap32& P) {
+    Bitmap32 C1 = P, C2 = P;
     Hsl(C1, 100, 100, 120);
     Hsl(C2, 100, 100, 80);
     EachPixel(P, {WithLayer(C1, M::SoftLight, 255), WithLayer(C2, M::SoftLight, 255)});
@@ -134,41 +134,41 @@ void HardLove(TBitmap32& P) {
     Blend(P, C1, M::Lighten, 255);
 }
 
-void HappyTone(TBitmap32& P) {
-    Contrast(P, csBlue, 50);
-    Contrast(P, csGreen, 80);
+void HappyTone(Bitmap32& P) {
+    Contrast(P, kBlueChannel, 50);
+    Contrast(P, kGreenChannel, 80);
     EachPixel(P, {WithColour(Rgb(255, 247, 153), M::Multiply, 77),
                   WithColour(Rgb(117, 2, 2), M::Lighten, 255)});
 }
 
-void SoftElegance(TBitmap32& P) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void SoftElegance(Bitmap32& P) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Blend(K, K, M::SoftLight, 255);
         Hsl(K, 100, 50, 100);
         ColourBalance(K, K, {{kMidtones, -17, 16, -20}}, kPreserve);
         Curve(K, "SoftElegance");
         Levels(K, {{kValue, {.lowInput = 51, .highInput = 249}}});
     });
-    TBitmap32 C = P;
+    Bitmap32 C = P;
     Blur(C, 28);
     Blend(P, C, M::Normal, 38);
     ColourBalance(P, P, {{kMidtones, 23, 0, -18}}, kPreserve);
 }
 
-void HdrNormal(TBitmap32& P) {
+void HdrNormal(Bitmap32& P) {
     UnsharpMask(P, 0, 250, 0.38);
-    ApplyPerColour(P, [](TBitmap32& K) {
-        TBitmap32 C = K;
+    ApplyPerColour(P, [](Bitmap32& K) {
+        Bitmap32 C = K;
         Hsl(C, 100, 20, 100);
         Blend(K, C, M::Overlay, 64);
     });
     UnsharpMask(P, 5, 0.1, 4);
 }
 
-void HdrHeavy(TBitmap32& P) {
+void HdrHeavy(Bitmap32& P) {
     UnsharpMask(P, 0, 250, 1);
-    ApplyPerColour(P, [](TBitmap32& K) {
-        TBitmap32 C = K;
+    ApplyPerColour(P, [](Bitmap32& K) {
+        Bitmap32 C = K;
         Hsl(C, 100, 20, 100);
         EachPixel(K, {WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64),
                       WithLayer(C, M::Overlay, 64), WithLayer(C, M::Overlay, 64)});
@@ -179,9 +179,9 @@ void HdrHeavy(TBitmap32& P) {
     UnsharpMask(P, 5, 1, 0.85);
 }
 
-void MissingMile(TBitmap32& P) {
-    TBitmap32 C = P;
-    ApplyPerColour(C, [](TBitmap32& K) {
+void MissingMile(Bitmap32& P) {
+    Bitmap32 C = P;
+    ApplyPerColour(C, [](Bitmap32& K) {
         Desaturate(K);
         Hsl(K, 106, 100, 100);
     });
@@ -195,7 +195,7 @@ void MissingMile(TBitmap32& P) {
     ParallelRows(h, [&](int first, int last) {
         for (int y = first; y < last; ++y)
             for (int x = 0; x < w; ++x) {
-                TColor32& p = P.ScanLine(y)[x];
+                Color32& p = P.ScanLine(y)[x];
                 CompositeBlend(M::Normal, kBlack, p, 255 - BlueComponent(C.Pixel(x, y)));
                 CompositeBlend(M::SoftLight, Gray32(GreenComponent(p)), p, 255);
             }
@@ -203,15 +203,15 @@ void MissingMile(TBitmap32& P) {
 }
 
 // The colour-balanced light that both grey looks screen back onto the picture.
-void ScreenBalancedLight(TBitmap32& P) {
-    TBitmap32 C = P;
+void ScreenBalancedLight(Bitmap32& P) {
+    Bitmap32 C = P;
     ColourBalance(P, C, {{kMidtones, 15, 14, 14}, {kShadows, 17, 0, -3}, {kHighlights, 3, 0, 2}},
                   kPreserve);
     Blend(P, C, M::Screen, 112);
 }
 
-void InFrontLight(TBitmap32& P) {
-    TBitmap32 C = P;
+void InFrontLight(Bitmap32& P) {
+    Bitmap32 C = P;
     Hsl(C, 100, 0, 100);
     EachPixel(P,
               {WithColour(Rgb(7, 16, 46), M::Exclusion, 255),
@@ -219,7 +219,7 @@ void InFrontLight(TBitmap32& P) {
     ScreenBalancedLight(P);
 }
 
-void CloserBlackWhite(TBitmap32& P) {
+void CloserBlackWhite(Bitmap32& P) {
     Hsl(P, 100, 0, 100);
     EachPixel(P,
               {WithColour(Rgb(7, 18, 46), M::Exclusion, 255),
@@ -227,20 +227,20 @@ void CloserBlackWhite(TBitmap32& P) {
     ScreenBalancedLight(P);
 }
 
-void Foliage(TBitmap32& P) {
+void Foliage(Bitmap32& P) {
     EachPixel(P, {WithBefore(M::Screen, 105), WithColour(Rgb(26, 65, 95), M::Exclusion, 255),
                   WithColour(Rgb(141, 192, 231), M::SoftLight, 135),
                   WithColour(Rgb(248, 237, 220), M::Multiply, 84), WithBefore(M::SoftLight, 212)});
     ColourBalance(P, P, {{kMidtones, -17, 0, -25}, {kHighlights, 8, 0, -17}}, kNoPreserve);
     for (const int opacity : {255, 74}) {
-        TBitmap32 C = P;
+        Bitmap32 C = P;
         Hsl(C, 100, 0, 100);
         Blend(P, C, M::SoftLight, opacity);
     }
 }
 
-void Coffee(TBitmap32& P) {
-    TBitmap32 C = P;
+void Coffee(Bitmap32& P) {
+    Bitmap32 C = P;
     Desaturate(C);
     EachPixel(P,
               {WithLayer(C, M::SoftLight, 255), WithColour(Rgb(191, 169, 111), M::SoftLight, 107),
@@ -248,9 +248,9 @@ void Coffee(TBitmap32& P) {
                WithColour(Rgb(174, 109, 190), M::Lighten, 23)});
 }
 
-void FrostBite(TBitmap32& P) {
-    const TBitmap32 O = P;
-    TBitmap32 C = P;
+void FrostBite(Bitmap32& P) {
+    const Bitmap32 O = P;
+    Bitmap32 C = P;
     ColourBalance(
         P, C, {{kMidtones, 100, -11, 28}, {kShadows, -100, -36, 37}, {kHighlights, -47, 8, -27}},
         kNoPreserve);
@@ -263,46 +263,46 @@ void FrostBite(TBitmap32& P) {
 
 // A blurred copy, recoloured, soft-lit onto the picture; the glows differ in the order of
 // blur and colour step, the blur radius and the strength.
-void Glow(TBitmap32& P, double radius, double saturation, double hue, bool colourFirst,
+void Glow(Bitmap32& P, double radius, double saturation, double hue, bool colourFirst,
           int opacity) {
-    TBitmap32 C = P;
+    Bitmap32 C = P;
     if (colourFirst) Hsl(C, 100, saturation, hue);
     Blur(C, radius);
     if (!colourFirst) Hsl(C, 100, saturation, hue);
     Blend(P, C, M::SoftLight, opacity);
 }
 
-void GhostGlow(TBitmap32& P) {
+void GhostGlow(Bitmap32& P) {
     Glow(P, 60, 0, 100, true, 250);
 }
-void ColorfulGlow(TBitmap32& P) {
+void ColorfulGlow(Bitmap32& P) {
     Glow(P, 60, 176, 100, false, 128);
 }
-void AureaGlow(TBitmap32& P) {
+void AureaGlow(Bitmap32& P) {
     Glow(P, 240, 100, 0, false, 255);
 }
 
-void ApplyImageLook(TBitmap32& P) {
-    TgmApplyImage apply;
+void ApplyImageLook(Bitmap32& P) {
+    ApplyImageSettings apply;
     apply.sourceChannel = 0;
     apply.invert = true;
     apply.preserveTransparency = true;
     apply.blendMode = 1; // Multiply
     apply.opacity = 77;
-    apply.Apply(P, P, csBlue);
+    apply.Apply(P, P, kBlueChannel);
     apply.opacity = 51;
-    apply.Apply(P, P, csGreen);
+    apply.Apply(P, P, kGreenChannel);
     apply.invert = false;
     apply.opacity = 102;
-    apply.Apply(P, P, csRed);
+    apply.Apply(P, P, kRedChannel);
     Levels(P, {{kValue, {.lowInput = 0, .highInput = 236}}});
     AdjustContrastInPlace(P, 110);
     Hsl(P, 100, 115, 100);
 }
 
-constexpr TRecipe kRecipes[] = {
-    {"gotham", [](TBitmap32& P, TFilterContext&) { Gotham(P, 20, kBlack); }},
-    {"Lomo", [](TBitmap32& P, TFilterContext&) { Lomo(P, true); }},
+constexpr Recipe kRecipes[] = {
+    {"gotham", [](Bitmap32& P, FilterContext&) { Gotham(P, 20, kBlack); }},
+    {"Lomo", [](Bitmap32& P, FilterContext&) { Lomo(P, true); }},
     {"Toaster", Run<Toaster>},
     {"Earlbird", Run<Earlbird>},
     {"Brannan", RunPerColour<Brannan>},
@@ -328,8 +328,8 @@ constexpr TRecipe kRecipes[] = {
 
 } // namespace
 
-void Earlbird(TBitmap32& P) {
-    ApplyPerColour(P, [](TBitmap32& K) {
+void Earlbird(Bitmap32& P) {
+    ApplyPerColour(P, [](Bitmap32& K) {
         Hsl(K, 101, 68, 100);
         Levels(K, {{kValue, {.gamma = 1.19}}, {kRed, {.lowOutput = 27}}});
         BrightnessOffset(K, 15);
@@ -339,7 +339,7 @@ void Earlbird(TBitmap32& P) {
         Blend(K, Rgb(252, 243, 214), M::Multiply, 255);
     });
     // A vignette layer, transparent in the middle and an opaque grey ramp toward the edges.
-    TBitmap32 C(P.Width(), P.Height());
+    Bitmap32 C(P.Width(), P.Height());
     Radial(C, 0x00FFFFFF, Rgb(184, 184, 184), M::Normal, 1.2);
     ApplyGamma(C, 2);
     EachPixel(P, {WithLayer(C, M::ColorBurn, 255), WithLayer(C, M::Multiply, 255),
@@ -348,7 +348,7 @@ void Earlbird(TBitmap32& P) {
 
 } // namespace filters
 
-std::span<const TRecipe> ToneRecipes() {
+std::span<const Recipe> ToneRecipes() {
     return filters::kRecipes;
 }
 

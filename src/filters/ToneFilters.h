@@ -5,6 +5,6 @@
 namespace ornell::filters {
 
 // Recipes of the tone family that others build on.
-void Earlbird(TBitmap32& P);
+void Earlbird(Bitmap32& P);
 
 } // namespace ornell::filters

@@ -7,7 +7,7 @@ namespace ornell {
 
 // Blends one picture (or one of its channels) onto another in one of the 37 modes, addressed
 // by the apply order (see BlendModes.h).
-class TgmApplyImage {
+class ApplyImageSettings {
 public:
     // 0 composite, 1 red, 2 green, 3 blue, 4 alpha: a single channel is taken as grey (the
     // alpha channel also as its own alpha, then blended as opaque).
@@ -22,7 +22,7 @@ public:
     // from the blend. With all three colours and no transparency to preserve the composite
     // blend is used (and sets the alpha); otherwise the simple blend. The two may be the same
     // bitmap.
-    void Apply(const TBitmap32& source, TBitmap32& target, TChannelSet channels) const;
+    void Apply(const Bitmap32& source, Bitmap32& target, ChannelSet channels) const;
 };
 
 } // namespace ornell

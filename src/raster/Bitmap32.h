@@ -8,75 +8,75 @@
 
 namespace ornell {
 
-enum class TDrawMode { dmOpaque, dmBlend };
+enum class DrawMode { Opaque, Blend };
 
 // The largest picture any bitmap may hold, in pixels (2^28, a 1 GiB bitmap). Readers refuse
 // bigger pictures before allocating anything.
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 28;
 
-// A picture of width x height TColor32, rows top to bottom, pixel (x, y) at y * width + x.
+// A picture of width x height Color32, rows top to bottom, pixel (x, y) at y * width + x.
 // A value type: copying copies the pixels, the draw mode and the master alpha. The draw mode
 // and master alpha decide how this bitmap is drawn onto another (see Draw).
-class TBitmap32 {
+class Bitmap32 {
 public:
-    TBitmap32() = default;
-    TBitmap32(int width, int height);
-    TBitmap32(int width, int height, TColor32 fill);
+    Bitmap32() = default;
+    Bitmap32(int width, int height);
+    Bitmap32(int width, int height, Color32 fill);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool Empty() const { return m_width == 0 || m_height == 0; }
     std::size_t PixelCount() const { return m_bits.size(); }
-    TRect BoundsRect() const { return {0, 0, m_width, m_height}; }
+    Rect BoundsRect() const { return {0, 0, m_width, m_height}; }
 
     // A new size makes every pixel transparent black; the same size keeps the pixels.
     // Throws std::invalid_argument for a negative size and std::length_error above
     // kMaxBitmapPixels.
     void SetSize(int width, int height);
-    void SetSizeFrom(const TBitmap32& other) { SetSize(other.m_width, other.m_height); }
-    void Assign(const TBitmap32& other) { *this = other; }
+    void SetSizeFrom(const Bitmap32& other) { SetSize(other.m_width, other.m_height); }
+    void Assign(const Bitmap32& other) { *this = other; }
 
-    TColor32* Bits() { return m_bits.data(); }
-    const TColor32* Bits() const { return m_bits.data(); }
-    TColor32* ScanLine(int y) { return m_bits.data() + static_cast<std::size_t>(y) * m_width; }
-    const TColor32* ScanLine(int y) const {
+    Color32* Bits() { return m_bits.data(); }
+    const Color32* Bits() const { return m_bits.data(); }
+    Color32* ScanLine(int y) { return m_bits.data() + static_cast<std::size_t>(y) * m_width; }
+    const Color32* ScanLine(int y) const {
         return m_bits.data() + static_cast<std::size_t>(y) * m_width;
     }
     // Unchecked access; the caller keeps (x, y) inside the bitmap.
-    TColor32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
-    void SetPixel(int x, int y, TColor32 c) { ScanLine(y)[x] = c; }
+    Color32 Pixel(int x, int y) const { return ScanLine(y)[x]; }
+    void SetPixel(int x, int y, Color32 c) { ScanLine(y)[x] = c; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
-    void Clear(TColor32 c);
+    void Clear(Color32 c);
     // Every pixel inside r (clipped) := c.
-    void FillRect(const TRect& r, TColor32 c);
+    void FillRect(const Rect& r, Color32 c);
     // A run of `length` pixels to the right of / below (x, y), clipped.
-    void HorzLine(int x, int y, TColor32 c, int length);
-    void VertLine(int x, int y, TColor32 c, int length);
+    void HorzLine(int x, int y, Color32 c, int length);
+    void VertLine(int x, int y, Color32 c, int length);
 
     // Draws `source` onto this bitmap with its top-left corner at (x, y), clipped, combining
     // by the source's draw mode: opaque copies, blend uses BlendOnto with the source's master
     // alpha.
-    void Draw(int x, int y, const TBitmap32& source);
+    void Draw(int x, int y, const Bitmap32& source);
     // The part `sourceRect` of `source` resampled to `destRect` by nearest neighbour (the
     // source pixel under each destination pixel's centre), then combined as in Draw.
-    void DrawStretched(const TRect& destRect, const TRect& sourceRect, const TBitmap32& source);
+    void DrawStretched(const Rect& destRect, const Rect& sourceRect, const Bitmap32& source);
 
     // Alpha 255 everywhere: the picture as a 24-bit device bitmap would hold it.
     void DropAlpha();
 
-    TDrawMode drawMode = TDrawMode::dmOpaque;
+    DrawMode drawMode = DrawMode::Opaque;
     std::uint8_t masterAlpha = 255;
 
-    friend bool operator==(const TBitmap32&, const TBitmap32&) = default;
+    friend bool operator==(const Bitmap32&, const Bitmap32&) = default;
 
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<TColor32> m_bits;
+    std::vector<Color32> m_bits;
 };
 
 // Combines a row of source pixels onto a row of destination pixels by a draw mode.
-void CombineRow(const TColor32* source, TColor32* dest, int count, TDrawMode mode, int masterAlpha);
+void CombineRow(const Color32* source, Color32* dest, int count, DrawMode mode, int masterAlpha);
 
 } // namespace ornell

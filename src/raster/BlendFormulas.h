@@ -17,7 +17,7 @@
 namespace ornell::blend {
 
 // The three colour channels of a mode result.
-struct TChannels {
+struct Channels {
     int r, g, b;
 };
 
@@ -219,13 +219,13 @@ struct Or {
 // --- Whole-colour modes: T for all three channels at once ---------------------------------
 
 // A colour in hue, saturation, lightness, each 0..1, in single precision.
-struct THSLFloat {
+struct HSLFloat {
     float h, s, l;
 };
 
 // Channels scaled by 1/255; max and min; L = (max + min) × 0.5; S and H by the usual rules,
 // ties of the maximum going to red, then green.
-inline THSLFloat RGBToHSLFloat(TColor32 c) {
+inline HSLFloat RGBToHSLFloat(Color32 c) {
     constexpr float scale = 1.0f / 255.0f;
     const float r = static_cast<float>(RedComponent(c)) * scale;
     const float g = static_cast<float>(GreenComponent(c)) * scale;
@@ -262,7 +262,7 @@ inline int HSLFloatChannel(float m1, float m2, float h) {
     return static_cast<int>(RoundEven(v * 255.0f));
 }
 
-inline TChannels HSLFloatToRGB(THSLFloat c) {
+inline Channels HSLFloatToRGB(HSLFloat c) {
     if (c.s == 0.0f) {
         const int v = static_cast<int>(RoundEven(c.l * 255.0f));
         return {v, v, v};
@@ -274,45 +274,45 @@ inline TChannels HSLFloatToRGB(THSLFloat c) {
 }
 
 // Which colour a whole-colour mode takes a component from.
-enum class TFrom { F, B };
+enum class From { F, B };
 
-template <TFrom HueFrom, TFrom SaturationFrom, TFrom LightnessFrom> struct HSLMix {
-    static TChannels Colour(TColor32 f, TColor32 b) {
-        const THSLFloat fc = RGBToHSLFloat(f), bc = RGBToHSLFloat(b);
-        auto from = [&](TFrom which) { return which == TFrom::F ? fc : bc; };
+template <From HueFrom, From SaturationFrom, From LightnessFrom> struct HSLMix {
+    static Channels Colour(Color32 f, Color32 b) {
+        const HSLFloat fc = RGBToHSLFloat(f), bc = RGBToHSLFloat(b);
+        auto from = [&](From which) { return which == From::F ? fc : bc; };
         return HSLFloatToRGB({from(HueFrom).h, from(SaturationFrom).s, from(LightnessFrom).l});
     }
 };
 
 // HSL→RGB(hue of F, saturation of B, lightness of B)
-using Hue = HSLMix<TFrom::F, TFrom::B, TFrom::B>;
+using Hue = HSLMix<From::F, From::B, From::B>;
 // HSL→RGB(hue of B, saturation of F, lightness of B)
-using Saturation = HSLMix<TFrom::B, TFrom::F, TFrom::B>;
+using Saturation = HSLMix<From::B, From::F, From::B>;
 // HSL→RGB(hue of F, saturation of F, lightness of B)
-using Color = HSLMix<TFrom::F, TFrom::F, TFrom::B>;
+using Color = HSLMix<From::F, From::F, From::B>;
 // HSL→RGB(hue of B, saturation of B, lightness of F)
-using Luminosity = HSLMix<TFrom::B, TFrom::B, TFrom::F>;
+using Luminosity = HSLMix<From::B, From::B, From::F>;
 // red: f; green and blue: b
 struct RedChannel {
-    static TChannels Colour(TColor32 f, TColor32 b) {
+    static Channels Colour(Color32 f, Color32 b) {
         return {RedComponent(f), GreenComponent(b), BlueComponent(b)};
     }
 };
 // green: f; red and blue: b
 struct GreenChannel {
-    static TChannels Colour(TColor32 f, TColor32 b) {
+    static Channels Colour(Color32 f, Color32 b) {
         return {RedComponent(b), GreenComponent(f), BlueComponent(b)};
     }
 };
 // blue: f; red and green: b
 struct BlueChannel {
-    static TChannels Colour(TColor32 f, TColor32 b) {
+    static Channels Colour(Color32 f, Color32 b) {
         return {RedComponent(b), GreenComponent(b), BlueComponent(f)};
     }
 };
 
 // T of any mode for the whole colour.
-template <class Mode> inline TChannels Result(TColor32 f, TColor32 b) {
+template <class Mode> inline Channels Result(Color32 f, Color32 b) {
     if constexpr (requires { Mode::Colour(f, b); })
         return Mode::Colour(f, b);
     else

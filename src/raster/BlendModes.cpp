@@ -38,16 +38,15 @@ int CompositeChannel(int f, int b, int t, int ba, int c, int ra) {
 
 // The composite blend of F onto B with c = (opacity × F's alpha) div 255 above 0, given the
 // mode's result T.
-[[gnu::always_inline]] inline void CompositeWithResult(TColor32 F, TColor32& B, int c,
-                                                       TChannels t) {
+[[gnu::always_inline]] inline void CompositeWithResult(Color32 F, Color32& B, int c, Channels t) {
     const int ba = AlphaComponent(B);
     const int ra = ba + c - c * ba / 255;
-    B = Color32(CompositeChannel(RedComponent(F), RedComponent(B), t.r, ba, c, ra),
-                CompositeChannel(GreenComponent(F), GreenComponent(B), t.g, ba, c, ra),
-                CompositeChannel(BlueComponent(F), BlueComponent(B), t.b, ba, c, ra), ra);
+    B = Rgba(CompositeChannel(RedComponent(F), RedComponent(B), t.r, ba, c, ra),
+             CompositeChannel(GreenComponent(F), GreenComponent(B), t.g, ba, c, ra),
+             CompositeChannel(BlueComponent(F), BlueComponent(B), t.b, ba, c, ra), ra);
 }
 
-template <class Mode> void CompositePixel(TColor32 F, TColor32& B, int opacity) {
+template <class Mode> void CompositePixel(Color32 F, Color32& B, int opacity) {
     const int c = opacity * AlphaComponent(F) / 255;
     if (c == 0) return;
     CompositeWithResult(F, B, c, Result<Mode>(F, B));
@@ -62,8 +61,7 @@ std::uint16_t Product(unsigned a, unsigned b) {
 // is b − (c × b) div 255 + (c × T) div 255: only divisions by a constant, which vectorise.
 // With c = 0 this leaves B as it is, like the general form.
 // c = (opacity × F's alpha) div 255, given the mode's result T.
-[[gnu::always_inline]] inline TColor32 OpaqueCompositeWithResult(unsigned c, TColor32 B,
-                                                                 TChannels t) {
+[[gnu::always_inline]] inline Color32 OpaqueCompositeWithResult(unsigned c, Color32 B, Channels t) {
     auto channel = [c](unsigned b, unsigned t) {
         return b - Div255(Product(c, b)) + Div255(Product(c, t));
     };
@@ -72,18 +70,18 @@ std::uint16_t Product(unsigned a, unsigned b) {
            channel(static_cast<unsigned>(BlueComponent(B)), t.b);
 }
 
-template <class Mode> TColor32 OpaqueCompositePixel(TColor32 F, TColor32 B, unsigned opacity) {
+template <class Mode> Color32 OpaqueCompositePixel(Color32 F, Color32 B, unsigned opacity) {
     const unsigned c = Div255(Product(opacity, static_cast<unsigned>(AlphaComponent(F))));
     return OpaqueCompositeWithResult(c, B, Result<Mode>(F, B));
 }
 
-bool AllOpaque(const TColor32* row, int count) {
-    TColor32 all = 0xFF000000u;
+bool AllOpaque(const Color32* row, int count) {
+    Color32 all = 0xFF000000u;
     for (int i = 0; i < count; ++i) all &= row[i];
     return (all >> 24) == 0xFF;
 }
 
-template <class Mode> void CompositeRow(const TColor32* f, TColor32* b, int count, int opacity) {
+template <class Mode> void CompositeRow(const Color32* f, Color32* b, int count, int opacity) {
     if (AllOpaque(b, count)) {
         const unsigned o = static_cast<unsigned>(opacity);
         for (int i = 0; i < count; ++i) b[i] = OpaqueCompositePixel<Mode>(f[i], b[i], o);
@@ -92,16 +90,16 @@ template <class Mode> void CompositeRow(const TColor32* f, TColor32* b, int coun
     }
 }
 
-template <class Mode> TColor32 SimplePixel(TColor32 F, TColor32 B, int opacity) {
-    const TChannels x = Result<Mode>(F, B);
+template <class Mode> Color32 SimplePixel(Color32 F, Color32 B, int opacity) {
+    const Channels x = Result<Mode>(F, B);
     auto channel = [opacity](int b, int x) { return (b * (255 - opacity) + opacity * x) / 255; };
-    return Color32(channel(RedComponent(B), x.r), channel(GreenComponent(B), x.g),
-                   channel(BlueComponent(B), x.b), AlphaComponent(B));
+    return Rgba(channel(RedComponent(B), x.r), channel(GreenComponent(B), x.g),
+                channel(BlueComponent(B), x.b), AlphaComponent(B));
 }
 
-using PixelFunction = void (*)(TColor32, TColor32&, int);
-using RowFunction = void (*)(const TColor32*, TColor32*, int, int);
-using SimpleFunction = TColor32 (*)(TColor32, TColor32, int);
+using PixelFunction = void (*)(Color32, Color32&, int);
+using RowFunction = void (*)(const Color32*, Color32*, int, int);
+using SimpleFunction = Color32 (*)(Color32, Color32, int);
 
 struct ModeFunctions {
     PixelFunction pixel;
@@ -117,7 +115,7 @@ constexpr std::array<ModeFunctions, sizeof...(Modes)> MakeModeTable(ModeList<Mod
 constexpr auto kModes = MakeModeTable(CompositeOrder{});
 static_assert(kModes.size() == kBlendModeCount);
 
-const ModeFunctions& Functions(TBlendMode mode) {
+const ModeFunctions& Functions(BlendMode mode) {
     return kModes[static_cast<std::size_t>(mode)];
 }
 
@@ -127,46 +125,46 @@ bool ValidNumber(int number) {
 
 } // namespace
 
-TBlendMode BlendModeFromApplyNumber(int applyNumber) {
+BlendMode BlendModeFromApplyNumber(int applyNumber) {
     switch (applyNumber) {
     case 4:
-        return TBlendMode::GeometricMean;
+        return BlendMode::GeometricMean;
     case 5:
-        return TBlendMode::SoftLight;
+        return BlendMode::SoftLight;
     case 6:
-        return TBlendMode::HardLight;
+        return BlendMode::HardLight;
     default:
-        return static_cast<TBlendMode>(applyNumber);
+        return static_cast<BlendMode>(applyNumber);
     }
 }
 
-void CompositeBlend(TBlendMode mode, TColor32 F, TColor32& B, int opacity) {
+void CompositeBlend(BlendMode mode, Color32 F, Color32& B, int opacity) {
     if (!ValidNumber(static_cast<int>(mode))) return;
     Functions(mode).pixel(F, B, Opacity(opacity));
 }
 
-void CompositeBlendByNumber(int compositeNumber, TColor32 F, TColor32& B, int opacity) {
+void CompositeBlendByNumber(int compositeNumber, Color32 F, Color32& B, int opacity) {
     if (ValidNumber(compositeNumber))
-        CompositeBlend(static_cast<TBlendMode>(compositeNumber), F, B, opacity);
+        CompositeBlend(static_cast<BlendMode>(compositeNumber), F, B, opacity);
 }
 
-TColor32 CompositeBlendReturning(TColor32 F, TColor32 B, int opacity, int applyNumber) {
+Color32 CompositeBlendReturning(Color32 F, Color32 B, int opacity, int applyNumber) {
     if (ValidNumber(applyNumber))
         CompositeBlend(BlendModeFromApplyNumber(applyNumber), F, B, opacity);
     return B;
 }
 
-TColor32 SimpleBlend(TColor32 F, TColor32 B, int opacity, int applyNumber) {
+Color32 SimpleBlend(Color32 F, Color32 B, int opacity, int applyNumber) {
     opacity = Opacity(opacity);
     if (!ValidNumber(applyNumber)) return SimplePixel<Normal>(0xFF000000u, B, opacity);
     return Functions(BlendModeFromApplyNumber(applyNumber)).simple(F, B, opacity);
 }
 
-void CompositeBlendRow(TBlendMode mode, const TColor32* F, TColor32* B, int count, int opacity) {
+void CompositeBlendRow(BlendMode mode, const Color32* F, Color32* B, int count, int opacity) {
     if (ValidNumber(static_cast<int>(mode))) Functions(mode).row(F, B, count, Opacity(opacity));
 }
 
-void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, int opacity) {
+void BlendBitmap(Bitmap32& picture, const Bitmap32& layer, BlendMode mode, int opacity) {
     if (picture.Width() != layer.Width() || picture.Height() != layer.Height()) return;
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y)
@@ -175,14 +173,14 @@ void BlendBitmap(TBitmap32& picture, const TBitmap32& layer, TBlendMode mode, in
     });
 }
 
-void BlendColour(TBitmap32& picture, TColor32 colour, TBlendMode mode, int opacity) {
-    const TColourBlend blend(mode, colour, opacity, picture.PixelCount());
+void BlendColour(Bitmap32& picture, Color32 colour, BlendMode mode, int opacity) {
+    const ColourBlend blend(mode, colour, opacity, picture.PixelCount());
     ParallelRows(picture.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) blend.Row(picture.ScanLine(y), picture.Width());
     });
 }
 
-TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::size_t pixels)
+ColourBlend::ColourBlend(BlendMode mode, Color32 colour, int opacity, std::size_t pixels)
     : m_mode(mode)
     , m_colour(colour)
     , m_opacity(Opacity(opacity)) {
@@ -190,33 +188,33 @@ TColourBlend::TColourBlend(TBlendMode mode, TColor32 colour, int opacity, std::s
     // on its largest and smallest channel alone: (max, min, min) stands for every background
     // with that maximum and minimum. The table's 32,896 results pay off over a few times as
     // many pixels.
-    const bool byExtremes = mode == TBlendMode::Hue || mode == TBlendMode::Color;
+    const bool byExtremes = mode == BlendMode::Hue || mode == BlendMode::Color;
     if (!byExtremes || pixels < 100000 || m_opacity * AlphaComponent(colour) / 255 == 0) return;
-    const auto result = mode == TBlendMode::Hue ? &Result<Hue> : &Result<Color>;
+    const auto result = mode == BlendMode::Hue ? &Result<Hue> : &Result<Color>;
     m_results.resize(256 * 256);
     for (int mx = 0; mx < 256; ++mx)
         for (int mn = 0; mn <= mx; ++mn) {
-            const TChannels t = result(colour, Color32(mx, mn, mn));
-            m_results[static_cast<std::size_t>(mx * 256 + mn)] = Color32(t.r, t.g, t.b);
+            const Channels t = result(colour, Rgba(mx, mn, mn));
+            m_results[static_cast<std::size_t>(mx * 256 + mn)] = Rgba(t.r, t.g, t.b);
         }
 }
 
-void TColourBlend::Row(TColor32* B, int count) const {
+void ColourBlend::Row(Color32* B, int count) const {
     if (!ValidNumber(static_cast<int>(m_mode))) return;
     constexpr int kStretch = 256;
     if (m_results.empty()) {
         // The row kernel over the colour repeated, a stretch at a time.
-        TColor32 colours[kStretch];
+        Color32 colours[kStretch];
         std::fill_n(colours, kStretch, m_colour);
         const RowFunction row = Functions(m_mode).row;
         for (int i = 0; i < count; i += kStretch)
             row(colours, B + i, std::min(kStretch, count - i), m_opacity);
         return;
     }
-    auto channels = [](TColor32 t) {
-        return TChannels{RedComponent(t), GreenComponent(t), BlueComponent(t)};
+    auto channels = [](Color32 t) {
+        return Channels{RedComponent(t), GreenComponent(t), BlueComponent(t)};
     };
-    auto indexOf = [](TColor32 b) {
+    auto indexOf = [](Color32 b) {
         const unsigned r = RedComponent(b), g = GreenComponent(b), bl = BlueComponent(b);
         return static_cast<std::uint16_t>(std::max(r, std::max(g, bl)) * 256 +
                                           std::min(r, std::min(g, bl)));
@@ -230,10 +228,10 @@ void TColourBlend::Row(TColor32* B, int count) const {
     // A stretch at a time: the table positions, the look-ups, then the blends, each a loop of
     // its own so that the first and the last vectorise.
     std::uint16_t index[kStretch];
-    TColor32 results[kStretch];
+    Color32 results[kStretch];
     for (int i = 0; i < count; i += kStretch) {
         const int n = std::min(kStretch, count - i);
-        TColor32* b = B + i;
+        Color32* b = B + i;
         for (int j = 0; j < n; ++j) index[j] = indexOf(b[j]);
         for (int j = 0; j < n; ++j) results[j] = m_results[index[j]];
         for (int j = 0; j < n; ++j)

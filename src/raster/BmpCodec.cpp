@@ -87,7 +87,7 @@ bool ReadHeader(std::span<const std::uint8_t> d, BmpHeader& h, std::string& reas
 
 } // namespace
 
-std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> d, std::string* error) {
+std::optional<Bitmap32> DecodeBMP(std::span<const std::uint8_t> d, std::string* error) {
     if (d.size() < 2 || d[0] != 'B' || d[1] != 'M') {
         detail::ReportDecodeError("BMP", "not a BMP file", error);
         return std::nullopt;
@@ -105,28 +105,28 @@ std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> d, std::string*
         detail::ReportDecodeError("BMP", "the file is truncated", error);
         return std::nullopt;
     }
-    std::vector<TColor32> palette(std::size_t{1} << std::min(h.bitsPerPixel, 8), 0xFF000000u);
+    std::vector<Color32> palette(std::size_t{1} << std::min(h.bitsPerPixel, 8), 0xFF000000u);
     for (std::size_t i = 0; i < h.paletteCount; ++i) {
         const std::size_t at = h.paletteAt + i * h.paletteEntrySize;
-        palette[i] = Color32(d[at + 2], d[at + 1], d[at]);
+        palette[i] = Rgba(d[at + 2], d[at + 1], d[at]);
     }
 
-    TBitmap32 bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
+    Bitmap32 bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
     for (int y = 0; y < bitmap.Height(); ++y) {
         const int fileRow = h.topDown ? y : bitmap.Height() - 1 - y;
         const std::uint8_t* row =
             d.data() + h.pixelsAt + stride * static_cast<std::uint64_t>(fileRow);
-        TColor32* out = bitmap.ScanLine(y);
+        Color32* out = bitmap.ScanLine(y);
         for (int x = 0; x < bitmap.Width(); ++x) {
             switch (h.bitsPerPixel) {
             case 24:
-                out[x] = Color32(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+                out[x] = Rgba(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
                 break;
             case 32: {
                 const std::uint32_t v = row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16 |
                                         static_cast<std::uint32_t>(row[4 * x + 3]) << 24;
                 out[x] =
-                    Color32(Channel(v, h.masks[0]), Channel(v, h.masks[1]), Channel(v, h.masks[2]));
+                    Rgba(Channel(v, h.masks[0]), Channel(v, h.masks[1]), Channel(v, h.masks[2]));
                 break;
             }
             default: { // palette indices packed most significant bits first
@@ -141,7 +141,7 @@ std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> d, std::string*
     return bitmap;
 }
 
-Bytes EncodeBMP(const TBitmap32& bitmap, int bitsPerPixel) {
+Bytes EncodeBMP(const Bitmap32& bitmap, int bitsPerPixel) {
     if (bitsPerPixel != 24 && bitsPerPixel != 32)
         throw std::invalid_argument("EncodeBMP: 24 or 32 bits per pixel");
     if (bitmap.Empty()) throw std::runtime_error("a BMP cannot hold an empty picture");
@@ -175,7 +175,7 @@ Bytes EncodeBMP(const TBitmap32& bitmap, int bitsPerPixel) {
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::uint8_t* row =
             out.data() + pixelsAt + stride * static_cast<std::size_t>(bitmap.Height() - 1 - y);
-        const TColor32* in = bitmap.ScanLine(y);
+        const Color32* in = bitmap.ScanLine(y);
         for (int x = 0; x < bitmap.Width(); ++x) {
             std::uint8_t* p = row + static_cast<std::size_t>(x) * bytesPerPixel;
             p[0] = static_cast<std::uint8_t>(BlueComponent(in[x]));

@@ -14,11 +14,11 @@ namespace {
 struct LineSums {
     std::vector<std::array<std::int64_t, 4>> prefix; // alpha, red, green, blue
 
-    void Build(const std::vector<TColor32>& line, int radius) {
+    void Build(const std::vector<Color32>& line, int radius) {
         const int n = static_cast<int>(line.size());
         prefix.assign(static_cast<std::size_t>(n + 2 * radius + 1), {0, 0, 0, 0});
         for (int p = 0; p < n + 2 * radius; ++p) {
-            const TColor32 c = line[static_cast<std::size_t>(std::clamp(p - radius, 0, n - 1))];
+            const Color32 c = line[static_cast<std::size_t>(std::clamp(p - radius, 0, n - 1))];
             const int a = AlphaComponent(c);
             auto& next = prefix[static_cast<std::size_t>(p + 1)];
             const auto& sum = prefix[static_cast<std::size_t>(p)];
@@ -30,7 +30,7 @@ struct LineSums {
     }
 };
 
-void BlurLine(std::vector<TColor32>& line, int radius, int passes, LineSums& sums) {
+void BlurLine(std::vector<Color32>& line, int radius, int passes, LineSums& sums) {
     const int window = 2 * radius + 1;
     for (int pass = 0; pass < passes; ++pass) {
         sums.Build(line, radius);
@@ -43,20 +43,20 @@ void BlurLine(std::vector<TColor32>& line, int radius, int passes, LineSums& sum
                 continue;
             }
             line[i] =
-                Color32(static_cast<int>((hi[1] - lo[1]) * 255 / s),
-                        static_cast<int>((hi[2] - lo[2]) * 255 / s),
-                        static_cast<int>((hi[3] - lo[3]) * 255 / s), static_cast<int>(s / window));
+                Rgba(static_cast<int>((hi[1] - lo[1]) * 255 / s),
+                     static_cast<int>((hi[2] - lo[2]) * 255 / s),
+                     static_cast<int>((hi[3] - lo[3]) * 255 / s), static_cast<int>(s / window));
         }
     }
 }
 
 } // namespace
 
-void BoxBlur(TBitmap32& bitmap, int radius, int passes) {
+void BoxBlur(Bitmap32& bitmap, int radius, int passes) {
     if (radius <= 0 || passes <= 0 || bitmap.Empty()) return;
     const int w = bitmap.Width(), h = bitmap.Height();
     ParallelRows(h, [&](int first, int last) {
-        std::vector<TColor32> line(static_cast<std::size_t>(w));
+        std::vector<Color32> line(static_cast<std::size_t>(w));
         LineSums sums;
         for (int y = first; y < last; ++y) {
             std::copy_n(bitmap.ScanLine(y), w, line.begin());
@@ -65,7 +65,7 @@ void BoxBlur(TBitmap32& bitmap, int radius, int passes) {
         }
     });
     ParallelFor(w, [&](int first, int last) {
-        std::vector<TColor32> line(static_cast<std::size_t>(h));
+        std::vector<Color32> line(static_cast<std::size_t>(h));
         LineSums sums;
         for (int x = first; x < last; ++x) {
             for (int y = 0; y < h; ++y) line[static_cast<std::size_t>(y)] = bitmap.Pixel(x, y);

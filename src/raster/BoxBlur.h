@@ -8,6 +8,6 @@ namespace ornell {
 // 2 * radius + 1 pixels, the edge pixels repeated beyond the ends. Colours are averaged
 // weighted by alpha (premultiplied with truncation), so a fully transparent area becomes
 // transparent black. Nothing happens when radius <= 0.
-void BoxBlur(TBitmap32& bitmap, int radius, int passes);
+void BoxBlur(Bitmap32& bitmap, int radius, int passes);
 
 } // namespace ornell

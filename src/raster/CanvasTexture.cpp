@@ -36,18 +36,18 @@ std::span<const std::int8_t, kCanvasTextureSize * kCanvasTextureSize> CanvasText
     return std::span<const std::int8_t, kEntries>(kCanvasTexture);
 }
 
-void CanvasTexture(TBitmap32& bitmap, int direction, int depth) {
+void CanvasTexture(Bitmap32& bitmap, int direction, int depth) {
     const float factor = static_cast<float>(std::clamp(depth, 1, 50)) * 0.25f;
     ParallelRows(bitmap.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            TColor32* row = bitmap.ScanLine(y);
+            Color32* row = bitmap.ScanLine(y);
             for (int x = 0; x < bitmap.Width(); ++x) {
                 const float t = kCanvasTexture[Index(direction, x % kSize, y % kSize)];
                 auto channel = [&](int v) {
                     return std::clamp(static_cast<int>(std::nearbyint(factor * t + v)), 0, 255);
                 };
-                row[x] = Color32(channel(RedComponent(row[x])), channel(GreenComponent(row[x])),
-                                 channel(BlueComponent(row[x])), AlphaComponent(row[x]));
+                row[x] = Rgba(channel(RedComponent(row[x])), channel(GreenComponent(row[x])),
+                              channel(BlueComponent(row[x])), AlphaComponent(row[x]));
             }
         }
     });

@@ -15,6 +15,6 @@ std::span<const std::int8_t, kCanvasTextureSize * kCanvasTextureSize> CanvasText
 // channel := v + depth * 0.25 * relief, rounded and clamped (depth clamped to 1..50). The
 // direction turns the relief: 1 as it is (also any other value), 2 mirrored left to right,
 // 3 transposed, 4 transposed and mirrored top to bottom. Alpha is kept.
-void CanvasTexture(TBitmap32& bitmap, int direction, int depth);
+void CanvasTexture(Bitmap32& bitmap, int direction, int depth);
 
 } // namespace ornell

@@ -6,11 +6,11 @@
 
 namespace ornell {
 
-void TgmChannelMixer::SetOutputChannel(int channel) {
+void ChannelMixer::SetOutputChannel(int channel) {
     if (channel >= 0 && channel <= 2) m_output = channel;
 }
 
-void TgmChannelMixer::SetMonochrome(bool monochrome) {
+void ChannelMixer::SetMonochrome(bool monochrome) {
     if (monochrome && !m_monochrome) {
         m_monochromeMix = m_outputs[m_output];
         m_outputs.fill(m_monochromeMix);
@@ -18,23 +18,23 @@ void TgmChannelMixer::SetMonochrome(bool monochrome) {
     m_monochrome = monochrome;
 }
 
-void TgmChannelMixer::Set(float TMix::*field, float value) {
+void ChannelMixer::Set(float MixWeights::*field, float value) {
     if (!m_monochrome) {
         m_outputs[m_output].*field = value;
         return;
     }
     m_monochromeMix.*field = value;
-    for (TMix& mix : m_outputs) mix.*field = value;
+    for (MixWeights& mix : m_outputs) mix.*field = value;
 }
 
 namespace {
 
-[[gnu::always_inline]] inline TColor32 MixPixel(const std::array<TgmChannelMixer::TMix, 3>& mixes,
-                                                TColor32 pixel) {
+[[gnu::always_inline]] inline Color32 MixPixel(const std::array<ChannelMixer::MixWeights, 3>& mixes,
+                                               Color32 pixel) {
     const float r = static_cast<float>(RedComponent(pixel));
     const float g = static_cast<float>(GreenComponent(pixel));
     const float b = static_cast<float>(BlueComponent(pixel));
-    auto channel = [&](const TgmChannelMixer::TMix& m) {
+    auto channel = [&](const ChannelMixer::MixWeights& m) {
         float v = r * m.red;
         v = v + g * m.green;
         v = v + b * m.blue;
@@ -42,18 +42,18 @@ namespace {
         const float rounded = RoundEven(v);
         return rounded >= 255.0f ? 255 : rounded >= 0.0f ? static_cast<int>(rounded) : 0;
     };
-    return Color32(channel(mixes[0]), channel(mixes[1]), channel(mixes[2]), AlphaComponent(pixel));
+    return Rgba(channel(mixes[0]), channel(mixes[1]), channel(mixes[2]), AlphaComponent(pixel));
 }
 
 } // namespace
 
-TColor32 TgmChannelMixer::Mix(TColor32 pixel) const {
+Color32 ChannelMixer::Mix(Color32 pixel) const {
     return MixPixel(m_outputs, pixel);
 }
 
-void TgmChannelMixer::MixRow(TColor32* row, int count) const {
+void ChannelMixer::MixRow(Color32* row, int count) const {
     // A copy the row cannot overlap, so that the loop vectorises.
-    const std::array<TMix, 3> mixes = m_outputs;
+    const std::array<MixWeights, 3> mixes = m_outputs;
     for (int i = 0; i < count; ++i) row[i] = MixPixel(mixes, row[i]);
 }
 

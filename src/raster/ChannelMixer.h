@@ -9,11 +9,11 @@ namespace ornell {
 // Each output channel a weighted sum of the input's red, green and blue plus a constant, in
 // single precision: v := R × red; v += G × green; v += B × blue; v += constant × 255; the
 // channel is v rounded and clamped. In monochrome mode all three outputs share one mix.
-class TgmChannelMixer {
+class ChannelMixer {
 public:
-    struct TMix {
+    struct MixWeights {
         float red, green, blue, constant;
-        friend bool operator==(const TMix&, const TMix&) = default;
+        friend bool operator==(const MixWeights&, const MixWeights&) = default;
     };
 
     // 0 red, 1 green, 2 blue; other numbers are ignored.
@@ -25,24 +25,24 @@ public:
     bool Monochrome() const { return m_monochrome; }
 
     // Setters of the selected output's mix, or in monochrome mode of all three at once.
-    void SetRed(float weight) { Set(&TMix::red, weight); }
-    void SetGreen(float weight) { Set(&TMix::green, weight); }
-    void SetBlue(float weight) { Set(&TMix::blue, weight); }
-    void SetConstant(float constant) { Set(&TMix::constant, constant); }
+    void SetRed(float weight) { Set(&MixWeights::red, weight); }
+    void SetGreen(float weight) { Set(&MixWeights::green, weight); }
+    void SetBlue(float weight) { Set(&MixWeights::blue, weight); }
+    void SetConstant(float constant) { Set(&MixWeights::constant, constant); }
 
-    const TMix& Mix(int outputChannel) const { return m_outputs.at(outputChannel); }
-    const TMix& MonochromeMix() const { return m_monochromeMix; }
+    const MixWeights& Mix(int outputChannel) const { return m_outputs.at(outputChannel); }
+    const MixWeights& MonochromeMix() const { return m_monochromeMix; }
 
     // Alpha is copied from the input.
-    TColor32 Mix(TColor32 pixel) const;
+    Color32 Mix(Color32 pixel) const;
     // Every pixel of a row replaced by its mix.
-    void MixRow(TColor32* row, int count) const;
+    void MixRow(Color32* row, int count) const;
 
 private:
-    void Set(float TMix::*field, float value);
+    void Set(float MixWeights::*field, float value);
 
-    std::array<TMix, 3> m_outputs{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
-    TMix m_monochromeMix{1, 0, 0, 0};
+    std::array<MixWeights, 3> m_outputs{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    MixWeights m_monochromeMix{1, 0, 0, 0};
     int m_output = 0;
     bool m_monochrome = false;
 };

@@ -25,30 +25,30 @@ double WrapHue(double h) {
     return h;
 }
 
-TColor32 WithAlpha(TColor32 rgb, TColor32 from) {
+Color32 WithAlpha(Color32 rgb, Color32 from) {
     return (rgb & 0x00FFFFFFu) | (from & 0xFF000000u);
 }
 
 // rounded 255 × (i / 255)^power for every level, clamped.
-TLevelTable PowerTable(double power) {
+LevelTable PowerTable(double power) {
     return MakeLevelTable([power](int i) {
         const double v = RoundEven(255.0 * std::pow(i / 255.0, power));
         return v >= 255.0 ? 255 : v >= 0.0 ? static_cast<int>(v) : 0;
     });
 }
 
-void ApplyToEachChannel(TBitmap32& bitmap, const TLevelTable& table) {
+void ApplyToEachChannel(Bitmap32& bitmap, const LevelTable& table) {
     ApplyLookupTable(bitmap, bitmap, SameTableForEachChannel(table), kRGBChannels);
 }
 
 } // namespace
 
-void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double saturation,
+void AdjustHSLPercent(Bitmap32& bitmap, int model, double lightness, double saturation,
                       double hue) {
     const double turn = (hue / 100.0 - 1.0) / 2.0;
     // Turns the hue and scales saturation and the lightness component of one model.
     auto scale = [&](auto toModel, auto fromModel, auto lightnessComponent) {
-        MapColours(bitmap, [=](TColor32 c) {
+        MapColours(bitmap, [=](Color32 c) {
             auto m = toModel(c);
             m.h = WrapHue(m.h + turn);
             m.s = m.s * saturation / 100.0;
@@ -57,15 +57,15 @@ void AdjustHSLPercent(TBitmap32& bitmap, int model, double lightness, double sat
         });
     };
     if (model == kModelHSL)
-        scale(RGBToHSLDouble, HSLDoubleToRGB, &THSLDouble::l);
+        scale(RGBToHSLDouble, HSLDoubleToRGB, &HSLDouble::l);
     else if (model == kModelHSV)
-        scale(RGBToHSVDouble, HSVDoubleToRGB, &THSVDouble::v);
+        scale(RGBToHSVDouble, HSVDoubleToRGB, &HSVDouble::v);
 }
 
-void SCurveContrast(TBitmap32& bitmap, int mode) {
+void SCurveContrast(Bitmap32& bitmap, int mode) {
     const double k = mode == 1 ? 1.0 : mode == 0 ? -1.0 : 0.0;
-    MapColours(bitmap, [k](TColor32 c) {
-        THSVDouble hsv = RGBToHSVDouble(c);
+    MapColours(bitmap, [k](Color32 c) {
+        HSVDouble hsv = RGBToHSVDouble(c);
         const double v = hsv.v;
         hsv.v = std::clamp(v + ((std::sin((v - 0.5) * std::numbers::pi) + 1.0) / 2.0 - v) * k / 2.0,
                            0.0, 1.0);
@@ -73,25 +73,25 @@ void SCurveContrast(TBitmap32& bitmap, int mode) {
     });
 }
 
-void ChannelContrast(TBitmap32& bitmap, TChannelSet channels, int amount) {
+void ChannelContrast(Bitmap32& bitmap, ChannelSet channels, int amount) {
     // The contrast adjustment's formula: (abs(127 − v) × amount) / 255 away from the middle.
     AdjustContrast(bitmap, bitmap, amount, channels & kRGBChannels);
 }
 
-void BrightnessOffset(TBitmap32& bitmap, int amount) {
+void BrightnessOffset(Bitmap32& bitmap, int amount) {
     AdjustBrightness(bitmap, bitmap, amount, kRGBChannels);
 }
 
-void ApplyGamma(TBitmap32& bitmap, float g, TChannelSet channels) {
+void ApplyGamma(Bitmap32& bitmap, float g, ChannelSet channels) {
     ApplyLookupTable(bitmap, bitmap, SameTableForEachChannel(PowerTable(static_cast<double>(g))),
                      channels & kRGBChannels);
 }
 
-void DesaturateFast(TBitmap32& bitmap) {
-    MapPixels(bitmap, [](TColor32 c) { return Gray32(Intensity(c), AlphaComponent(c)); });
+void DesaturateFast(Bitmap32& bitmap) {
+    MapPixels(bitmap, [](Color32 c) { return Gray32(Intensity(c), AlphaComponent(c)); });
 }
 
-void TintToward(TBitmap32& bitmap, TColor32 colour, int k) {
+void TintToward(Bitmap32& bitmap, Color32 colour, int k) {
     auto toward = [k](int target) {
         return MakeLevelTable([=](int v) { return (k * target + (255 - k) * v) / 255; });
     };
@@ -101,24 +101,24 @@ void TintToward(TBitmap32& bitmap, TColor32 colour, int k) {
                      kRGBChannels);
 }
 
-void TintByLuminance(TBitmap32& bitmap, TColor32 colour, bool inverted) {
+void TintByLuminance(Bitmap32& bitmap, Color32 colour, bool inverted) {
     const int r = RedComponent(colour), g = GreenComponent(colour), b = BlueComponent(colour);
-    MapPixels(bitmap, [=](TColor32 c) {
+    MapPixels(bitmap, [=](Color32 c) {
         const int k = inverted ? 255 - Intensity(c) : Intensity(c);
         auto mix = [k](int target, int v) { return (k * target + (255 - k) * v) / 255; };
-        return Color32(mix(r, RedComponent(c)), mix(g, GreenComponent(c)), mix(b, BlueComponent(c)),
-                       AlphaComponent(c));
+        return Rgba(mix(r, RedComponent(c)), mix(g, GreenComponent(c)), mix(b, BlueComponent(c)),
+                    AlphaComponent(c));
     });
 }
 
-void AutoGamma(TBitmap32& bitmap) {
+void AutoGamma(Bitmap32& bitmap) {
     if (bitmap.Empty()) return;
     using Sums = std::array<std::int64_t, 3>;
     std::vector<Sums> rows(static_cast<std::size_t>(bitmap.Height()));
     ParallelRows(bitmap.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             Sums sums{};
-            const TColor32* row = bitmap.ScanLine(y);
+            const Color32* row = bitmap.ScanLine(y);
             for (int x = 0; x < bitmap.Width(); ++x) {
                 sums[0] += RedComponent(row[x]);
                 sums[1] += GreenComponent(row[x]);
@@ -137,10 +137,10 @@ void AutoGamma(TBitmap32& bitmap) {
     ApplyToEachChannel(bitmap, PowerTable(1.0 / gamma));
 }
 
-void OldPhotoTone(TBitmap32& bitmap, int amount) {
-    MapPixels(bitmap, [amount](TColor32 c) {
+void OldPhotoTone(Bitmap32& bitmap, int amount) {
+    MapPixels(bitmap, [amount](Color32 c) {
         const int g = (RedComponent(c) + GreenComponent(c) + BlueComponent(c)) / 3;
-        return Color32(Clamp255(g + 2 * amount), Clamp255(g + amount), g, AlphaComponent(c));
+        return Rgba(Clamp255(g + 2 * amount), Clamp255(g + amount), g, AlphaComponent(c));
     });
 }
 

@@ -15,12 +15,12 @@ using Transfer = std::array<double, 256>;
 
 // How strongly a value moves each level, per range: the add table for values above 0, the
 // subtract table otherwise.
-struct TTransfer {
+struct Transfers {
     std::array<Transfer, 3> add, subtract;
 };
 
-const TTransfer& TransferTables() {
-    static const TTransfer tables = [] {
+const Transfers& TransferTables() {
+    static const Transfers tables = [] {
         Transfer curve{}, bell{}, shadowsSubtract{};
         for (int i = 0; i < 256; ++i) {
             curve[i] = 1.075 - 1.0 / (i / 16.0 + 1.0);
@@ -28,29 +28,29 @@ const TTransfer& TransferTables() {
             bell[i] = 0.667 * (1.0 - t * t);
         }
         for (int i = 0; i < 256; ++i) shadowsSubtract[255 - i] = curve[i];
-        return TTransfer{{bell, bell, curve}, {shadowsSubtract, bell, bell}};
+        return Transfers{{bell, bell, curve}, {shadowsSubtract, bell, bell}};
     }();
     return tables;
 }
 
 } // namespace
 
-TgmColorBalance::TgmColorBalance(const TBitmap32& picture)
+ColorBalance::ColorBalance(const Bitmap32& picture)
     : m_picture(picture) {
     BuildTables();
 }
 
-void TgmColorBalance::SetRange(int range) {
+void ColorBalance::SetRange(int range) {
     if (range >= Shadows && range <= Highlights) m_range = range;
 }
 
-void TgmColorBalance::SetValue(int axis, int value) {
+void ColorBalance::SetValue(int axis, int value) {
     m_values[m_range][axis] = value;
     BuildTables();
 }
 
-void TgmColorBalance::BuildTables() {
-    const TTransfer& transfer = TransferTables();
+void ColorBalance::BuildTables() {
+    const Transfers& transfer = TransferTables();
     for (int axis = 0; axis < 3; ++axis)
         for (int i = 0; i < 256; ++i) {
             int r = i;
@@ -63,20 +63,21 @@ void TgmColorBalance::BuildTables() {
         }
 }
 
-void TgmColorBalance::Apply(TBitmap32& target) const {
-    const bool resized = target.Width() != m_picture.Width() || target.Height() != m_picture.Height();
+void ColorBalance::Apply(Bitmap32& target) const {
+    const bool resized =
+        target.Width() != m_picture.Width() || target.Height() != m_picture.Height();
     target.SetSizeFrom(m_picture);
-    const TLevelTable &red = m_tables[0], &green = m_tables[1], &blue = m_tables[2];
-    auto balanced = [&](TColor32 c) {
-        return Color32(red[RedComponent(c)], green[GreenComponent(c)], blue[BlueComponent(c)]);
+    const LevelTable &red = m_tables[0], &green = m_tables[1], &blue = m_tables[2];
+    auto balanced = [&](Color32 c) {
+        return Rgba(red[RedComponent(c)], green[GreenComponent(c)], blue[BlueComponent(c)]);
     };
     if (!m_preserveLuminosity) {
         MapColours<false>(m_picture, target, resized, balanced);
         return;
     }
     // The balanced hue and saturation with the unbalanced lightness: worth remembering.
-    MapColours(m_picture, target, resized, [&](TColor32 c) {
-        const THLSInt hls = RGBToHLSInt(balanced(c));
+    MapColours(m_picture, target, resized, [&](Color32 c) {
+        const HLSInt hls = RGBToHLSInt(balanced(c));
         const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
         const int lightness = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
         return HLSIntToColor32(255, hls.h, lightness, std::clamp(hls.s, 1, 255));

@@ -10,11 +10,11 @@ namespace ornell {
 // Colour balance: shifts the shadows, midtones and highlights of a picture along the
 // cyan–red, magenta–green and yellow–blue axes, optionally keeping each pixel's lightness.
 // Works from its own copy of the picture.
-class TgmColorBalance {
+class ColorBalance {
 public:
-    enum TRange { Shadows = 0, Midtones = 1, Highlights = 2 };
+    enum ToneRange { Shadows = 0, Midtones = 1, Highlights = 2 };
 
-    explicit TgmColorBalance(const TBitmap32& picture);
+    explicit ColorBalance(const Bitmap32& picture);
 
     // 0 shadows, 1 midtones, 2 highlights; other numbers are ignored.
     void SetRange(int range);
@@ -35,20 +35,20 @@ public:
     // alpha the target holds; a target that had to be resized takes the copy's alpha. With
     // preserve luminosity the balanced hue and saturation (at least 1) are recombined with
     // the lightness (max + min) div 2 of the unbalanced pixel.
-    void Apply(TBitmap32& target) const;
+    void Apply(Bitmap32& target) const;
 
     // The red, green and blue tables of the current values.
-    const TRGBTable& Tables() const { return m_tables; }
+    const RGBTable& Tables() const { return m_tables; }
 
 private:
     void SetValue(int axis, int value);
     void BuildTables();
 
-    TBitmap32 m_picture;
+    Bitmap32 m_picture;
     int m_range = Midtones;
     std::array<std::array<int, 3>, 3> m_values{}; // [range][axis]
     bool m_preserveLuminosity = true;
-    TRGBTable m_tables{};
+    RGBTable m_tables{};
 };
 
 } // namespace ornell

@@ -15,11 +15,11 @@ int ToByte(double v) {
     return x >= 255.0 ? 255 : x >= 0.0 ? static_cast<int>(x) : 0;
 }
 
-struct TRGBDouble {
+struct RGBDouble {
     double r, g, b;
 };
 
-TRGBDouble Scaled(TColor32 c) {
+RGBDouble Scaled(Color32 c) {
     return {RedComponent(c) * kScale, GreenComponent(c) * kScale, BlueComponent(c) * kScale};
 }
 
@@ -40,7 +40,7 @@ double HueChannel(double m1, double m2, double h) {
 
 } // namespace
 
-THSLDouble RGBToHSLDouble(TColor32 c) {
+HSLDouble RGBToHSLDouble(Color32 c) {
     const auto [r, g, b] = Scaled(c);
     const double mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
     const double l = (mx + mn) / 2.0;
@@ -59,15 +59,15 @@ THSLDouble RGBToHSLDouble(TColor32 c) {
     return {WrapOnce(h), s, l};
 }
 
-TColor32 HSLDoubleToRGB(const THSLDouble& hsl) {
+Color32 HSLDoubleToRGB(const HSLDouble& hsl) {
     if (hsl.s == 0.0) return Gray32(ToByte(hsl.l), 0);
     const double m2 = hsl.l > 0.5 ? hsl.s + hsl.l - hsl.s * hsl.l : hsl.l * (hsl.s + 1.0);
     const double m1 = 2.0 * hsl.l - m2;
-    return Color32(ToByte(HueChannel(m1, m2, hsl.h + 1.0 / 3.0)), ToByte(HueChannel(m1, m2, hsl.h)),
-                   ToByte(HueChannel(m1, m2, hsl.h - 1.0 / 3.0)), 0);
+    return Rgba(ToByte(HueChannel(m1, m2, hsl.h + 1.0 / 3.0)), ToByte(HueChannel(m1, m2, hsl.h)),
+                ToByte(HueChannel(m1, m2, hsl.h - 1.0 / 3.0)), 0);
 }
 
-THSVDouble RGBToHSVDouble(TColor32 c) {
+HSVDouble RGBToHSVDouble(Color32 c) {
     const auto [r, g, b] = Scaled(c);
     const double mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
     const double d = mx - mn;
@@ -84,7 +84,7 @@ THSVDouble RGBToHSVDouble(TColor32 c) {
     return {h, d / mx, mx};
 }
 
-TColor32 HSVDoubleToRGB(const THSVDouble& hsv) {
+Color32 HSVDoubleToRGB(const HSVDouble& hsv) {
     const double v = hsv.v, s = hsv.s;
     if (s == 0.0) return Gray32(ToByte(v), 0);
     const double h6 = (hsv.h - std::floor(hsv.h)) * 6.0;
@@ -94,17 +94,17 @@ TColor32 HSVDoubleToRGB(const THSVDouble& hsv) {
               t = ToByte(v * (1.0 - s * (1.0 - f)));
     switch (sector) {
     case 0:
-        return Color32(V, t, p, 0);
+        return Rgba(V, t, p, 0);
     case 1:
-        return Color32(q, V, p, 0);
+        return Rgba(q, V, p, 0);
     case 2:
-        return Color32(p, V, t, 0);
+        return Rgba(p, V, t, 0);
     case 3:
-        return Color32(p, q, V, 0);
+        return Rgba(p, q, V, 0);
     case 4:
-        return Color32(t, p, V, 0);
+        return Rgba(t, p, V, 0);
     default:
-        return Color32(V, p, q, 0);
+        return Rgba(V, p, q, 0);
     }
 }
 

@@ -7,19 +7,19 @@ namespace ornell {
 // The double-precision colour models of the colour adjustments, channels scaled to 0..1 by
 // multiplying with 1/255. Converting back, each channel is clamp(round(255 × value)).
 
-struct THSLDouble {
+struct HSLDouble {
     double h, s, l; // each 0..1 for a colour that came from RGB
 };
-struct THSVDouble {
+struct HSVDouble {
     double h, s, v;
 };
 
-THSLDouble RGBToHSLDouble(TColor32 c);
+HSLDouble RGBToHSLDouble(Color32 c);
 // Out-of-range lightness or saturation (after scaling) is clamped in the channels. Alpha 0.
-TColor32 HSLDoubleToRGB(const THSLDouble& hsl);
+Color32 HSLDoubleToRGB(const HSLDouble& hsl);
 
 // A grey has hue 0 and saturation 0.
-THSVDouble RGBToHSVDouble(TColor32 c);
-TColor32 HSVDoubleToRGB(const THSVDouble& hsv);
+HSVDouble RGBToHSVDouble(Color32 c);
+Color32 HSVDoubleToRGB(const HSVDouble& hsv);
 
 } // namespace ornell

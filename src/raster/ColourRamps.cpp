@@ -12,21 +12,21 @@ namespace ornell {
 
 namespace {
 
-void FillRun(TBitmap32& bitmap, int y, int first, int last, TColor32 c) {
+void FillRun(Bitmap32& bitmap, int y, int first, int last, Color32 c) {
     std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, c);
 }
 
 // Each of red, green, blue := (sum of the 3 x 3 neighbourhood) div 9, alpha := 255, for the
 // inside of the picture from the top left, reading what is already smoothed above and to the
 // left. A running sum of the three rows under each column saves most of the additions.
-void SmoothInPlace(TBitmap32& bitmap) {
+void SmoothInPlace(Bitmap32& bitmap) {
     const int w = bitmap.Width(), h = bitmap.Height();
     if (w < 3 || h < 3) return;
     std::vector<int> columns(static_cast<std::size_t>(w) * 3);
     for (int y = 1; y < h - 1; ++y) {
-        const TColor32* above = bitmap.ScanLine(y - 1);
-        TColor32* row = bitmap.ScanLine(y);
-        const TColor32* below = bitmap.ScanLine(y + 1);
+        const Color32* above = bitmap.ScanLine(y - 1);
+        Color32* row = bitmap.ScanLine(y);
+        const Color32* below = bitmap.ScanLine(y + 1);
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
                 const int shift = 8 * c;
@@ -42,26 +42,26 @@ void SmoothInPlace(TBitmap32& bitmap) {
                 // The next pixel sees this one's new value.
                 columns[3 * x + c] += v[c] - static_cast<int>((row[x] >> (8 * c)) & 0xFF);
             }
-            row[x] = Color32(v[2], v[1], v[0]);
+            row[x] = Rgba(v[2], v[1], v[0]);
         }
     }
 }
 
 } // namespace
 
-std::vector<TColor32> ColourRamp(TColor32 c0, TColor32 c1, int n) {
-    std::vector<TColor32> ramp(static_cast<std::size_t>(std::max(n, 0)));
+std::vector<Color32> ColourRamp(Color32 c0, Color32 c1, int n) {
+    std::vector<Color32> ramp(static_cast<std::size_t>(std::max(n, 0)));
     auto channel = [&](int from, int to, int k) {
         return std::clamp(RoundToInt(from + static_cast<double>(to - from) / n * k), 0, 255);
     };
     for (int k = 0; k < n; ++k)
-        ramp[k] = Color32(channel(RedComponent(c0), RedComponent(c1), k),
-                          channel(GreenComponent(c0), GreenComponent(c1), k),
-                          channel(BlueComponent(c0), BlueComponent(c1), k));
+        ramp[k] = Rgba(channel(RedComponent(c0), RedComponent(c1), k),
+                       channel(GreenComponent(c0), GreenComponent(c1), k),
+                       channel(BlueComponent(c0), BlueComponent(c1), k));
     return ramp;
 }
 
-int RadialRampRadius(TPoint p, TPoint q) {
+int RadialRampRadius(Point p, Point q) {
     const double dx = static_cast<double>(p.x) - q.x, dy = static_cast<double>(p.y) - q.y;
     if (dx == 0 && dy == 0) return 0;
     if (dy == 0) return static_cast<int>(std::abs(dx)) + 1;
@@ -69,54 +69,53 @@ int RadialRampRadius(TPoint p, TPoint q) {
     return RoundToInt(std::sqrt((dx + 1) * (dx + 1) + (dy + 1) * (dy + 1)));
 }
 
-void RadialRamp(TBitmap32& bitmap, TPoint p, TPoint q, TColor32 centre, TColor32 outer) {
+void RadialRamp(Bitmap32& bitmap, Point p, Point q, Color32 centre, Color32 outer) {
     if (bitmap.Empty()) return;
     const int f = RadialRampRadius(p, q);
-    const std::vector<TColor32> ramp = ColourRamp(centre, outer, f + 1);
-    const TColor32 outside = SetAlpha(outer, 255);
+    const std::vector<Color32> ramp = ColourRamp(centre, outer, f + 1);
+    const Color32 outside = SetAlpha(outer, 255);
     // Each pixel ends with the ramp colour of the smallest disc (radius 0 .. f) covering it.
     FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
         return r <= f ? ramp[static_cast<std::size_t>(r)] : outside;
     });
 }
 
-void RadialOverlay(TBitmap32& bitmap, TColor32 a, TColor32 e, int k, double s) {
+void RadialOverlay(Bitmap32& bitmap, Color32 a, Color32 e, int k, double s) {
     if (bitmap.Empty() || k < 0 || k >= kBlendModeCount) return;
     const int w = bitmap.Width(), h = bitmap.Height();
-    const TPoint p{w / 2, h / 2};
-    const TPoint q{RoundToInt(s * w), RoundToInt(s * h)};
+    const Point p{w / 2, h / 2};
+    const Point q{RoundToInt(s * w), RoundToInt(s * h)};
     const int f = RadialRampRadius(p, q);
     // The colour layer and the alpha layer are ramps over the same discs: each disc's layer
     // pixel is its colour with its alpha. Outside every disc both hold E's colour and alpha.
     const auto colours = ColourRamp(SetAlpha(a, 255), SetAlpha(e, 255), f + 1);
     const auto alphas = ColourRamp(Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)), f + 1);
-    std::vector<TColor32> layers(colours.size());
+    std::vector<Color32> layers(colours.size());
     for (std::size_t i = 0; i < layers.size(); ++i)
         layers[i] = SetAlpha(colours[i], BlueComponent(alphas[i]));
     ForEachCoveringDiscRow(w, h, p, [&](int y, const std::int64_t* radii) {
-        thread_local std::vector<TColor32> layer;
+        thread_local std::vector<Color32> layer;
         layer.resize(static_cast<std::size_t>(w));
         for (int x = 0; x < w; ++x)
             layer[x] = radii[x] <= f ? layers[static_cast<std::size_t>(radii[x])] : e;
-        CompositeBlendRow(static_cast<TBlendMode>(k), layer.data(), bitmap.ScanLine(y), w, 255);
+        CompositeBlendRow(static_cast<BlendMode>(k), layer.data(), bitmap.ScanLine(y), w, 255);
     });
 }
 
-void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 inner,
-                     TColor32 outer) {
+void EllipseVignette(Bitmap32& bitmap, Point p1, Point p2, int n, Color32 inner, Color32 outer) {
     if (bitmap.Empty() || n <= 1 || p1 == p2) return;
     const int left = std::min(p1.x, p2.x), right = std::max(p1.x, p2.x);
     const int top = std::min(p1.y, p2.y), bottom = std::max(p1.y, p2.y);
     const int cx = (left + right) / 2, cy = (top + bottom) / 2;
     const double hw = cx - left, hh = cy - top;
     const double len = std::sqrt(hw * hw + hh * hh);
-    const std::vector<TColor32> ramp = ColourRamp(outer, inner, n);
+    const std::vector<Color32> ramp = ColourRamp(outer, inner, n);
     bitmap.Clear(outer);
     // With a box of less than two pixels a side there is no direction to shrink in, and
     // every ellipse would be empty.
     if (len > 0) {
         const double ox = hw / len, oy = hh / len;
-        std::vector<TRect> boxes(static_cast<std::size_t>(n));
+        std::vector<Rect> boxes(static_cast<std::size_t>(n));
         bool concentric = true;
         for (int i = 0; i < n; ++i) {
             boxes[i] = {RoundToInt(left + i * ox), RoundToInt(top + i * oy),
@@ -130,7 +129,7 @@ void EllipseVignette(TBitmap32& bitmap, TPoint p1, TPoint p2, int n, TColor32 in
             ForEachNestedRun(
                 bitmap.Width(), bitmap.Height(), n,
                 [&](int k, int y) {
-                    const TRect& b = boxes[k];
+                    const Rect& b = boxes[k];
                     return EllipseRowSpan(b.left, b.top, b.right, b.bottom, y);
                 },
                 [&](int y, int first, int last, int k) {

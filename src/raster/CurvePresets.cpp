@@ -31,20 +31,20 @@ bool Fail(std::string* error, const std::string& text) {
 
 } // namespace
 
-bool ApplyCurvePreset(TBitmap32& picture, std::string_view fileName, std::string* error) {
+bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName, std::string* error) {
     const std::string executableFolder = ExecutableFolder();
     return ApplyCurvePreset(picture, fileName,
                             executableFolder.empty() ? "" : executableFolder + std::string(kFolder),
                             error);
 }
 
-bool ApplyCurvePreset(TBitmap32& picture, std::string_view fileName,
+bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName,
                       const std::string& fallbackFolder, std::string* error) {
     const std::string name(fileName);
     if (!PlainFileName(name)) return Fail(error, "'" + name + "' is not a curve preset name");
     // The tool reads the picture through the table pixel by pixel, so it needs no copy of
     // its own here: the table is applied in place.
-    TgmCurvesTool tool{TBitmap32()};
+    CurvesTool tool{Bitmap32()};
     tool.BuildTable(3);
     tool.Reset();
     Bytes stream;

@@ -16,8 +16,8 @@ namespace ornell {
 // "Adjustments" folder beside the executable; an empty folder means none). When neither has it,
 // when it cannot be loaded, or when the name is not a plain file name, the picture is left
 // unchanged, the answer is false and `error` (when given) says why.
-bool ApplyCurvePreset(TBitmap32& picture, std::string_view fileName, std::string* error = nullptr);
-bool ApplyCurvePreset(TBitmap32& picture, std::string_view fileName,
+bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName, std::string* error = nullptr);
+bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName,
                       const std::string& fallbackFolder, std::string* error = nullptr);
 
 // The file names of the built-in presets, in archive order.

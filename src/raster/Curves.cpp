@@ -31,8 +31,7 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
 
 // Plots the Catmull-Rom segment from p2 to p3 (p1 and p4 steer it) into the curve by forward
 // differences over 1,000 steps.
-void PlotSegment(TLevelTable& curve, TCurvePoint p1, TCurvePoint p2, TCurvePoint p3,
-                 TCurvePoint p4) {
+void PlotSegment(LevelTable& curve, CurvePoint p1, CurvePoint p2, CurvePoint p3, CurvePoint p4) {
     static constexpr Matrix basis = {{{-0.5, 1.5, -1.5, 0.5},
                                       {1.0, -2.5, 2.0, -0.5},
                                       {-0.5, 0.0, 0.5, 0.0},
@@ -43,7 +42,7 @@ void PlotSegment(TLevelTable& curve, TCurvePoint p1, TCurvePoint p2, TCurvePoint
                              {d3, d2, d, 0.0},
                              {6 * d3, 2 * d2, 0.0, 0.0},
                              {6 * d3, 0.0, 0.0, 0.0}}};
-    auto row = [](TCurvePoint p) {
+    auto row = [](CurvePoint p) {
         return std::array<double, 4>{static_cast<double>(p.x), static_cast<double>(p.y), 0.0, 0.0};
     };
     const Matrix geometry = {row(p1), row(p2), row(p3), row(p4)};
@@ -73,51 +72,51 @@ void PlotSegment(TLevelTable& curve, TCurvePoint p1, TCurvePoint p2, TCurvePoint
 
 } // namespace
 
-TgmCurves::TgmCurves() {
+CurvesModel::CurvesModel() {
     ResetAll();
 }
 
-void TgmCurves::ResetChannel(int channel) {
+void CurvesModel::ResetChannel(int channel) {
     if (!ValidChannel(channel)) return;
-    TCurveChannel& c = m_channels[channel];
+    CurveChannel& c = m_channels[channel];
     for (int i = 0; i < 256; ++i) c.curve[i] = static_cast<std::uint8_t>(i);
     c.points.fill({-1, -1});
     c.points[0] = {0, 0};
     c.points[kCurvePoints - 1] = {255, 255};
 }
 
-void TgmCurves::ResetAll() {
+void CurvesModel::ResetAll() {
     for (int c = 0; c < kToneChannels; ++c) {
         ResetChannel(c);
         m_channels[c].type = kSmoothCurve;
     }
 }
 
-void TgmCurves::SetPoint(int channel, int index, int value, int which) {
+void CurvesModel::SetPoint(int channel, int index, int value, int which) {
     if (!ValidChannel(channel) || index < 0 || index >= kCurvePoints || which < 0 || which > 1)
         return;
-    TCurvePoint& p = m_channels[channel].points[index];
+    CurvePoint& p = m_channels[channel].points[index];
     (which == 0 ? p.x : p.y) = value;
 }
 
-int TgmCurves::GetCurveType(int channel) const {
+int CurvesModel::GetCurveType(int channel) const {
     return m_channels[ValidChannel(channel) ? channel : 0].type;
 }
 
-void TgmCurves::SetCurveType(int channel, int type) {
+void CurvesModel::SetCurveType(int channel, int type) {
     if (ValidChannel(channel)) m_channels[channel].type = type;
 }
 
-void TgmCurves::CalculateCurve(int channel) {
+void CurvesModel::CalculateCurve(int channel) {
     if (!ValidChannel(channel)) return;
-    TCurveChannel& c = m_channels[channel];
+    CurveChannel& c = m_channels[channel];
     if (c.type != kSmoothCurve) return;
-    std::vector<TCurvePoint> used;
-    for (const TCurvePoint& p : c.points)
+    std::vector<CurvePoint> used;
+    for (const CurvePoint& p : c.points)
         if (p.x != -1) used.push_back(p);
     if (used.empty()) return;
 
-    const TCurvePoint first = used.front(), last = used.back();
+    const CurvePoint first = used.front(), last = used.back();
     for (int i = 0; i < Clamp255(first.x); ++i)
         c.curve[i] = static_cast<std::uint8_t>(Clamp255(first.y));
     for (int i = Clamp255(last.x); i < 256; ++i)
@@ -128,13 +127,13 @@ void TgmCurves::CalculateCurve(int channel) {
         PlotSegment(c.curve, used[std::max(i - 1, 0)], used[i], used[i + 1],
                     used[std::min(i + 2, n - 1)]);
 
-    for (const TCurvePoint& p : used)
+    for (const CurvePoint& p : used)
         c.curve[Clamp255(p.x)] = static_cast<std::uint8_t>(Clamp255(p.y));
 }
 
-double TgmCurves::Evaluate(int channelCount, int channel, double v) const {
+double CurvesModel::Evaluate(int channelCount, int channel, double v) const {
     return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
-        const TLevelTable& curve = m_channels.at(j).curve;
+        const LevelTable& curve = m_channels.at(j).curve;
         if (v < 0.0) return curve[0] / 255.0;
         if (v >= 1.0) return curve[255] / 255.0;
         const double scaled = 255.0 * v;

@@ -13,25 +13,25 @@ inline constexpr int kSmoothCurve = 0; // a spline through the control points
 inline constexpr int kFreeCurve = 1;   // hand-drawn: the curve array is used as it is
 
 // A control point; x = −1 marks an empty slot.
-struct TCurvePoint {
+struct CurvePoint {
     std::int32_t x = -1, y = -1;
-    friend bool operator==(const TCurvePoint&, const TCurvePoint&) = default;
+    friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
 };
 
-struct TCurveChannel {
+struct CurveChannel {
     std::int32_t type = kSmoothCurve;
-    std::array<TCurvePoint, kCurvePoints> points;
-    TLevelTable curve; // the output level of each input level
-    friend bool operator==(const TCurveChannel&, const TCurveChannel&) = default;
+    std::array<CurvePoint, kCurvePoints> points;
+    LevelTable curve; // the output level of each input level
+    friend bool operator==(const CurveChannel&, const CurveChannel&) = default;
 };
 
 // The curves model: five channels (0 value, 1 red, 2 green, 3 blue, 4 alpha), each a curve
 // of type smooth or free with up to 17 control points. Channel numbers outside 0..4 are
 // ignored by every setter.
-class TgmCurves {
+class CurvesModel {
 public:
     // Every channel reset and smooth.
-    TgmCurves();
+    CurvesModel();
 
     // curve[i] = i; every point empty except point 0 = (0, 0) and point 16 = (255, 255).
     void ResetChannel(int channel);
@@ -54,13 +54,13 @@ public:
     // each curve interpolated linearly between its levels.
     double Evaluate(int channelCount, int channel, double v) const;
 
-    const TCurveChannel& Channel(int channel) const { return m_channels.at(channel); }
-    TCurveChannel& Channel(int channel) { return m_channels.at(channel); }
+    const CurveChannel& Channel(int channel) const { return m_channels.at(channel); }
+    CurveChannel& Channel(int channel) { return m_channels.at(channel); }
 
-    friend bool operator==(const TgmCurves&, const TgmCurves&) = default;
+    friend bool operator==(const CurvesModel&, const CurvesModel&) = default;
 
 private:
-    std::array<TCurveChannel, kToneChannels> m_channels;
+    std::array<CurveChannel, kToneChannels> m_channels;
 };
 
 } // namespace ornell

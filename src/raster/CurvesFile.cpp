@@ -13,9 +13,9 @@ constexpr std::size_t kHeaderBytes = 260;
 
 // Reads fields in order from a span; a field that is not wholly there is skipped and leaves
 // its destination alone, and so do all after it.
-class TFieldReader {
+class FieldReader {
 public:
-    explicit TFieldReader(std::span<const std::uint8_t> bytes)
+    explicit FieldReader(std::span<const std::uint8_t> bytes)
         : m_bytes(bytes) {}
 
     template <class Int> bool Read(Int& value) {
@@ -29,7 +29,7 @@ public:
     }
 
     // As many bytes as there are, up to the table's size.
-    void Read(TLevelTable& table) {
+    void Read(LevelTable& table) {
         const std::size_t n = std::min(table.size(), m_bytes.size() - m_at);
         std::memcpy(table.data(), m_bytes.data() + m_at, n);
         m_at += n;
@@ -40,16 +40,16 @@ private:
     std::size_t m_at = 0;
 };
 
-class TFieldWriter {
+class FieldWriter {
 public:
-    explicit TFieldWriter(std::size_t size) { m_bytes.reserve(size); }
+    explicit FieldWriter(std::size_t size) { m_bytes.reserve(size); }
 
     template <class Int> void Write(Int value) {
         const auto v = static_cast<std::uint32_t>(value);
         for (std::size_t i = 0; i < sizeof(Int); ++i)
             m_bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void Write(const TLevelTable& table) {
+    void Write(const LevelTable& table) {
         m_bytes.insert(m_bytes.end(), table.begin(), table.end());
     }
     void Pad(std::size_t size) { m_bytes.resize(size, 0); }
@@ -63,10 +63,10 @@ bool ValidLevel(std::int32_t v) {
     return v >= 0 && v <= 255;
 }
 
-bool Valid(const TCurvesDocument& document) {
+bool Valid(const CurvesDocument& document) {
     if (document.channel < 0 || document.channel >= kToneChannels) return false;
     for (int c = 0; c < kToneChannels; ++c)
-        for (const TCurvePoint& p : document.curves.Channel(c).points)
+        for (const CurvePoint& p : document.curves.Channel(c).points)
             if (p.x != -1 && !(ValidLevel(p.x) && ValidLevel(p.y))) return false;
     return true;
 }
@@ -78,20 +78,20 @@ std::size_t CurvesFileSize(int tableChannels) {
            kToneChannels * (4 + kCurvePoints * 8 + 256) + 12;
 }
 
-TCurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, TCurvesDocument& document) {
+CurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document) {
     if (bytes.size() < kHeaderBytes || bytes[0] != kIdentifier.size() ||
         std::memcmp(bytes.data() + 1, kIdentifier.data(), kIdentifier.size()) != 0)
-        return {TCurvesFileStatus::WrongHeader};
-    TFieldReader reader(bytes.subspan(256));
+        return {CurvesFileStatus::WrongHeader};
+    FieldReader reader(bytes.subspan(256));
     std::uint32_t version = 0;
     reader.Read(version);
-    if (version >= 2) return {TCurvesFileStatus::NewerVersion};
+    if (version >= 2) return {CurvesFileStatus::NewerVersion};
 
-    TCurvesDocument read = document;
-    for (TLevelTable& table : read.table) reader.Read(table);
+    CurvesDocument read = document;
+    for (LevelTable& table : read.table) reader.Read(table);
     for (int c = 0; c < kToneChannels; ++c) reader.Read(read.curves.Channel(c).type);
     for (int c = 0; c < kToneChannels; ++c)
-        for (TCurvePoint& p : read.curves.Channel(c).points) {
+        for (CurvePoint& p : read.curves.Channel(c).points) {
             reader.Read(p.x);
             reader.Read(p.y);
         }
@@ -99,21 +99,21 @@ TCurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, TCurvesDoc
     reader.Read(read.channel);
     reader.Read(read.histogramScale);
     const bool curveTypeRead = reader.Read(read.curveType);
-    if (!Valid(read)) return {TCurvesFileStatus::Damaged};
+    if (!Valid(read)) return {CurvesFileStatus::Damaged};
     document = std::move(read);
-    return {TCurvesFileStatus::Loaded, curveTypeRead};
+    return {CurvesFileStatus::Loaded, curveTypeRead};
 }
 
-Bytes WriteCurvesFile(const TCurvesDocument& document) {
-    TFieldWriter writer(CurvesFileSize(static_cast<int>(document.table.size())));
+Bytes WriteCurvesFile(const CurvesDocument& document) {
+    FieldWriter writer(CurvesFileSize(static_cast<int>(document.table.size())));
     writer.Write(static_cast<std::uint8_t>(kIdentifier.size()));
     for (char ch : kIdentifier) writer.Write(static_cast<std::uint8_t>(ch));
     writer.Pad(256);
     writer.Write(static_cast<std::uint32_t>(kCurvesFileVersion));
-    for (const TLevelTable& table : document.table) writer.Write(table);
+    for (const LevelTable& table : document.table) writer.Write(table);
     for (int c = 0; c < kToneChannels; ++c) writer.Write(document.curves.Channel(c).type);
     for (int c = 0; c < kToneChannels; ++c)
-        for (const TCurvePoint& p : document.curves.Channel(c).points) {
+        for (const CurvePoint& p : document.curves.Channel(c).points) {
             writer.Write(p.x);
             writer.Write(p.y);
         }

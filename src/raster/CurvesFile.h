@@ -24,9 +24,9 @@ inline constexpr int kCurvesFileVersion = 1;
 inline constexpr std::uint64_t kCurvesFileMaxBytes = 8192;
 
 // Everything a curves file holds.
-struct TCurvesDocument {
-    std::vector<TLevelTable> table; // its size is N
-    TgmCurves curves;
+struct CurvesDocument {
+    std::vector<LevelTable> table; // its size is N
+    CurvesModel curves;
     std::int32_t channel = 0;
     std::uint32_t histogramScale = 0;
     std::int32_t curveType = kSmoothCurve;
@@ -34,24 +34,24 @@ struct TCurvesDocument {
 
 std::size_t CurvesFileSize(int tableChannels);
 
-enum class TCurvesFileStatus {
+enum class CurvesFileStatus {
     Loaded,
     WrongHeader,  // not a curves file
     NewerVersion, // version 2 or higher
     Damaged,      // a point outside 0..255 or a channel outside 0..4
 };
 
-struct TCurvesFileResult {
-    TCurvesFileStatus status;
+struct CurvesFileResult {
+    CurvesFileStatus status;
     bool curveTypeRead = false; // the file reached its last field
 };
 
 // Reads the file's fields over `document` in file order. A file cut short is read as far as it
 // goes (whole fields only); the fields it lacks keep what `document` held. On any status
 // other than Loaded `document` is left as it was. Every read is bounded by `bytes`.
-TCurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, TCurvesDocument& document);
+CurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document);
 
 // The file of `document`, version 1, with zero filler after the identifier.
-Bytes WriteCurvesFile(const TCurvesDocument& document);
+Bytes WriteCurvesFile(const CurvesDocument& document);
 
 } // namespace ornell

@@ -18,11 +18,11 @@ constexpr const char* kVersionText =
 constexpr const char* kDamagedText = "because the file data is damaged.";
 constexpr const char* kTooLargeText = "because the file is too large to be a curves file.";
 
-const char* Reason(TCurvesFileStatus status) {
+const char* Reason(CurvesFileStatus status) {
     switch (status) {
-    case TCurvesFileStatus::WrongHeader:
+    case CurvesFileStatus::WrongHeader:
         return kHeaderText;
-    case TCurvesFileStatus::NewerVersion:
+    case CurvesFileStatus::NewerVersion:
         return kVersionText;
     default:
         return kDamagedText;
@@ -35,19 +35,19 @@ std::string FileName(const std::string& path) {
 
 } // namespace
 
-TgmCurvesTool::TgmCurvesTool(const TBitmap32& picture)
+CurvesTool::CurvesTool(const Bitmap32& picture)
     : m_picture(picture) {
     BuildTable(3);
 }
 
-void TgmCurvesTool::Reset() {
+void CurvesTool::Reset() {
     m_curves.ResetAll();
 }
 
-bool TgmCurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
-    TCurvesDocument document{m_table, m_curves, m_channel, m_histogramScale, m_curveType};
-    const TCurvesFileResult result = ReadCurvesFile(stream, document);
-    if (result.status != TCurvesFileStatus::Loaded) {
+bool CurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
+    CurvesDocument document{m_table, m_curves, m_channel, m_histogramScale, m_curveType};
+    const CurvesFileResult result = ReadCurvesFile(stream, document);
+    if (result.status != CurvesFileStatus::Loaded) {
         m_errorText = Reason(result.status);
         LogLine(m_errorText);
         return false;
@@ -60,7 +60,7 @@ bool TgmCurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
     return true;
 }
 
-bool TgmCurvesTool::LoadFromFile(const std::string& path) {
+bool CurvesTool::LoadFromFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
     const std::int64_t size = FileSize(path);
@@ -78,27 +78,27 @@ bool TgmCurvesTool::LoadFromFile(const std::string& path) {
     return false;
 }
 
-void TgmCurvesTool::BuildTable(int channelCount) {
+void CurvesTool::BuildTable(int channelCount) {
     m_table = BuildToneTable(m_curves, std::clamp(channelCount, 1, 4));
 }
 
-void TgmCurvesTool::Apply(TBitmap32& target, TChannelSet channels) {
+void CurvesTool::Apply(Bitmap32& target, ChannelSet channels) {
     BuildTable(3);
     target.SetSizeFrom(m_picture);
     ApplyLookupTable(m_picture, target, RGBTableOf(m_table), channels);
 }
 
-void TgmCurvesTool::SetChannel(int channel) {
+void CurvesTool::SetChannel(int channel) {
     if (channel >= 0 && channel < kToneChannels) m_channel = channel;
 }
 
-void TgmCurvesTool::SetCurveType(int type) {
+void CurvesTool::SetCurveType(int type) {
     if (type == m_curveType) return;
     m_curveType = type;
     if (type == m_curves.GetCurveType(m_channel)) return;
     m_curves.SetCurveType(m_channel, type);
     if (type == kSmoothCurve) {
-        TCurveChannel& c = m_curves.Channel(m_channel);
+        CurveChannel& c = m_curves.Channel(m_channel);
         for (int i = 0; i <= 8; ++i) {
             const int x = std::min(255, 32 * i);
             c.points[2 * i] = {x, c.curve[x]};

@@ -14,10 +14,10 @@ namespace ornell {
 
 // Curves applied to a picture: keeps its own copy of the picture taken at creation and always
 // reads from it, so changes made to the picture afterwards are overwritten by Apply.
-class TgmCurvesTool {
+class CurvesTool {
 public:
     // The model reset, channel 0, curve type smooth, an identity three-channel table.
-    explicit TgmCurvesTool(const TBitmap32& picture);
+    explicit CurvesTool(const Bitmap32& picture);
 
     // Every channel of the model reset.
     void Reset();
@@ -34,7 +34,7 @@ public:
 
     // Builds the three-channel table, sizes the target like the copy and writes the copy
     // through the table into it.
-    void Apply(TBitmap32& target, TChannelSet channels);
+    void Apply(Bitmap32& target, ChannelSet channels);
 
     // 0..4; other numbers are ignored.
     void SetChannel(int channel);
@@ -47,17 +47,17 @@ public:
     int CurveType() const { return m_curveType; }
     std::uint32_t HistogramScale() const { return m_histogramScale; }
     const std::string& ErrorText() const { return m_errorText; }
-    TgmCurves& Curves() { return m_curves; }
-    const TgmCurves& Curves() const { return m_curves; }
-    const std::vector<TLevelTable>& Table() const { return m_table; }
+    CurvesModel& Curves() { return m_curves; }
+    const CurvesModel& Curves() const { return m_curves; }
+    const std::vector<LevelTable>& Table() const { return m_table; }
 
 private:
-    TBitmap32 m_picture;
-    TgmCurves m_curves;
+    Bitmap32 m_picture;
+    CurvesModel m_curves;
     int m_channel = 0;
     int m_curveType = kSmoothCurve;
     std::uint32_t m_histogramScale = 0;
-    std::vector<TLevelTable> m_table;
+    std::vector<LevelTable> m_table;
     std::string m_errorText;
 };
 

@@ -11,11 +11,11 @@ namespace ornell {
 
 namespace {
 
-struct TLighting {
+struct Lighting {
     double lx, ly, nzLz, nzSquared, background;
 };
 
-TLighting Lighting(double azimuth, double elevation, int depth) {
+Lighting MakeLighting(double azimuth, double elevation, int depth) {
     const double toRadians = std::numbers::pi / 180;
     const double a = azimuth * toRadians, e = elevation * toRadians;
     const double lz = std::sin(e) * 255.9;
@@ -24,7 +24,7 @@ TLighting Lighting(double azimuth, double elevation, int depth) {
             lz};
 }
 
-int Shade(int nx, int ny, const TLighting& l) {
+int Shade(int nx, int ny, const Lighting& l) {
     if (nx == 0 && ny == 0) return std::clamp(RoundToInt(l.background), 0, 255);
     const int d = RoundToInt(nx * l.lx + ny * l.ly + l.nzLz);
     if (d < 0) return 0;
@@ -33,22 +33,22 @@ int Shade(int nx, int ny, const TLighting& l) {
 
 } // namespace
 
-void TEmbossFilter::Apply(TBitmap32& bitmap) const {
+void EmbossFilter::Apply(Bitmap32& bitmap) const {
     const int w = bitmap.Width(), h = bitmap.Height();
     if (h < 3 || w < 1) return;
-    const TLighting light = Lighting(azimuth, elevation, depth);
-    TBitmap32 c = bitmap;
+    const Lighting light = MakeLighting(azimuth, elevation, depth);
+    Bitmap32 c = bitmap;
     std::copy_n(c.ScanLine(1), w, c.ScanLine(0));
     std::copy_n(c.ScanLine(h - 2), w, c.ScanLine(h - 1));
-    auto value = [&](TColor32 p) {
+    auto value = [&](Color32 p) {
         switch (channel) {
-        case TChannel::Red:
+        case Channel::Red:
             return RedComponent(p);
-        case TChannel::Green:
+        case Channel::Green:
             return GreenComponent(p);
-        case TChannel::Blue:
+        case Channel::Blue:
             return BlueComponent(p);
-        case TChannel::Grey:
+        case Channel::Grey:
             break;
         }
         return Intensity(p);
@@ -56,11 +56,11 @@ void TEmbossFilter::Apply(TBitmap32& bitmap) const {
     ParallelRows(h, [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             const int middle = std::clamp(y, 1, h - 2);
-            const TColor32* above = c.ScanLine(middle - 1);
-            const TColor32* mid = c.ScanLine(middle);
-            const TColor32* below = c.ScanLine(middle + 1);
-            TColor32* out = bitmap.ScanLine(y);
-            if (function == TFunction::Emboss) {
+            const Color32* above = c.ScanLine(middle - 1);
+            const Color32* mid = c.ScanLine(middle);
+            const Color32* below = c.ScanLine(middle + 1);
+            Color32* out = bitmap.ScanLine(y);
+            if (function == Function::Emboss) {
                 out[0] = SetAlpha(Gray32(Intensity(out[0])), AlphaComponent(out[0]));
                 out[w - 1] = SetAlpha(Gray32(Intensity(out[w - 1])), AlphaComponent(out[w - 1]));
             }
@@ -71,13 +71,12 @@ void TEmbossFilter::Apply(TBitmap32& bitmap) const {
                                value(above[x - 1]) - value(above[x]) - value(above[x + 1]);
                 const int shade = Shade(nx, ny, light);
                 const int alpha = AlphaComponent(out[x]);
-                if (function == TFunction::Emboss) {
+                if (function == Function::Emboss) {
                     out[x] = Gray32(shade, alpha);
                 } else {
-                    const TColor32 t = above[x];
-                    out[x] =
-                        Color32((shade * RedComponent(t)) >> 8, (shade * GreenComponent(t)) >> 8,
-                                (shade * BlueComponent(t)) >> 8, alpha);
+                    const Color32 t = above[x];
+                    out[x] = Rgba((shade * RedComponent(t)) >> 8, (shade * GreenComponent(t)) >> 8,
+                                  (shade * BlueComponent(t)) >> 8, alpha);
                 }
             }
         }

@@ -32,13 +32,13 @@ int ExifOrientationOf(std::span<const std::uint8_t> app1) {
     return 1;
 }
 
-TBitmap32 ApplyExifOrientation(const TBitmap32& picture, int orientation) {
+Bitmap32 ApplyExifOrientation(const Bitmap32& picture, int orientation) {
     if (orientation < 2 || orientation > 8) return picture;
     const int w = picture.Width(), h = picture.Height();
     const bool swapped = orientation >= 5;
-    TBitmap32 result(swapped ? h : w, swapped ? w : h);
+    Bitmap32 result(swapped ? h : w, swapped ? w : h);
     for (int y = 0; y < result.Height(); ++y) {
-        TColor32* out = result.ScanLine(y);
+        Color32* out = result.ScanLine(y);
         for (int x = 0; x < result.Width(); ++x) {
             int sx = x, sy = y;
             switch (orientation) {

@@ -15,7 +15,7 @@ int Lift(int c, int strength) {
     return (c * (255 - strength) + (c * (255 - c) / 255) * strength) / 255;
 }
 
-struct TChannelLevels {
+struct ChannelLevels {
     int channel, lowInput;
     double gamma;
     int highInput;
@@ -23,26 +23,25 @@ struct TChannelLevels {
 
 } // namespace
 
-void TgmRFNDFilter::Apply(const TBitmap32& source, TBitmap32& destination) const {
+void FilmLookFilter::Apply(const Bitmap32& source, Bitmap32& destination) const {
     if (source.Empty()) return;
     destination = source;
     ParallelRows(source.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            const TColor32* s = source.ScanLine(y);
-            TColor32* d = destination.ScanLine(y);
+            const Color32* s = source.ScanLine(y);
+            Color32* d = destination.ScanLine(y);
             for (int x = 0; x < source.Width(); ++x) {
                 const int sr = RedComponent(s[x]);
                 const int red = sr == 0 ? 0 : 255 - ((255 - RedComponent(d[x])) * 255) / sr;
-                d[x] = Color32(std::max(red, 0), Lift(GreenComponent(s[x]), greenStrength),
-                               Lift(BlueComponent(s[x]), blueStrength), AlphaComponent(d[x]));
+                d[x] = Rgba(std::max(red, 0), Lift(GreenComponent(s[x]), greenStrength),
+                            Lift(BlueComponent(s[x]), blueStrength), AlphaComponent(d[x]));
             }
         }
     });
 
-    TgmLevelsTool levels(destination);
-    for (const TChannelLevels& c :
-         {TChannelLevels{1, 50, 1.3, 255}, TChannelLevels{2, 40, 1.2, 220},
-          TChannelLevels{3, 25, 0.75, 150}}) {
+    LevelsTool levels(destination);
+    for (const ChannelLevels& c : {ChannelLevels{1, 50, 1.3, 255}, ChannelLevels{2, 40, 1.2, 220},
+                                   ChannelLevels{3, 25, 0.75, 150}}) {
         levels.SetChannel(c.channel);
         levels.SetLowInput(c.lowInput);
         levels.SetGamma(c.gamma);

@@ -36,26 +36,26 @@ const ScaleTables& Scales() {
     return tables;
 }
 
-TColor32 ScaleColour(TColor32 c, const std::array<std::array<std::uint8_t, 256>, 256>& table) {
+Color32 ScaleColour(Color32 c, const std::array<std::array<std::uint8_t, 256>, 256>& table) {
     const auto& row = table[static_cast<std::size_t>(AlphaComponent(c))];
-    return (c & 0xFF000000u) | (static_cast<TColor32>(row[RedComponent(c)]) << 16) |
-           (static_cast<TColor32>(row[GreenComponent(c)]) << 8) | row[BlueComponent(c)];
+    return (c & 0xFF000000u) | (static_cast<Color32>(row[RedComponent(c)]) << 16) |
+           (static_cast<Color32>(row[GreenComponent(c)]) << 8) | row[BlueComponent(c)];
 }
 
 // The lines of a picture along one axis: its columns (each running down) or its rows.
 // Position i of line k is Bits[k * LineStep + i * Step].
-struct TLines {
-    TLines(TBitmap32& bitmap, bool columns)
+struct Lines {
+    Lines(Bitmap32& bitmap, bool columns)
         : bits(bitmap.Bits())
         , lineStep(columns ? 1 : bitmap.Width())
         , step(columns ? bitmap.Width() : 1)
         , count(columns ? bitmap.Width() : bitmap.Height())
         , length(columns ? bitmap.Height() : bitmap.Width()) {}
 
-    TColor32* Line(int k) const { return bits + k * lineStep; }
-    TColor32& At(int k, int i) const { return Line(k)[i * step]; }
+    Color32* Line(int k) const { return bits + k * lineStep; }
+    Color32& At(int k, int i) const { return Line(k)[i * step]; }
 
-    TColor32* bits;
+    Color32* bits;
     std::ptrdiff_t lineStep, step;
     int count, length;
 };
@@ -71,8 +71,8 @@ constexpr int kPrefetchAhead = 24;
 // first-level cache.
 constexpr int kStretch = 128;
 
-bool AllOpaque(const TColor32* p, int count) {
-    TColor32 all = 0xFFFFFFFF;
+bool AllOpaque(const Color32* p, int count) {
+    Color32 all = 0xFFFFFFFF;
     for (int j = 0; j < count; ++j) all &= p[j];
     return all >= 0xFF000000u;
 }
@@ -80,13 +80,13 @@ bool AllOpaque(const TColor32* p, int count) {
 // Blocks of kBlockPixels lines from line `first` on, `pixels` lines in all: position i of
 // line first + j is x[(j / kBlockPixels) * size + i * kBlockPixels + j % kBlockPixels],
 // premultiplied, size being one block's length * kBlockPixels.
-[[gnu::noinline]] void LoadBlocks(const TLines& lines, int first, int pixels, TColor32* x) {
+[[gnu::noinline]] void LoadBlocks(const Lines& lines, int first, int pixels, Color32* x) {
     const int n = lines.length;
     const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
     if (lines.step == 1) { // rows (one block): one pixel from each row, a stretch at a time
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
-                const TColor32* row = lines.Line(first + j);
+                const Color32* row = lines.Line(first + j);
                 for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
                     x[i * kBlockPixels + j] = Premultiply(row[i]);
             }
@@ -95,13 +95,13 @@ bool AllOpaque(const TColor32* p, int count) {
     // Columns: the blocks' pixels lie side by side in each row, but every row is far from the
     // last one, so the next rows are asked for early.
     for (int i = 0; i < n; ++i) {
-        const TColor32* src = lines.Line(first) + i * lines.step;
+        const Color32* src = lines.Line(first) + i * lines.step;
         if (i + kPrefetchAhead < n)
             for (int j = 0; j < pixels; j += 16)
                 __builtin_prefetch(src + j + kPrefetchAhead * lines.step);
         for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
             const int count = std::min(kBlockPixels, pixels - j0);
-            TColor32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            Color32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
             if (AllOpaque(src + j0, count))
                 std::copy_n(src + j0, count, xi);
             else
@@ -111,26 +111,26 @@ bool AllOpaque(const TColor32* p, int count) {
 }
 
 // The other way: the blocks' values divided back into the lines.
-[[gnu::noinline]] void StoreBlocks(const TLines& lines, int first, int pixels, const TColor32* y) {
+[[gnu::noinline]] void StoreBlocks(const Lines& lines, int first, int pixels, const Color32* y) {
     const int n = lines.length;
     const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
     if (lines.step == 1) {
         for (int i0 = 0; i0 < n; i0 += kStretch)
             for (int j = 0; j < pixels; ++j) {
-                TColor32* row = lines.Line(first + j);
+                Color32* row = lines.Line(first + j);
                 for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
                     row[i] = Unpremultiply(y[i * kBlockPixels + j]);
             }
         return;
     }
     for (int i = 0; i < n; ++i) {
-        TColor32* dst = lines.Line(first) + i * lines.step;
+        Color32* dst = lines.Line(first) + i * lines.step;
         if (i + kPrefetchAhead < n)
             for (int j = 0; j < pixels; j += 16)
                 __builtin_prefetch(dst + j + kPrefetchAhead * lines.step, 1);
         for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
             const int count = std::min(kBlockPixels, pixels - j0);
-            const TColor32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
+            const Color32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
             if (AllOpaque(yi, count))
                 std::copy_n(yi, count, dst + j0);
             else
@@ -140,7 +140,7 @@ bool AllOpaque(const TColor32* p, int count) {
 }
 
 // The recursive filter over blocks of neighbouring lines, their four channels side by side.
-void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstants& c) {
+void RecursivePassInBlocks(const Lines& lines, const RecursiveGaussianConstants& c) {
     const int n = lines.length, count = lines.count;
     const int perGroup = lines.step == 1 ? 1 : kColumnBlocks;
     const int groupPixels = perGroup * kBlockPixels;
@@ -151,7 +151,7 @@ void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstant
         [&](int firstGroup, int lastGroup) {
             // Position i of a block's lines: kBlockPixels premultiplied pixels, one from
             // each line, in the bitmap's byte order.
-            std::vector<TColor32> x(size * perGroup, 0), y(size * perGroup);
+            std::vector<Color32> x(size * perGroup, 0), y(size * perGroup);
             std::vector<double> p(size * 4);
             for (int group = firstGroup; group < lastGroup; ++group) {
                 const int first = group * groupPixels;
@@ -168,7 +168,7 @@ void RecursivePassInBlocks(const TLines& lines, const TRecursiveGaussianConstant
 }
 
 // Every line on its own, channel by channel: filter(values) filters one channel in place.
-template <class MakeFilter> void PassLineByLine(TLines lines, MakeFilter makeFilter) {
+template <class MakeFilter> void PassLineByLine(Lines lines, MakeFilter makeFilter) {
     const int n = lines.length;
     ParallelFor(lines.count, [&](int firstLine, int lastLine) {
         auto filter = makeFilter();
@@ -176,22 +176,22 @@ template <class MakeFilter> void PassLineByLine(TLines lines, MakeFilter makeFil
         for (auto& ch : channels) ch.resize(static_cast<std::size_t>(n));
         for (int line = firstLine; line < lastLine; ++line) {
             for (int i = 0; i < n; ++i) {
-                const TColor32 v = Premultiply(lines.At(line, i));
+                const Color32 v = Premultiply(lines.At(line, i));
                 for (int ch = 0; ch < 4; ++ch) channels[ch][i] = (v >> (8 * ch)) & 0xFF;
             }
             for (auto& ch : channels) filter(ch);
             for (int i = 0; i < n; ++i)
                 lines.At(line, i) = Unpremultiply(
-                    Color32(channels[2][i], channels[1][i], channels[0][i], channels[3][i]));
+                    Rgba(channels[2][i], channels[1][i], channels[0][i], channels[3][i]));
         }
     });
 }
 
-void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
-    const TLines lines(bitmap, columns);
+void Pass(Bitmap32& bitmap, bool columns, double radius, bool recursive) {
+    const Lines lines(bitmap, columns);
     const double sigma = GaussianSigma(radius);
     if (recursive) {
-        const TRecursiveGaussianConstants c = RecursiveGaussianConstants(sigma);
+        const RecursiveGaussianConstants c = MakeRecursiveGaussianConstants(sigma);
         if (lines.length <= kLongestBlockLine) {
             RecursivePassInBlocks(lines, c);
             return;
@@ -201,9 +201,9 @@ void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
         });
         return;
     }
-    const TRunLengthCurve curve = RunLengthCurve(sigma);
+    const RunLengthCurve curve = MakeRunLengthCurve(sigma);
     PassLineByLine(lines, [&] {
-        return [&curve, scratch = TRunLengthScratch()](std::vector<std::uint8_t>& v) mutable {
+        return [&curve, scratch = RunLengthScratch()](std::vector<std::uint8_t>& v) mutable {
             RunLengthGaussianLine(curve, v, v, scratch);
         };
     });
@@ -211,27 +211,27 @@ void Pass(TBitmap32& bitmap, bool columns, double radius, bool recursive) {
 
 } // namespace
 
-TColor32 Premultiply(TColor32 c) {
+Color32 Premultiply(Color32 c) {
     if (c >= 0xFF000000u) return c;
     return ScaleColour(c, Scales().multiplied);
 }
 
-TColor32 Unpremultiply(TColor32 c) {
+Color32 Unpremultiply(Color32 c) {
     if (c >= 0xFF000000u || c < 0x01000000u) return c;
     return ScaleColour(c, Scales().divided);
 }
 
-void TgmGimpGaussianBlur::Execute(TBitmap32& bitmap) const {
+void GaussianBlurFilter::Execute(Bitmap32& bitmap) const {
     if (bitmap.Empty()) return;
     const bool recursive =
-        method == TMethod::Recursive && horizontalRadius > 1 && verticalRadius > 1;
+        method == Method::Recursive && horizontalRadius > 1 && verticalRadius > 1;
     if (verticalRadius > 0) Pass(bitmap, true, verticalRadius, recursive);
     if (horizontalRadius > 0) Pass(bitmap, false, horizontalRadius, recursive);
 }
 
-void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
-                  TgmGimpGaussianBlur::TMethod method) {
-    TgmGimpGaussianBlur blur;
+void GaussianBlur(Bitmap32& bitmap, double horizontalRadius, double verticalRadius,
+                  GaussianBlurFilter::Method method) {
+    GaussianBlurFilter blur;
     blur.horizontalRadius = horizontalRadius;
     blur.verticalRadius = verticalRadius;
     blur.method = method;

@@ -13,25 +13,25 @@ namespace ornell {
 // shortcuts over runs of equal values. Both radii above 1 let the chosen method run; with
 // either at 1 or less the run-length method runs. An axis whose radius is 0 or less is not
 // blurred.
-class TgmGimpGaussianBlur {
+class GaussianBlurFilter {
 public:
-    enum class TMethod : std::uint8_t { Recursive = 0, RunLength = 1 };
+    enum class Method : std::uint8_t { Recursive = 0, RunLength = 1 };
 
     double horizontalRadius = 5.0;
     double verticalRadius = 5.0;
-    TMethod method = TMethod::Recursive;
+    Method method = Method::Recursive;
 
-    void Execute(TBitmap32& bitmap) const;
+    void Execute(Bitmap32& bitmap) const;
 };
 
 // The blur with the given radii and method, in one call.
-void GaussianBlur(TBitmap32& bitmap, double horizontalRadius, double verticalRadius,
-                  TgmGimpGaussianBlur::TMethod method = TgmGimpGaussianBlur::TMethod::Recursive);
+void GaussianBlur(Bitmap32& bitmap, double horizontalRadius, double verticalRadius,
+                  GaussianBlurFilter::Method method = GaussianBlurFilter::Method::Recursive);
 
 // The colour channels of c multiplied by alpha / 255 and rounded.
-TColor32 Premultiply(TColor32 c);
+Color32 Premultiply(Color32 c);
 // For 0 < alpha < 255: the colour channels multiplied by 255 / alpha, rounded and limited to
 // 255; other pixels unchanged.
-TColor32 Unpremultiply(TColor32 c);
+Color32 Unpremultiply(Color32 c);
 
 } // namespace ornell

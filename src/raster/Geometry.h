@@ -4,14 +4,14 @@
 
 namespace ornell {
 
-struct TPoint {
+struct Point {
     int x = 0;
     int y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 // A rectangle with right and bottom exclusive.
-struct TRect {
+struct Rect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -20,10 +20,10 @@ struct TRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline TRect Intersect(const TRect& a, const TRect& b) {
+inline Rect Intersect(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
 }

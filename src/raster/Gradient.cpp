@@ -10,12 +10,12 @@ namespace {
 
 // The 50 % mix of a and b, every channel alpha included: b + ((a - b) * 128 + 127) / 256,
 // the division truncating toward zero, so black and white mix to 128.
-TColor32 HalfMix(TColor32 a, TColor32 b) {
-    TColor32 result = 0;
+Color32 HalfMix(Color32 a, Color32 b) {
+    Color32 result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         const int ac = static_cast<int>((a >> shift) & 0xFF);
         const int bc = static_cast<int>((b >> shift) & 0xFF);
-        result |= static_cast<TColor32>(bc + ((ac - bc) * 128 + 127) / 256) << shift;
+        result |= static_cast<Color32>(bc + ((ac - bc) * 128 + 127) / 256) << shift;
     }
     return result;
 }
@@ -24,15 +24,15 @@ TColor32 HalfMix(TColor32 a, TColor32 b) {
 // the last entry it wrote, so the next ramp starts there and overwrites it.
 class TableWriter {
 public:
-    explicit TableWriter(std::vector<TColor32>& table, TColor32 current)
+    explicit TableWriter(std::vector<Color32>& table, Color32 current)
         : m_table(table)
         , m_current(current) {}
 
     int Pos() const { return m_pos; }
-    TColor32 Current() const { return m_current; }
+    Color32 Current() const { return m_current; }
 
     // Entries pos .. end - 1 := c; pos moves to end unless it is already past it.
-    void FillTo(int end, TColor32 c) {
+    void FillTo(int end, Color32 c) {
         for (int p = m_pos; p < std::min(end, Size()); ++p) m_table[p] = c;
         m_pos = std::max(m_pos, end);
         m_current = c;
@@ -40,7 +40,7 @@ public:
 
     // From a to b over n steps: entry pos := a, then n - 1 entries whose red, green and blue
     // accumulate (b - a) / n in single precision, opaque; b itself is never reached.
-    void Ramp(TColor32 a, TColor32 b, int n) {
+    void Ramp(Color32 a, Color32 b, int n) {
         if (n <= 0) return;
         Put(m_pos, a);
         float acc[3] = {static_cast<float>(RedComponent(a)), static_cast<float>(GreenComponent(a)),
@@ -55,30 +55,30 @@ public:
                 acc[k] += step[k];
                 c[k] = std::clamp(static_cast<int>(std::nearbyint(acc[k])), 0, 255);
             }
-            Put(m_pos + j, Color32(c[0], c[1], c[2]));
+            Put(m_pos + j, Rgba(c[0], c[1], c[2]));
         }
         m_pos += n - 1;
     }
 
 private:
     int Size() const { return static_cast<int>(m_table.size()); }
-    void Put(int p, TColor32 c) {
+    void Put(int p, Color32 c) {
         if (p < Size()) m_table[p] = c;
         m_current = c;
     }
 
-    std::vector<TColor32>& m_table;
-    TColor32 m_current;
+    std::vector<Color32>& m_table;
+    Color32 m_current;
     int m_pos = 0;
 };
 
-TColor32 Resolve(const TgmGradientStopItem& stop, TColor32 foreground, TColor32 background) {
+Color32 Resolve(const GradientStopItem& stop, Color32 foreground, Color32 background) {
     switch (stop.kind) {
-    case TgmStopValueKind::Foreground:
+    case StopValueKind::Foreground:
         return foreground;
-    case TgmStopValueKind::Background:
+    case StopValueKind::Background:
         return background;
-    case TgmStopValueKind::Colour:
+    case StopValueKind::Colour:
         break;
     }
     return stop.value;
@@ -86,29 +86,29 @@ TColor32 Resolve(const TgmGradientStopItem& stop, TColor32 foreground, TColor32 
 
 } // namespace
 
-void TgmGradientStopCollection::Insert(TgmGradientStopItem item) {
+void GradientStopCollection::Insert(GradientStopItem item) {
     item.location = std::clamp(item.location, 0.0, 1.0);
     const auto at = std::upper_bound(
         m_items.begin(), m_items.end(), item.location,
-        [](double location, const TgmGradientStopItem& s) { return location < s.location; });
+        [](double location, const GradientStopItem& s) { return location < s.location; });
     m_items.insert(at, item);
 }
 
-void TgmGradientStopCollection::Add(TColor32 colour, double location) {
-    Insert({location, 0.5, colour, TgmStopValueKind::Colour});
+void GradientStopCollection::Add(Color32 colour, double location) {
+    Insert({location, 0.5, colour, StopValueKind::Colour});
 }
 
-void TgmGradientStopCollection::AddMarker(TgmStopValueKind kind, double location) {
+void GradientStopCollection::AddMarker(StopValueKind kind, double location) {
     Insert({location, 0.5, 0xFFFFFFFF, kind});
 }
 
-void TgmGradientStopCollection::SetMidpoint(int index, double midpoint) {
+void GradientStopCollection::SetMidpoint(int index, double midpoint) {
     if (index >= 0 && index < Count()) m_items[index].midpoint = midpoint;
 }
 
-std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int length,
-                                    TColor32 foreground, TColor32 background) {
-    std::vector<TColor32> table(static_cast<std::size_t>(std::max(length, 0)), 0);
+std::vector<Color32> StopListTable(const GradientStopCollection& stops, int length,
+                                   Color32 foreground, Color32 background) {
+    std::vector<Color32> table(static_cast<std::size_t>(std::max(length, 0)), 0);
     const int count = stops.Count();
     if (table.empty() || count == 0) return table;
     auto colour = [&](int i) { return Resolve(stops[i], foreground, background); };
@@ -127,7 +127,7 @@ std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int 
         if (i == 0 && location > 0) writer.FillTo(RoundToInt(n * location), colour(0));
         if (!last) {
             writer.FillTo(std::min(RoundToInt(n * location), length), writer.Current());
-            const TColor32 mid = HalfMix(colour(i), colour(i + 1));
+            const Color32 mid = HalfMix(colour(i), colour(i + 1));
             writer.Ramp(colour(i), mid, RoundToInt((next - location) * n * stops[i].midpoint));
             writer.Ramp(mid, colour(i + 1), RoundToInt(n * next) - writer.Pos());
         } else if (location < 1) {
@@ -137,23 +137,23 @@ std::vector<TColor32> StopListTable(const TgmGradientStopCollection& stops, int 
     return table;
 }
 
-TgmGradientItem::TgmGradientItem() {
-    m_rgbGradient.AddMarker(TgmStopValueKind::Foreground, 0);
-    m_rgbGradient.AddMarker(TgmStopValueKind::Background, 1);
+GradientItem::GradientItem() {
+    m_rgbGradient.AddMarker(StopValueKind::Foreground, 0);
+    m_rgbGradient.AddMarker(StopValueKind::Background, 1);
     m_alphaGradient.Add(Gray32(255), 0);
     m_alphaGradient.Add(Gray32(255), 1);
 }
 
-void TgmGradientItem::Clear() {
+void GradientItem::Clear() {
     m_rgbGradient.Clear();
     m_alphaGradient.Clear();
 }
 
-void TgmGradientItem::SetTableLength(int length) {
+void GradientItem::SetTableLength(int length) {
     if (length > 0) m_tableLength = length;
 }
 
-void TgmGradientItem::ComputeTable() {
+void GradientItem::ComputeTable() {
     const auto colours =
         StopListTable(m_rgbGradient, m_tableLength, foregroundColour, backgroundColour);
     const auto opacities =
@@ -163,16 +163,16 @@ void TgmGradientItem::ComputeTable() {
         m_table[j] = SetAlpha(colours[j], BlueComponent(opacities[j]));
 }
 
-TColor32 TgmGradientItem::StopColour(const TgmGradientStopItem& stop) const {
+Color32 GradientItem::StopColour(const GradientStopItem& stop) const {
     return Resolve(stop, foregroundColour, backgroundColour);
 }
 
-TColor32 TgmGradientItem::FirstColour() const {
+Color32 GradientItem::FirstColour() const {
     if (!m_table.empty()) return m_table.front();
     return m_rgbGradient.Count() > 0 ? StopColour(m_rgbGradient[0]) : 0;
 }
 
-TColor32 TgmGradientItem::LastColour() const {
+Color32 GradientItem::LastColour() const {
     if (!m_table.empty()) return m_table.back();
     return m_rgbGradient.Count() > 0 ? StopColour(m_rgbGradient[m_rgbGradient.Count() - 1]) : 0;
 }

@@ -7,12 +7,12 @@
 
 namespace ornell {
 
-TgmHistogram::TgmHistogram(const TBitmap32& picture) {
+Histogram::Histogram(const Bitmap32& picture) {
     std::mutex merge;
     ParallelRows(picture.Height(), [&](int first, int last) {
         std::array<std::array<std::int64_t, 256>, 4> band{};
         for (int y = first; y < last; ++y) {
-            const TColor32* row = picture.ScanLine(y);
+            const Color32* row = picture.ScanLine(y);
             for (int x = 0; x < picture.Width(); ++x) {
                 const int r = RedComponent(row[x]), g = GreenComponent(row[x]),
                           b = BlueComponent(row[x]);

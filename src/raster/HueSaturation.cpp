@@ -29,11 +29,11 @@ float Fraction(int level) {
 }
 
 // The hue of a grey is undefined; it is reported as a negative hue.
-struct THLSFloat {
+struct HLSFloat {
     float h, l, s;
 };
 
-THLSFloat RGBToHLS(float r, float g, float b) {
+HLSFloat RGBToHLS(float r, float g, float b) {
     const float mx = std::max(r, std::max(g, b));
     const float mn = std::min(r, std::min(g, b));
     const float l = (mx + mn) / 2.0f;
@@ -71,15 +71,15 @@ int MulDiv(int a, int b, int c) {
 
 } // namespace
 
-THLSInt RGBToHLSInt(TColor32 c) {
-    const THLSFloat hls =
+HLSInt RGBToHLSInt(Color32 c) {
+    const HLSFloat hls =
         RGBToHLS(kLevelFractions[RedComponent(c)], kLevelFractions[GreenComponent(c)],
                  kLevelFractions[BlueComponent(c)]);
     return {hls.h < 0.0f ? 0 : RoundFloat(hls.h), RoundFloat(hls.l * 255.0f),
             RoundFloat(hls.s * 255.0f)};
 }
 
-TColor32 HLSIntToColor32(int alpha, int H, int L, int S) {
+Color32 HLSIntToColor32(int alpha, int H, int L, int S) {
     const float h = static_cast<float>(H);
     const float l = Fraction(L);
     const float s = Fraction(S);
@@ -90,10 +90,10 @@ TColor32 HLSIntToColor32(int alpha, int H, int L, int S) {
         return static_cast<int>(
             std::clamp(RoundEven(HueToChannel(m1, m2, hue) * 255.0f), 0.0f, 255.0f));
     };
-    return Color32(channel(h + 120.0f), channel(h), channel(h - 120.0f), alpha);
+    return Rgba(channel(h + 120.0f), channel(h), channel(h - 120.0f), alpha);
 }
 
-THSVInt RGBToHSVInt(TColor32 c) {
+HSVInt RGBToHSVInt(Color32 c) {
     const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
     const int v = std::max(r, std::max(g, b));
     const int d = v - std::min(r, std::min(g, b));
@@ -110,8 +110,8 @@ THSVInt RGBToHSVInt(TColor32 c) {
     return {h, s, v};
 }
 
-TColor32 HSVIntToColor32(int alpha, int H, int S, int V) {
-    if (S == 0) return Color32(V, V, V, alpha);
+Color32 HSVIntToColor32(int alpha, int H, int S, int V) {
+    if (S == 0) return Rgba(V, V, V, alpha);
     if (H == 360) H = 0;
     const int f = H % 60;
     const int p = V - S * V / 255;
@@ -119,43 +119,43 @@ TColor32 HSVIntToColor32(int alpha, int H, int S, int V) {
     const int t = V - S * V * (60 - f) / 15300;
     switch (H / 60) {
     case 0:
-        return Color32(V, t, p, alpha);
+        return Rgba(V, t, p, alpha);
     case 1:
-        return Color32(q, V, p, alpha);
+        return Rgba(q, V, p, alpha);
     case 2:
-        return Color32(p, V, t, alpha);
+        return Rgba(p, V, t, alpha);
     case 3:
-        return Color32(p, q, V, alpha);
+        return Rgba(p, q, V, alpha);
     case 4:
-        return Color32(t, p, V, alpha);
+        return Rgba(t, p, V, alpha);
     default:
-        return Color32(V, p, q, alpha);
+        return Rgba(V, p, q, alpha);
     }
 }
 
 namespace {
 
-template <class Op> void MapIfSameSize(const TBitmap32& source, TBitmap32& dest, Op op) {
+template <class Op> void MapIfSameSize(const Bitmap32& source, Bitmap32& dest, Op op) {
     if (source.Width() == dest.Width() && source.Height() == dest.Height())
         MapPixels(source, dest, op);
 }
 
 } // namespace
 
-void AdjustHSL(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+void AdjustHSL(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
                int lightnessShift) {
-    MapIfSameSize(source, dest, [=](TColor32 c) {
-        const THLSInt hls = RGBToHLSInt(c);
+    MapIfSameSize(source, dest, [=](Color32 c) {
+        const HLSInt hls = RGBToHLSInt(c);
         return HLSIntToColor32(AlphaComponent(c), std::clamp(hls.h + hueShift, 0, 360),
                                std::clamp(hls.l + lightnessShift, 0, 255),
                                std::clamp(hls.s + saturationShift, 1, 255));
     });
 }
 
-void AdjustHSV(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+void AdjustHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
                int valueShift) {
-    MapIfSameSize(source, dest, [=](TColor32 c) {
-        const THSVInt hsv = RGBToHSVInt(c);
+    MapIfSameSize(source, dest, [=](Color32 c) {
+        const HSVInt hsv = RGBToHSVInt(c);
         return HSVIntToColor32(AlphaComponent(c), std::clamp(hsv.h + hueShift, 0, 360),
                                std::clamp(hsv.s + saturationShift, 0, 255),
                                std::clamp(hsv.v + valueShift, 0, 255));

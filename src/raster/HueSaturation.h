@@ -7,28 +7,28 @@ namespace ornell {
 // Integer colour models of the hue/saturation adjustment. HLS: hue 0..360 in whole degrees,
 // lightness and saturation 0..255, computed in single precision. HSV: all integer.
 
-struct THLSInt {
+struct HLSInt {
     int h, l, s;
 };
-struct THSVInt {
+struct HSVInt {
     int h, s, v;
 };
 
 // Hue 0 for a grey (whose hue is undefined).
-THLSInt RGBToHLSInt(TColor32 c);
+HLSInt RGBToHLSInt(Color32 c);
 // Each channel clamp(round(x × 255), 0, 255) of the single-precision HLS→RGB conversion.
-TColor32 HLSIntToColor32(int alpha, int H, int L, int S);
+Color32 HLSIntToColor32(int alpha, int H, int L, int S);
 
-THSVInt RGBToHSVInt(TColor32 c);
-TColor32 HSVIntToColor32(int alpha, int H, int S, int V);
+HSVInt RGBToHSVInt(Color32 c);
+Color32 HSVIntToColor32(int alpha, int H, int S, int V);
 
 // Shifts every pixel of `source` in HLS into `dest`: H clamped to 0..360 (not wrapped, so a
 // hue pushed past 360 is red), L to 0..255, S to 1..255. Nothing happens unless the two have
 // the same size; they may be the same bitmap.
-void AdjustHSL(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+void AdjustHSL(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
                int lightnessShift);
 // The same in HSV: H clamped to 0..360, S and V to 0..255.
-void AdjustHSV(const TBitmap32& source, TBitmap32& dest, int hueShift, int saturationShift,
+void AdjustHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
                int valueShift);
 
 } // namespace ornell

@@ -46,7 +46,7 @@ std::string ExtensionOf(const std::string& path) {
 }
 
 void Require(bool condition) {
-    if (!condition) throw TAssertionFailure();
+    if (!condition) throw AssertionFailure();
 }
 
 bool IsJpegExtension(const std::string& path) {
@@ -54,7 +54,7 @@ bool IsJpegExtension(const std::string& path) {
     return ext == ".jpg" || ext == ".jpeg";
 }
 
-using Decoder = std::optional<TBitmap32> (*)(std::span<const std::uint8_t>, std::string*);
+using Decoder = std::optional<Bitmap32> (*)(std::span<const std::uint8_t>, std::string*);
 
 std::optional<Bytes> ReadPictureFile(const std::string& path, std::string* error) {
     auto bytes = ReadFileBytes(path, kMaxPictureFileBytes);
@@ -71,28 +71,28 @@ std::optional<Bytes> ReadPictureFile(const std::string& path, std::string* error
     return bytes;
 }
 
-std::optional<TBitmap32> DecodeFile(Decoder decode, const Bytes& bytes, const std::string& path,
-                                    std::string* error) {
+std::optional<Bitmap32> DecodeFile(Decoder decode, const Bytes& bytes, const std::string& path,
+                                   std::string* error) {
     std::string reason;
     auto picture = decode(bytes, &reason);
     if (!picture) detail::ReportDecodeError(path.c_str(), reason, error);
     return picture;
 }
 
-std::optional<TBitmap32> LoadWith(Decoder decode, const std::string& path) {
+std::optional<Bitmap32> LoadWith(Decoder decode, const std::string& path) {
     const auto bytes = ReadPictureFile(path, nullptr);
     return bytes ? DecodeFile(decode, *bytes, path, nullptr) : std::nullopt;
 }
 
-Decoder DecoderFor(TPictureFormat format) {
+Decoder DecoderFor(PictureFormat format) {
     switch (format) {
-    case TPictureFormat::PNG:
+    case PictureFormat::PNG:
         return DecodePNG;
-    case TPictureFormat::JPEG:
+    case PictureFormat::JPEG:
         return DecodeJPEG;
-    case TPictureFormat::BMP:
+    case PictureFormat::BMP:
         return DecodeBMP;
-    case TPictureFormat::Unknown:
+    case PictureFormat::Unknown:
         break;
     }
     return nullptr;
@@ -100,80 +100,80 @@ Decoder DecoderFor(TPictureFormat format) {
 
 } // namespace
 
-TPictureFormat FormatOfContent(std::span<const std::uint8_t> d) {
+PictureFormat FormatOfContent(std::span<const std::uint8_t> d) {
     static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (d.size() >= 8 && std::memcmp(d.data(), kPng, 8) == 0) return TPictureFormat::PNG;
-    if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return TPictureFormat::JPEG;
-    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return TPictureFormat::BMP;
-    return TPictureFormat::Unknown;
+    if (d.size() >= 8 && std::memcmp(d.data(), kPng, 8) == 0) return PictureFormat::PNG;
+    if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return PictureFormat::JPEG;
+    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return PictureFormat::BMP;
+    return PictureFormat::Unknown;
 }
 
-TPictureFormat FormatOfExtension(const std::string& path) {
+PictureFormat FormatOfExtension(const std::string& path) {
     const std::string ext = ExtensionOf(path);
-    if (ext == ".png") return TPictureFormat::PNG;
-    if (ext == ".jpg" || ext == ".jpeg") return TPictureFormat::JPEG;
-    if (ext == ".bmp") return TPictureFormat::BMP;
-    return TPictureFormat::Unknown;
+    if (ext == ".png") return PictureFormat::PNG;
+    if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::JPEG;
+    if (ext == ".bmp") return PictureFormat::BMP;
+    return PictureFormat::Unknown;
 }
 
-std::optional<TBitmap32> LoadPNG(const std::string& path) {
+std::optional<Bitmap32> LoadPNG(const std::string& path) {
     // The check is on the last three characters only: "x.Png" and even "xpng" pass.
     Require(path.size() >= 3 && AsciiLower(path.substr(path.size() - 3)) == "png");
     return LoadWith(DecodePNG, path);
 }
 
-std::optional<TBitmap32> LoadJPEG(const std::string& path) {
+std::optional<Bitmap32> LoadJPEG(const std::string& path) {
     Require(IsJpegExtension(path));
     return LoadWith(DecodeJPEG, path);
 }
 
-std::optional<TBitmap32> LoadBMP(const std::string& path) {
+std::optional<Bitmap32> LoadBMP(const std::string& path) {
     Require(ExtensionOf(path) == ".bmp");
     return LoadWith(DecodeBMP, path);
 }
 
-void SavePNG(const std::string& path, const TBitmap32& bitmap) {
+void SavePNG(const std::string& path, const Bitmap32& bitmap) {
     Require(ExtensionOf(path) == ".png");
     WriteFileAtomically(path, EncodePNG(bitmap));
 }
 
-void SaveJPEG(const std::string& path, const TBitmap32& bitmap) {
+void SaveJPEG(const std::string& path, const Bitmap32& bitmap) {
     Require(IsJpegExtension(path));
     WriteFileAtomically(path, EncodeJPEG(bitmap));
 }
 
-void SaveBMP(const std::string& path, const TBitmap32& bitmap, int bitsPerPixel) {
+void SaveBMP(const std::string& path, const Bitmap32& bitmap, int bitsPerPixel) {
     Require(ExtensionOf(path) == ".bmp");
     WriteFileAtomically(path, EncodeBMP(bitmap, bitsPerPixel));
 }
 
-std::optional<TBitmap32> DecodePicture(std::span<const std::uint8_t> data, TPictureFormat format,
-                                       std::string* error) {
+std::optional<Bitmap32> DecodePicture(std::span<const std::uint8_t> data, PictureFormat format,
+                                      std::string* error) {
     const Decoder decode = DecoderFor(format);
     if (decode) return decode(data, error);
     if (error) *error = "not a PNG, JPEG or BMP picture";
     return std::nullopt;
 }
 
-std::optional<TBitmap32> LoadPicture(const std::string& path, std::string* error) {
+std::optional<Bitmap32> LoadPicture(const std::string& path, std::string* error) {
     const auto bytes = ReadPictureFile(path, error);
     if (!bytes) return std::nullopt;
-    TPictureFormat format = FormatOfContent(*bytes);
-    if (format == TPictureFormat::Unknown) format = FormatOfExtension(path);
+    PictureFormat format = FormatOfContent(*bytes);
+    if (format == PictureFormat::Unknown) format = FormatOfExtension(path);
     if (const Decoder decode = DecoderFor(format)) return DecodeFile(decode, *bytes, path, error);
     detail::ReportDecodeError(path.c_str(), "not a PNG, JPEG or BMP picture", error);
     return std::nullopt;
 }
 
-void SavePicture(const std::string& path, const TBitmap32& bitmap) {
+void SavePicture(const std::string& path, const Bitmap32& bitmap) {
     switch (FormatOfExtension(path)) {
-    case TPictureFormat::PNG:
+    case PictureFormat::PNG:
         return SavePNG(path, bitmap);
-    case TPictureFormat::JPEG:
+    case PictureFormat::JPEG:
         return SaveJPEG(path, bitmap);
-    case TPictureFormat::BMP:
+    case PictureFormat::BMP:
         return SaveBMP(path, bitmap);
-    case TPictureFormat::Unknown:
+    case PictureFormat::Unknown:
         break;
     }
     throw std::invalid_argument("cannot save " + path +

@@ -15,34 +15,32 @@ namespace ornell {
 // the caller asks for it and otherwise in the log. JPEG and BMP pictures come with alpha
 // 255 everywhere; PNG keeps its alpha. A JPEG's EXIF orientation is applied, so a camera
 // picture comes up the way it was taken.
-std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data,
+std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::string* error = nullptr);
+std::optional<Bitmap32> DecodeJPEG(std::span<const std::uint8_t> data,
                                    std::string* error = nullptr);
-std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data,
-                                    std::string* error = nullptr);
-std::optional<TBitmap32> DecodeBMP(std::span<const std::uint8_t> data,
-                                   std::string* error = nullptr);
+std::optional<Bitmap32> DecodeBMP(std::span<const std::uint8_t> data, std::string* error = nullptr);
 
 // Encoders throw std::runtime_error when the library fails.
-Bytes EncodePNG(const TBitmap32& bitmap);
+Bytes EncodePNG(const Bitmap32& bitmap);
 // Baseline JPEG, alpha dropped, at `quality` 1..100, or the encoder's default quality for 0.
-Bytes EncodeJPEG(const TBitmap32& bitmap, int quality = 0);
+Bytes EncodeJPEG(const Bitmap32& bitmap, int quality = 0);
 // Uncompressed BMP, bottom-up; 24 bits (alpha dropped) or 32 bits (alpha kept).
-Bytes EncodeBMP(const TBitmap32& bitmap, int bitsPerPixel = 24);
+Bytes EncodeBMP(const Bitmap32& bitmap, int bitsPerPixel = 24);
 
-enum class TPictureFormat { Unknown, PNG, JPEG, BMP };
+enum class PictureFormat { Unknown, PNG, JPEG, BMP };
 // By the file's first bytes.
-TPictureFormat FormatOfContent(std::span<const std::uint8_t> data);
+PictureFormat FormatOfContent(std::span<const std::uint8_t> data);
 // By the extension, without regard to letter case: .png, .jpg/.jpeg, .bmp.
-TPictureFormat FormatOfExtension(const std::string& path);
+PictureFormat FormatOfExtension(const std::string& path);
 // The decoder of `format` applied to the data; nothing for an unknown format.
-std::optional<TBitmap32> DecodePicture(std::span<const std::uint8_t> data, TPictureFormat format,
-                                       std::string* error = nullptr);
+std::optional<Bitmap32> DecodePicture(std::span<const std::uint8_t> data, PictureFormat format,
+                                      std::string* error = nullptr);
 
 // A path whose extension does not fit the operation is a mistake of the caller, never of
 // the user: callers choose the operation by extension.
-class TAssertionFailure : public std::logic_error {
+class AssertionFailure : public std::logic_error {
 public:
-    TAssertionFailure()
+    AssertionFailure()
         : std::logic_error("Assertion failure (uIO)") {}
 };
 
@@ -50,20 +48,20 @@ public:
 // decoded (logged). LoadPNG wants a path whose last three characters are "PNG" in any case;
 // LoadJPEG and SaveJPEG ".jpg" or ".jpeg"; SavePNG ".png"; the BMP pair ".bmp" (letter case
 // ignored). Savers write through WriteFileAtomically and throw on failure.
-std::optional<TBitmap32> LoadPNG(const std::string& path);
-std::optional<TBitmap32> LoadJPEG(const std::string& path);
-std::optional<TBitmap32> LoadBMP(const std::string& path);
-inline std::optional<TBitmap32> LoadPNGFromMemory(std::span<const std::uint8_t> data) {
+std::optional<Bitmap32> LoadPNG(const std::string& path);
+std::optional<Bitmap32> LoadJPEG(const std::string& path);
+std::optional<Bitmap32> LoadBMP(const std::string& path);
+inline std::optional<Bitmap32> LoadPNGFromMemory(std::span<const std::uint8_t> data) {
     return DecodePNG(data);
 }
-void SavePNG(const std::string& path, const TBitmap32& bitmap);
-void SaveJPEG(const std::string& path, const TBitmap32& bitmap);
-void SaveBMP(const std::string& path, const TBitmap32& bitmap, int bitsPerPixel = 24);
+void SavePNG(const std::string& path, const Bitmap32& bitmap);
+void SaveJPEG(const std::string& path, const Bitmap32& bitmap);
+void SaveBMP(const std::string& path, const Bitmap32& bitmap, int bitsPerPixel = 24);
 
 // Any picture file, recognised by its content, else by its extension.
-std::optional<TBitmap32> LoadPicture(const std::string& path, std::string* error = nullptr);
+std::optional<Bitmap32> LoadPicture(const std::string& path, std::string* error = nullptr);
 // Saves by the path's extension; throws std::invalid_argument for any other extension.
-void SavePicture(const std::string& path, const TBitmap32& bitmap);
+void SavePicture(const std::string& path, const Bitmap32& bitmap);
 
 // Files larger than this are not read as pictures.
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{1} << 30;

@@ -60,13 +60,13 @@ void SetUpErrors(JpegErrorManager& errors, jpeg_common_struct& cinfo) {
 }
 
 // Adobe CMYK JPEGs store inverted ink.
-TColor32 FromInvertedCmyk(const JSAMPLE* p) {
+Color32 FromInvertedCmyk(const JSAMPLE* p) {
     const int k = p[3];
-    return Color32(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
+    return Rgba(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
 }
 
 bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
-              std::span<const std::uint8_t> data, TBitmap32& bitmap, std::vector<JSAMPLE>& row,
+              std::span<const std::uint8_t> data, Bitmap32& bitmap, std::vector<JSAMPLE>& row,
               int& orientation) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_decompress(&cinfo);
@@ -99,7 +99,7 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
     return true;
 }
 
-bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBitmap32& bitmap,
+bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const Bitmap32& bitmap,
                int quality, unsigned char*& buffer, unsigned long& size) {
     if (setjmp(errors.jump)) return false;
     jpeg_create_compress(&cinfo);
@@ -113,7 +113,7 @@ bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBit
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
         auto* line = reinterpret_cast<JSAMPROW>(
-            const_cast<TColor32*>(bitmap.ScanLine(static_cast<int>(cinfo.next_scanline))));
+            const_cast<Color32*>(bitmap.ScanLine(static_cast<int>(cinfo.next_scanline))));
         jpeg_write_scanlines(&cinfo, &line, 1);
     }
     jpeg_finish_compress(&cinfo);
@@ -122,7 +122,7 @@ bool WriteJpeg(jpeg_compress_struct& cinfo, JpegErrorManager& errors, const TBit
 
 } // namespace
 
-std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::string* error) {
+std::optional<Bitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::string* error) {
     if (data.size() < 3 || data[0] != 0xFF || data[1] != 0xD8) {
         detail::ReportDecodeError("JPEG", "not a JPEG file", error);
         return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::str
     jpeg_decompress_struct cinfo{};
     JpegErrorManager errors;
     SetUpErrors(errors, *reinterpret_cast<jpeg_common_struct*>(&cinfo));
-    TBitmap32 bitmap;
+    Bitmap32 bitmap;
     std::vector<JSAMPLE> row;
     int orientation = 1;
     const bool ok = ReadJpeg(cinfo, errors, data, bitmap, row, orientation);
@@ -142,7 +142,7 @@ std::optional<TBitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::str
     return ApplyExifOrientation(bitmap, orientation);
 }
 
-Bytes EncodeJPEG(const TBitmap32& bitmap, int quality) {
+Bytes EncodeJPEG(const Bitmap32& bitmap, int quality) {
     if (bitmap.Empty()) throw std::runtime_error("a JPEG cannot hold an empty picture");
     jpeg_compress_struct cinfo{};
     JpegErrorManager errors;

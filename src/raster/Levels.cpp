@@ -23,38 +23,38 @@ int ClipLevel(const std::array<std::int64_t, 256>& counts, double total, int sta
 
 } // namespace
 
-TLevelsChannel* TgmLevels::Find(int channel) {
+LevelsChannel* LevelsModel::Find(int channel) {
     return channel >= 0 && channel < kToneChannels ? &m_channels[channel] : nullptr;
 }
 
-void TgmLevels::ResetChannel(int channel) {
-    if (TLevelsChannel* c = Find(channel)) *c = {};
+void LevelsModel::ResetChannel(int channel) {
+    if (LevelsChannel* c = Find(channel)) *c = {};
 }
 
-void TgmLevels::ResetAll() {
+void LevelsModel::ResetAll() {
     m_channels.fill({});
 }
 
-void TgmLevels::SetGamma(int channel, double gamma) {
-    if (TLevelsChannel* c = Find(channel)) c->gamma = gamma;
+void LevelsModel::SetGamma(int channel, double gamma) {
+    if (LevelsChannel* c = Find(channel)) c->gamma = gamma;
 }
-void TgmLevels::SetLowInput(int channel, int level) {
-    if (TLevelsChannel* c = Find(channel)) c->lowInput = level;
+void LevelsModel::SetLowInput(int channel, int level) {
+    if (LevelsChannel* c = Find(channel)) c->lowInput = level;
 }
-void TgmLevels::SetHighInput(int channel, int level) {
-    if (TLevelsChannel* c = Find(channel)) c->highInput = level;
+void LevelsModel::SetHighInput(int channel, int level) {
+    if (LevelsChannel* c = Find(channel)) c->highInput = level;
 }
-void TgmLevels::SetLowOutput(int channel, int level) {
-    if (TLevelsChannel* c = Find(channel)) c->lowOutput = level;
+void LevelsModel::SetLowOutput(int channel, int level) {
+    if (LevelsChannel* c = Find(channel)) c->lowOutput = level;
 }
-void TgmLevels::SetHighOutput(int channel, int level) {
-    if (TLevelsChannel* c = Find(channel)) c->highOutput = level;
+void LevelsModel::SetHighOutput(int channel, int level) {
+    if (LevelsChannel* c = Find(channel)) c->highOutput = level;
 }
 
-void TgmLevels::AutoLevels(const TgmHistogram& histogram) {
+void LevelsModel::AutoLevels(const Histogram& histogram) {
     ResetChannel(0);
     for (int channel = 1; channel <= 3; ++channel) {
-        TLevelsChannel& c = m_channels[channel];
+        LevelsChannel& c = m_channels[channel];
         c.gamma = 1.0;
         c.lowOutput = 0;
         c.highOutput = 255;
@@ -71,9 +71,9 @@ void TgmLevels::AutoLevels(const TgmHistogram& histogram) {
     }
 }
 
-double TgmLevels::Evaluate(int channelCount, int channel, double v) const {
+double LevelsModel::Evaluate(int channelCount, int channel, double v) const {
     return EvaluateToneChannels(channelCount, channel, v, [this](int j, double v) {
-        const TLevelsChannel& c = m_channels.at(j);
+        const LevelsChannel& c = m_channels.at(j);
         double u = 255.0 * v - c.lowInput;
         if (c.highInput != c.lowInput) u = u / (c.highInput - c.lowInput);
         if (c.gamma != 0.0) {
@@ -90,15 +90,15 @@ double TgmLevels::Evaluate(int channelCount, int channel, double v) const {
     });
 }
 
-TgmLevelsTool::TgmLevelsTool(const TBitmap32& picture)
+LevelsTool::LevelsTool(const Bitmap32& picture)
     : m_picture(picture)
     , m_table(BuildToneTable(m_levels, 3)) {}
 
-void TgmLevelsTool::SetChannel(int channel) {
+void LevelsTool::SetChannel(int channel) {
     if (channel >= 0 && channel < kToneChannels) m_channel = channel;
 }
 
-void TgmLevelsTool::Apply(TBitmap32& target, TChannelSet channels) {
+void LevelsTool::Apply(Bitmap32& target, ChannelSet channels) {
     m_table = BuildToneTable(m_levels, 3);
     target.SetSizeFrom(m_picture);
     ApplyLookupTable(m_picture, target, RGBTableOf(m_table), channels);

@@ -11,18 +11,18 @@
 
 namespace ornell {
 
-struct TLevelsChannel {
+struct LevelsChannel {
     double gamma = 1.0;
     int lowInput = 0;
     int highInput = 255;
     int lowOutput = 0;
     int highOutput = 255;
-    friend bool operator==(const TLevelsChannel&, const TLevelsChannel&) = default;
+    friend bool operator==(const LevelsChannel&, const LevelsChannel&) = default;
 };
 
 // The levels model: input range, gamma and output range for each of five channels
 // (0 value, 1 red, 2 green, 3 blue, 4 alpha). Setters ignore channels outside 0..4.
-class TgmLevels {
+class LevelsModel {
 public:
     void ResetChannel(int channel);
     void ResetAll();
@@ -36,7 +36,7 @@ public:
     // Channel 0 reset; red, green and blue each get gamma 1, output 0..255 and the input
     // range that clips about 0.6 % of the channel's pixels at each end. A channel without
     // pixels gets input 0..0.
-    void AutoLevels(const TgmHistogram& histogram);
+    void AutoLevels(const Histogram& histogram);
 
     // The level v (0..1) through the channels a table channel uses (see
     // EvaluateToneChannels): u = (255 v − low in) / (high in − low in) (no division when the
@@ -44,19 +44,19 @@ public:
     // onto the output range (reversed when low out > high out), divided by 255.
     double Evaluate(int channelCount, int channel, double v) const;
 
-    const TLevelsChannel& Channel(int channel) const { return m_channels.at(channel); }
+    const LevelsChannel& Channel(int channel) const { return m_channels.at(channel); }
 
 private:
-    TLevelsChannel* Find(int channel);
+    LevelsChannel* Find(int channel);
 
-    std::array<TLevelsChannel, kToneChannels> m_channels;
+    std::array<LevelsChannel, kToneChannels> m_channels;
 };
 
 // Levels applied to a picture: keeps its own copy of the picture taken at creation and
 // always reads from it.
-class TgmLevelsTool {
+class LevelsTool {
 public:
-    explicit TgmLevelsTool(const TBitmap32& picture);
+    explicit LevelsTool(const Bitmap32& picture);
 
     // 0..4; other numbers are ignored.
     void SetChannel(int channel);
@@ -69,20 +69,20 @@ public:
     void SetLowOutput(int level) { m_levels.SetLowOutput(m_channel, level); }
     void SetHighOutput(int level) { m_levels.SetHighOutput(m_channel, level); }
 
-    void AutoLevels(const TgmHistogram& histogram) { m_levels.AutoLevels(histogram); }
+    void AutoLevels(const Histogram& histogram) { m_levels.AutoLevels(histogram); }
 
     // Builds the three-channel table, sizes the target like the copy and writes the copy
     // through the table into it.
-    void Apply(TBitmap32& target, TChannelSet channels);
+    void Apply(Bitmap32& target, ChannelSet channels);
 
-    TgmLevels& Levels() { return m_levels; }
-    const std::vector<TLevelTable>& Table() const { return m_table; }
+    LevelsModel& Levels() { return m_levels; }
+    const std::vector<LevelTable>& Table() const { return m_table; }
 
 private:
-    TBitmap32 m_picture;
-    TgmLevels m_levels;
+    Bitmap32 m_picture;
+    LevelsModel m_levels;
     int m_channel = 0;
-    std::vector<TLevelTable> m_table;
+    std::vector<LevelTable> m_table;
 };
 
 } // namespace ornell

@@ -6,7 +6,7 @@
 
 namespace ornell {
 
-void Mosaic(TBitmap32& bitmap, int cell) {
+void Mosaic(Bitmap32& bitmap, int cell) {
     if (cell < 1 || bitmap.Empty()) return;
     const int w = bitmap.Width(), h = bitmap.Height();
     const int cellRows = (h - 1) / cell + 1;
@@ -16,7 +16,7 @@ void Mosaic(TBitmap32& bitmap, int cell) {
         [&](int firstBand, int lastBand) {
             for (int band = firstBand; band < lastBand; ++band) {
                 const int top = band * cell;
-                TColor32* first = bitmap.ScanLine(top);
+                Color32* first = bitmap.ScanLine(top);
                 for (int x = 0; x < w; ++x) first[x] = first[x - x % cell];
                 const int bottom = cell >= h - top ? h : top + cell;
                 for (int y = top + 1; y < bottom; ++y) std::copy_n(first, w, bitmap.ScanLine(y));
@@ -25,7 +25,7 @@ void Mosaic(TBitmap32& bitmap, int cell) {
         std::max(1, 64 / cell));
 }
 
-void TileOnto(TBitmap32& target, const TBitmap32& tile) {
+void TileOnto(Bitmap32& target, const Bitmap32& tile) {
     if (tile.Empty()) return;
     for (int y = 0; y < target.Height(); y += tile.Height())
         for (int x = 0; x < target.Width(); x += tile.Width()) target.Draw(x, y, tile);

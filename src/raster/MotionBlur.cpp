@@ -28,8 +28,8 @@ double CosDegrees(int d) {
 
 } // namespace
 
-std::vector<TPoint> MotionBlurSteps(int radius, int angle) {
-    std::vector<TPoint> steps;
+std::vector<Point> MotionBlurSteps(int radius, int angle) {
+    std::vector<Point> steps;
     if (radius <= 0 || angle < -90 || angle > 90) return steps;
     const int j = angle + 90;
     const double c = CosDegrees(j), s = SinDegrees(j);
@@ -45,7 +45,7 @@ std::vector<TPoint> MotionBlurSteps(int radius, int angle) {
     return steps;
 }
 
-void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int angle) {
+void MotionBlur(const Bitmap32& source, Bitmap32& destination, int radius, int angle) {
     if (source.Width() != destination.Width() || source.Height() != destination.Height() ||
         radius < 0 || angle < -90 || angle > 90)
         return;
@@ -53,27 +53,27 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
         std::copy_n(source.Bits(), source.PixelCount(), destination.Bits());
         return;
     }
-    const TBitmap32 copy = &source == &destination ? source : TBitmap32();
-    const TBitmap32& src = &source == &destination ? copy : source;
+    const Bitmap32 copy = &source == &destination ? source : Bitmap32();
+    const Bitmap32& src = &source == &destination ? copy : source;
     const int w = src.Width(), h = src.Height();
     const int taps = 2 * radius + 1;
 
-    std::vector<TPoint> offsets{{0, 0}};
-    for (const TPoint& s : MotionBlurSteps(radius, angle)) {
+    std::vector<Point> offsets{{0, 0}};
+    for (const Point& s : MotionBlurSteps(radius, angle)) {
         offsets.push_back(s);
         offsets.push_back({-s.x, -s.y});
     }
     const bool horizontal =
-        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.y == 0; });
+        std::all_of(offsets.begin(), offsets.end(), [](Point o) { return o.y == 0; });
     const bool vertical =
-        std::all_of(offsets.begin(), offsets.end(), [](TPoint o) { return o.x == 0; });
-    auto store = [&](TColor32* out, const int* sums, int count) {
+        std::all_of(offsets.begin(), offsets.end(), [](Point o) { return o.x == 0; });
+    auto store = [&](Color32* out, const int* sums, int count) {
         for (int x = 0; x < count; ++x)
-            out[x] = Color32(
-                std::min(sums[4 * x + 2] / taps, 255), std::min(sums[4 * x + 1] / taps, 255),
-                std::min(sums[4 * x] / taps, 255), std::min(sums[4 * x + 3] / taps, 255));
+            out[x] =
+                Rgba(std::min(sums[4 * x + 2] / taps, 255), std::min(sums[4 * x + 1] / taps, 255),
+                     std::min(sums[4 * x] / taps, 255), std::min(sums[4 * x + 3] / taps, 255));
     };
-    auto addPixel = [](int* sum, TColor32 c, int sign) {
+    auto addPixel = [](int* sum, Color32 c, int sign) {
         for (int ch = 0; ch < 4; ++ch) sum[ch] += sign * static_cast<int>((c >> (8 * ch)) & 0xFF);
     };
 
@@ -82,7 +82,7 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
         if (horizontal) {
             // A window of 2 * radius + 1 pixels sliding along each row.
             for (int y = first; y < last; ++y) {
-                const TColor32* row = src.ScanLine(y);
+                const Color32* row = src.ScanLine(y);
                 int window[4] = {0, 0, 0, 0};
                 for (int k = -radius; k <= radius; ++k)
                     addPixel(window, row[std::clamp(k, 0, w - 1)], 1);
@@ -99,13 +99,13 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
             // Column sums over a window of rows sliding down.
             std::fill(sums.begin(), sums.end(), 0);
             for (int k = -radius; k <= radius; ++k) {
-                const TColor32* row = src.ScanLine(std::clamp(first + k, 0, h - 1));
+                const Color32* row = src.ScanLine(std::clamp(first + k, 0, h - 1));
                 for (int x = 0; x < w; ++x) addPixel(&sums[4 * x], row[x], 1);
             }
             for (int y = first; y < last; ++y) {
                 store(destination.ScanLine(y), sums.data(), w);
-                const TColor32* leaving = src.ScanLine(std::clamp(y - radius, 0, h - 1));
-                const TColor32* entering = src.ScanLine(std::clamp(y + radius + 1, 0, h - 1));
+                const Color32* leaving = src.ScanLine(std::clamp(y - radius, 0, h - 1));
+                const Color32* entering = src.ScanLine(std::clamp(y + radius + 1, 0, h - 1));
                 for (int x = 0; x < w; ++x) {
                     addPixel(&sums[4 * x], leaving[x], -1);
                     addPixel(&sums[4 * x], entering[x], 1);
@@ -117,8 +117,8 @@ void MotionBlur(const TBitmap32& source, TBitmap32& destination, int radius, int
         // leaves the picture, the edge column is added instead.
         for (int y = first; y < last; ++y) {
             std::fill(sums.begin(), sums.end(), 0);
-            for (const TPoint& o : offsets) {
-                const TColor32* line = src.ScanLine(std::clamp(y + o.y, 0, h - 1));
+            for (const Point& o : offsets) {
+                const Color32* line = src.ScanLine(std::clamp(y + o.y, 0, h - 1));
                 const int lo = std::clamp(-o.x, 0, w), hi = std::clamp(w - o.x, 0, w);
                 for (int x = 0; x < lo; ++x) addPixel(&sums[4 * x], line[0], 1);
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(line);

@@ -17,7 +17,7 @@ namespace ornell {
 // without painting each shape in full: in time proportional to the picture's area plus the
 // number of shapes, where painting them one by one costs their total area.
 //
-// spanOf(k, y) gives the pixels of row y inside shape k (a TSpan); it is called from several
+// spanOf(k, y) gives the pixels of row y inside shape k (a Span); it is called from several
 // threads. paintRun(row, first, last, k) is called once for every run of pixels of a row
 // whose last covering shape is k, or k = -1 where no shape covers them; the runs of a row
 // cover it exactly once.
@@ -27,14 +27,14 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
         for (int y = firstRow; y < lastRow; ++y) {
             // The shape's span within the picture.
             auto visible = [&](int k) {
-                const TSpan s = spanOf(k, y);
-                return TSpan{std::max(s.first, 0), std::min(s.last, width)};
+                const Span s = spanOf(k, y);
+                return Span{std::max(s.first, 0), std::min(s.last, width)};
             };
             // The last shape covering x: the largest k whose span holds x (nesting makes this
             // a prefix of 0 .. count - 1). Searches below `above`, trying the nearest first.
             auto lastCovering = [&](int x, int above) {
                 auto holds = [&](int k) {
-                    const TSpan s = visible(k);
+                    const Span s = visible(k);
                     return s.first <= x && x < s.last;
                 };
                 int lo = -1, hi = above, step = 1; // holds(lo) or lo = -1; !holds(hi)
@@ -61,7 +61,7 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
                 paintRun(y, 0, width, -1);
                 continue;
             }
-            const TSpan core = visible(inner);
+            const Span core = visible(inner);
             paintRun(y, core.first, core.last, inner);
             for (int x = core.last, k = inner; x < width;) { // rightwards
                 k = lastCovering(x, k);
@@ -81,7 +81,7 @@ void ForEachNestedRun(int width, int height, int count, SpanOf&& spanOf, PaintRu
 
 // The disc of radius r around c: the ellipse inscribed in the square from c - r to c + r.
 // Discs around one centre nest.
-inline TSpan DiscRowSpan(TPoint c, int r, int y) {
+inline Span DiscRowSpan(Point c, int r, int y) {
     return EllipseRowSpan(c.x - r, c.y - r, c.x + r, c.y + r, y);
 }
 
@@ -90,7 +90,7 @@ inline TSpan DiscRowSpan(TPoint c, int r, int y) {
 // with u = 2x + 1 - 2 c.x and v = 2y + 1 - 2 c.y in the doubled coordinates of
 // EllipseRowSpan, so the answer is the least r with 2r >= the root of u^2 + v^2 rounded up.
 // Painting discs from large to small, a pixel ends with the colour of this radius's disc.
-inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radii) {
+inline void SmallestCoveringRadii(Point c, int y, int width, std::int64_t* radii) {
     const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.y};
     for (int x = 0; x < width; ++x) {
         const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.x};
@@ -103,7 +103,7 @@ inline void SmallestCoveringRadii(TPoint c, int y, int width, std::int64_t* radi
 }
 
 // Calls body(y, radii) for every row, in parallel, with SmallestCoveringRadii of that row.
-template <class Body> void ForEachCoveringDiscRow(int width, int height, TPoint c, Body&& body) {
+template <class Body> void ForEachCoveringDiscRow(int width, int height, Point c, Body&& body) {
     ParallelRows(height, [&](int first, int last) {
         std::vector<std::int64_t> radii(static_cast<std::size_t>(width));
         for (int y = first; y < last; ++y) {
@@ -114,11 +114,10 @@ template <class Body> void ForEachCoveringDiscRow(int width, int height, TPoint 
 }
 
 // Every pixel := colourOf(r), r the radius of the smallest disc around c that covers it.
-template <class ColourOf>
-void FillByCoveringDisc(TBitmap32& bitmap, TPoint c, ColourOf&& colourOf) {
+template <class ColourOf> void FillByCoveringDisc(Bitmap32& bitmap, Point c, ColourOf&& colourOf) {
     ForEachCoveringDiscRow(bitmap.Width(), bitmap.Height(), c,
                            [&](int y, const std::int64_t* radii) {
-                               TColor32* row = bitmap.ScanLine(y);
+                               Color32* row = bitmap.ScanLine(y);
                                for (int x = 0; x < bitmap.Width(); ++x) row[x] = colourOf(radii[x]);
                            });
 }

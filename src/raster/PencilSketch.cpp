@@ -19,27 +19,26 @@ int Dodge(int s, int g) {
 
 } // namespace
 
-void PencilSketch(const TBitmap32& source, TBitmap32& destination, int radius) {
+void PencilSketch(const Bitmap32& source, Bitmap32& destination, int radius) {
     radius = std::clamp(radius, 1, 20);
-    TBitmap32 negative = source;
+    Bitmap32 negative = source;
     Desaturate(negative);
-    TBitmap32 sketch = negative;
+    Bitmap32 sketch = negative;
     InvertChannels(negative, kRGBChannels);
     GaussianBlur(negative, 3.2 * radius, 3.2 * radius);
 
     ParallelRows(sketch.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            TColor32* s = sketch.ScanLine(y);
-            const TColor32* g = negative.ScanLine(y);
+            Color32* s = sketch.ScanLine(y);
+            const Color32* g = negative.ScanLine(y);
             for (int x = 0; x < sketch.Width(); ++x)
-                s[x] =
-                    Color32(Dodge(RedComponent(s[x]), RedComponent(g[x])),
+                s[x] = Rgba(Dodge(RedComponent(s[x]), RedComponent(g[x])),
                             Dodge(GreenComponent(s[x]), GreenComponent(g[x])),
                             Dodge(BlueComponent(s[x]), BlueComponent(g[x])), AlphaComponent(s[x]));
         }
     });
 
-    TgmLevelsTool levels(sketch);
+    LevelsTool levels(sketch);
     levels.SetChannel(0);
     levels.SetHighOutput(245);
     destination = sketch;

@@ -14,28 +14,28 @@ namespace {
 
 // One bit for each of the 2^24 red, green and blue colours, in 64-bit words.
 constexpr std::size_t kWords = (std::size_t{1} << 24) / 64;
-using TColourSet = std::vector<std::uint64_t>;
+using ColourSet = std::vector<std::uint64_t>;
 
-struct TBand {
-    TColourSet colours;
+struct Band {
+    ColourSet colours;
     bool oneAlpha = true;
 };
 
 // The colours of `picture` and its alpha when every pixel has the same; each thread marks
 // its own band of rows.
-std::optional<TColourSet> ColoursOfOneAlpha(const TBitmap32& picture, TColor32& alpha) {
+std::optional<ColourSet> ColoursOfOneAlpha(const Bitmap32& picture, Color32& alpha) {
     const int height = picture.Height(), width = picture.Width();
     const int count = ParallelThreadCount();
-    std::vector<TBand> bands(static_cast<std::size_t>(count));
+    std::vector<Band> bands(static_cast<std::size_t>(count));
     alpha = picture.Bits()[0] & 0xFF000000u;
     ParallelFor(
         count,
         [&](int firstBand, int lastBand) {
-            TBand& band = bands[static_cast<std::size_t>(firstBand)];
+            Band& band = bands[static_cast<std::size_t>(firstBand)];
             band.colours.assign(kWords, 0);
             std::uint32_t differs = 0;
             for (int y = height * firstBand / count; y < height * lastBand / count; ++y) {
-                const TColor32* row = picture.ScanLine(y);
+                const Color32* row = picture.ScanLine(y);
                 for (int x = 0; x < width; ++x) {
                     const std::uint32_t rgb = row[x] & 0x00FFFFFFu;
                     band.colours[rgb >> 6] |= std::uint64_t{1} << (rgb & 63);
@@ -45,8 +45,8 @@ std::optional<TColourSet> ColoursOfOneAlpha(const TBitmap32& picture, TColor32& 
             band.oneAlpha = differs == 0;
         },
         1);
-    TColourSet& all = bands[0].colours;
-    for (const TBand& band : bands) {
+    ColourSet& all = bands[0].colours;
+    for (const Band& band : bands) {
         if (!band.oneAlpha) return std::nullopt;
         if (&band.colours != &all && !band.colours.empty())
             for (std::size_t i = 0; i < kWords; ++i) all[i] |= band.colours[i];
@@ -57,10 +57,10 @@ std::optional<TColourSet> ColoursOfOneAlpha(const TBitmap32& picture, TColor32& 
 // A row's pixels replaced by their colours' results: a colour's place among the sorted
 // colours is the count of the words before its word plus the bits below it in its word.
 // Compiled twice, so that processors with a population-count instruction use it.
-[[gnu::target_clones("popcnt", "default")]] void MapRow(TColor32* row, int width,
+[[gnu::target_clones("popcnt", "default")]] void MapRow(Color32* row, int width,
                                                         const std::uint64_t* words,
                                                         const std::uint32_t* rank,
-                                                        const TColor32* results) {
+                                                        const Color32* results) {
     for (int x = 0; x < width; ++x) {
         const std::uint32_t rgb = row[x] & 0x00FFFFFFu;
         const std::uint64_t below = (std::uint64_t{1} << (rgb & 63)) - 1;
@@ -71,10 +71,10 @@ std::optional<TColourSet> ColoursOfOneAlpha(const TBitmap32& picture, TColor32& 
 
 } // namespace
 
-void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& steps) {
+void ApplyPerColour(Bitmap32& picture, const std::function<void(Bitmap32&)>& steps) {
     if (picture.Empty()) return;
-    TColor32 alpha;
-    const std::optional<TColourSet> colours = ColoursOfOneAlpha(picture, alpha);
+    Color32 alpha;
+    const std::optional<ColourSet> colours = ColoursOfOneAlpha(picture, alpha);
     if (!colours) {
         steps(picture);
         return;
@@ -95,13 +95,13 @@ void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& s
     // the picture onto itself reads.
     constexpr int kRowWidth = 1024;
     const int width = static_cast<int>(std::min<std::uint32_t>(count, kRowWidth));
-    TBitmap32 palette(width, static_cast<int>((count + width - 1) / width));
+    Bitmap32 palette(width, static_cast<int>((count + width - 1) / width));
     palette.drawMode = picture.drawMode;
     palette.masterAlpha = picture.masterAlpha;
-    TColor32* entry = palette.Bits();
+    Color32* entry = palette.Bits();
     for (std::size_t i = 0; i < kWords; ++i)
         for (std::uint64_t bits = (*colours)[i]; bits != 0; bits &= bits - 1)
-            *entry++ = alpha | static_cast<TColor32>(i * 64 + std::countr_zero(bits));
+            *entry++ = alpha | static_cast<Color32>(i * 64 + std::countr_zero(bits));
     std::fill(entry, palette.Bits() + palette.PixelCount(), entry[-1]);
     const int rows = palette.Height();
     steps(palette);

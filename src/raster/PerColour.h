@@ -13,6 +13,6 @@ namespace ornell {
 // costs two passes over the picture plus the steps on a small bitmap of its colours. A
 // picture of mostly distinct colours, or whose pixels differ in alpha, takes the steps
 // directly.
-void ApplyPerColour(TBitmap32& picture, const std::function<void(TBitmap32&)>& steps);
+void ApplyPerColour(Bitmap32& picture, const std::function<void(Bitmap32&)>& steps);
 
 } // namespace ornell

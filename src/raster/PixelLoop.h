@@ -10,19 +10,19 @@ namespace ornell {
 
 // dest pixel := op(source pixel) for every pixel, rows in parallel. The two bitmaps have the
 // same size; they may be the same bitmap, since each pixel is read before it is written.
-template <class Op> void MapPixels(const TBitmap32& source, TBitmap32& dest, Op op) {
+template <class Op> void MapPixels(const Bitmap32& source, Bitmap32& dest, Op op) {
     const int width = source.Width();
     ParallelRows(source.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            const TColor32* in = source.ScanLine(y);
-            TColor32* out = dest.ScanLine(y);
+            const Color32* in = source.ScanLine(y);
+            Color32* out = dest.ScanLine(y);
             for (int x = 0; x < width; ++x) out[x] = op(in[x]);
         }
     });
 }
 
 // pixel := op(pixel) for every pixel of `picture`, rows in parallel.
-template <class Op> void MapPixels(TBitmap32& picture, Op op) {
+template <class Op> void MapPixels(Bitmap32& picture, Op op) {
     MapPixels(picture, picture, op);
 }
 
@@ -34,7 +34,7 @@ template <class Op> void MapPixels(TBitmap32& picture, Op op) {
 // about once per distinct colour rather than once per pixel. With kRemember false the op runs
 // for every pixel, for ops as cheap as the look-up.
 template <bool kRemember = true, class Op>
-void MapColours(const TBitmap32& source, TBitmap32& dest, bool alphaFromSource, Op op) {
+void MapColours(const Bitmap32& source, Bitmap32& dest, bool alphaFromSource, Op op) {
     constexpr int kSlotBits = 18;
     const int width = source.Width(), height = source.Height();
     // One band of rows per thread, so each thread fills its table once.
@@ -47,8 +47,8 @@ void MapColours(const TBitmap32& source, TBitmap32& dest, bool alphaFromSource, 
             std::vector<std::uint32_t> keys(kRemember ? std::size_t{1} << kSlotBits : 0, 0);
             std::vector<std::uint32_t> values(keys.size());
             for (int y = height * firstBand / bands; y < height * lastBand / bands; ++y) {
-                const TColor32* in = source.ScanLine(y);
-                TColor32* out = dest.ScanLine(y);
+                const Color32* in = source.ScanLine(y);
+                Color32* out = dest.ScanLine(y);
                 for (int x = 0; x < width; ++x) {
                     const std::uint32_t rgb = in[x] & 0x00FFFFFFu;
                     const std::uint32_t alpha = (alphaFromSource ? in[x] : out[x]) & 0xFF000000u;
@@ -69,7 +69,7 @@ void MapColours(const TBitmap32& source, TBitmap32& dest, bool alphaFromSource, 
 }
 
 // MapColours of a picture onto itself.
-template <class Op> void MapColours(TBitmap32& picture, Op op) {
+template <class Op> void MapColours(Bitmap32& picture, Op op) {
     MapColours(picture, picture, false, op);
 }
 

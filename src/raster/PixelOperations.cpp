@@ -14,38 +14,38 @@ namespace ornell {
 namespace {
 
 template <class Level>
-void ApplyLevels(const TBitmap32& source, TBitmap32& dest, TChannelSet channels, Level level) {
+void ApplyLevels(const Bitmap32& source, Bitmap32& dest, ChannelSet channels, Level level) {
     ApplyLookupTable(source, dest, SameTableForEachChannel(MakeLevelTable(level)), channels);
 }
 
 } // namespace
 
-void AdjustBrightness(const TBitmap32& source, TBitmap32& dest, int amount, TChannelSet channels) {
+void AdjustBrightness(const Bitmap32& source, Bitmap32& dest, int amount, ChannelSet channels) {
     ApplyLevels(source, dest, channels, [amount](int c) { return c + amount; });
 }
 
-void AdjustContrast(const TBitmap32& source, TBitmap32& dest, int amount, TChannelSet channels) {
+void AdjustContrast(const Bitmap32& source, Bitmap32& dest, int amount, ChannelSet channels) {
     ApplyLevels(source, dest, channels, [amount](int c) {
         const int d = std::abs(127 - c) * amount / 255;
         return c > 127 ? c + d : c - d;
     });
 }
 
-void AdjustContrastInPlace(TBitmap32& bitmap, int amount) {
+void AdjustContrastInPlace(Bitmap32& bitmap, int amount) {
     AdjustContrast(bitmap, bitmap, amount, kRGBChannels);
 }
 
-void LightenTowardWhite(TBitmap32& bitmap, int amount) {
+void LightenTowardWhite(Bitmap32& bitmap, int amount) {
     ApplyLevels(bitmap, bitmap, kRGBChannels,
                 [amount](int c) { return c + amount * (255 - c) / 255; });
 }
 
-void InvertChannels(TBitmap32& bitmap, TChannelSet channels) {
+void InvertChannels(Bitmap32& bitmap, ChannelSet channels) {
     ApplyLevels(bitmap, bitmap, channels, [](int c) { return 255 - c; });
 }
 
-void Desaturate(TBitmap32& bitmap) {
-    MapPixels(bitmap, [](TColor32 c) {
+void Desaturate(Bitmap32& bitmap) {
+    MapPixels(bitmap, [](Color32 c) {
         const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
         if (AlphaComponent(c) == 0 || (r == g && g == b)) return c;
         const double grey = RoundEven(0.299 * r + 0.587 * g + 0.114 * b);
@@ -53,7 +53,7 @@ void Desaturate(TBitmap32& bitmap) {
     });
 }
 
-void FlipBitmap(TBitmap32& bitmap, int mode) {
+void FlipBitmap(Bitmap32& bitmap, int mode) {
     const int width = bitmap.Width(), height = bitmap.Height();
     if (mode == kFlipHorizontal) {
         ParallelRows(height, [&](int first, int last) {

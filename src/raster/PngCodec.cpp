@@ -33,7 +33,7 @@ void PngReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 // Everything between setjmp and the end lives in the caller, so nothing with a destructor
 // is skipped by libpng's longjmp.
-bool ReadPng(png_structp png, png_infop info, TBitmap32& bitmap, std::vector<png_bytep>& rows,
+bool ReadPng(png_structp png, png_infop info, Bitmap32& bitmap, std::vector<png_bytep>& rows,
              std::string& reason) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
@@ -76,7 +76,7 @@ void PngWriteToMemory(png_structp png, png_bytep data, png_size_t count) {
 
 void PngFlush(png_structp) {}
 
-bool WritePng(png_structp png, png_infop info, const TBitmap32& bitmap,
+bool WritePng(png_structp png, png_infop info, const Bitmap32& bitmap,
               std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
@@ -86,7 +86,7 @@ bool WritePng(png_structp png, png_infop info, const TBitmap32& bitmap,
     png_set_bgr(png);
     rows.resize(static_cast<std::size_t>(bitmap.Height()));
     for (int y = 0; y < bitmap.Height(); ++y)
-        rows[y] = reinterpret_cast<png_bytep>(const_cast<TColor32*>(bitmap.ScanLine(y)));
+        rows[y] = reinterpret_cast<png_bytep>(const_cast<Color32*>(bitmap.ScanLine(y)));
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     return true;
@@ -94,7 +94,7 @@ bool WritePng(png_structp png, png_infop info, const TBitmap32& bitmap,
 
 } // namespace
 
-std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data, std::string* error) {
+std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::string* error) {
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
         detail::ReportDecodeError("PNG", "not a PNG file", error);
         return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data, std::stri
         return std::nullopt;
     }
     png_set_read_fn(png, &source, PngReadFromMemory);
-    TBitmap32 bitmap;
+    Bitmap32 bitmap;
     std::vector<png_bytep> rows;
     const bool ok = ReadPng(png, info, bitmap, rows, source.error);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -120,7 +120,7 @@ std::optional<TBitmap32> DecodePNG(std::span<const std::uint8_t> data, std::stri
     return bitmap;
 }
 
-Bytes EncodePNG(const TBitmap32& bitmap) {
+Bytes EncodePNG(const Bitmap32& bitmap) {
     if (bitmap.Empty()) throw std::runtime_error("a PNG cannot hold an empty picture");
     std::string reason;
     png_structp png =

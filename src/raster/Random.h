@@ -7,10 +7,10 @@ namespace ornell {
 // The pseudo-random generator that noise, colour bands and random layouts draw from. Code
 // that needs random numbers receives one, so a caller (a test, `ornell --seed`) can fix the
 // sequence. xorshift64* seeded through splitmix64: fast, and the same sequence everywhere.
-class TRandom {
+class Random {
 public:
-    explicit TRandom(std::uint64_t seed = 0) { Seed(seed); }
-    static TRandom FromClock();
+    explicit Random(std::uint64_t seed = 0) { Seed(seed); }
+    static Random FromClock();
 
     void Seed(std::uint64_t seed);
     // Reseeds from the clock.

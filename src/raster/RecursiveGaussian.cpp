@@ -20,13 +20,13 @@ double GaussianSigma(double radius) {
     return std::sqrt(-(r * r) / (2 * std::log(1.0 / 255)));
 }
 
-TRecursiveGaussianConstants RecursiveGaussianConstants(double sigma) {
+RecursiveGaussianConstants MakeRecursiveGaussianConstants(double sigma) {
     using std::cos, std::exp, std::sin;
     const double div = std::sqrt(2 * std::numbers::pi) * sigma;
     const double x0 = -1.783 / sigma, x1 = -1.723 / sigma, x2 = 0.6318 / sigma, x3 = 1.997 / sigma;
     const double x4 = 1.6803 / div, x5 = 3.735 / div, x6 = -0.6803 / div, x7 = -0.2598 / div;
 
-    TRecursiveGaussianConstants c{};
+    RecursiveGaussianConstants c{};
     c.n_p[0] = x4 + x6;
     c.n_p[1] = exp(x1) * (x7 * sin(x3) - (x6 + 2 * x4) * cos(x3)) +
                exp(x0) * (x5 * sin(x2) - (2 * x6 + x4) * cos(x2));
@@ -62,7 +62,7 @@ TRecursiveGaussianConstants RecursiveGaussianConstants(double sigma) {
     return c;
 }
 
-void RecursiveGaussianLine(const TRecursiveGaussianConstants& c, std::span<const std::uint8_t> in,
+void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out) {
     const int n = static_cast<int>(in.size());
     if (n == 0) return;
@@ -89,12 +89,12 @@ constexpr int L = kRecursiveLanes;
 
 // Four taps over all lanes: a + (n1 x1 - d1 s1) + ... + (n4 x4 - d4 s4), summed in that
 // order, where x are the line's values and s the sums at the four neighbouring positions.
-struct TTaps {
+struct Taps {
     const double *x1, *x2, *x3, *x4, *s1, *s2, *s3, *s4;
 };
 
 [[gnu::always_inline]] inline double AddTaps(double a, const double (&nk)[5], const double (&dk)[5],
-                                             const TTaps& t, int l) {
+                                             const Taps& t, int l) {
     a = a + (nk[1] * t.x1[l] - dk[1] * t.s1[l]);
     a = a + (nk[2] * t.x2[l] - dk[2] * t.s2[l]);
     a = a + (nk[3] * t.x3[l] - dk[3] * t.s3[l]);
@@ -106,12 +106,12 @@ struct TTaps {
 // p := n0 x + the taps. Parameters, not locals, carry the no-overlap promise the vectoriser
 // needs.
 [[gnu::always_inline]] inline void
-CausalStep(const TRecursiveGaussianConstants& c, const std::uint8_t* __restrict x,
+CausalStep(const RecursiveGaussianConstants& c, const std::uint8_t* __restrict x,
            double* __restrict wide, const double* __restrict x1, const double* __restrict x2,
            const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
            const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
            double* __restrict p) {
-    const TTaps taps{x1, x2, x3, x4, s1, s2, s3, s4};
+    const Taps taps{x1, x2, x3, x4, s1, s2, s3, s4};
     for (int l = 0; l < L; ++l) {
         wide[l] = x[l];
         p[l] = AddTaps(c.n_p[0] * wide[l], c.n_p, c.d_p, taps, l);
@@ -120,11 +120,11 @@ CausalStep(const TRecursiveGaussianConstants& c, const std::uint8_t* __restrict 
 
 // An anti-causal step: m := 0 + the taps, and the output y := clamp(round(p + m)).
 [[gnu::always_inline]] inline void AntiCausalStep(
-    const TRecursiveGaussianConstants& c, const double* __restrict x1, const double* __restrict x2,
+    const RecursiveGaussianConstants& c, const double* __restrict x1, const double* __restrict x2,
     const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
     const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
     const double* __restrict p, double* __restrict m, std::uint8_t* __restrict y) {
-    const TTaps taps{x1, x2, x3, x4, s1, s2, s3, s4};
+    const Taps taps{x1, x2, x3, x4, s1, s2, s3, s4};
     for (int l = 0; l < L; ++l) {
         m[l] = AddTaps(0.0, c.n_m, c.d_m, taps, l);
         const double v = std::nearbyint(p[l] + m[l]);
@@ -149,7 +149,7 @@ CausalStep(const TRecursiveGaussianConstants& c, const std::uint8_t* __restrict 
 // bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0] and the starting 0) are
 // folded. Each position's values are widened to doubles once and kept, with the causal or
 // anti-causal sums of the last four positions, in small rings that stay in the cache.
-[[gnu::always_inline]] inline void Lanes(const TRecursiveGaussianConstants& c, int n,
+[[gnu::always_inline]] inline void Lanes(const RecursiveGaussianConstants& c, int n,
                                          const std::uint8_t* x, double* p, std::uint8_t* y) {
     if (n <= 0) return;
     auto row = [](auto* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
@@ -205,22 +205,22 @@ CausalStep(const TRecursiveGaussianConstants& c, const std::uint8_t* __restrict 
 // The same code compiled for several instruction sets. No fused multiply-add is allowed in
 // any of them, so all give the same bits.
 __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) void
-LanesAvx512(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
+LanesAvx512(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
             std::uint8_t* y) {
     Lanes(c, n, x, p, y);
 }
 
-__attribute__((target("avx2"))) void LanesAvx2(const TRecursiveGaussianConstants& c, int n,
+__attribute__((target("avx2"))) void LanesAvx2(const RecursiveGaussianConstants& c, int n,
                                                const std::uint8_t* x, double* p, std::uint8_t* y) {
     Lanes(c, n, x, p, y);
 }
 
-void LanesPlain(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
+void LanesPlain(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
                 std::uint8_t* y) {
     Lanes(c, n, x, p, y);
 }
 
-using LanesKernel = void (*)(const TRecursiveGaussianConstants&, int, const std::uint8_t*, double*,
+using LanesKernel = void (*)(const RecursiveGaussianConstants&, int, const std::uint8_t*, double*,
                              std::uint8_t*);
 
 LanesKernel BestLanesKernel() {
@@ -233,7 +233,7 @@ LanesKernel BestLanesKernel() {
 
 } // namespace
 
-void RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x,
+void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x,
                             double* p, std::uint8_t* y) {
     static const LanesKernel kernel = BestLanesKernel();
     kernel(c, n, x, p, y);

@@ -11,23 +11,23 @@ double GaussianSigma(double radius);
 
 // The coefficients of the fourth-order recursive (IIR) Gaussian for one sigma: the causal
 // (n_p, d_p) and anti-causal (n_m, d_m) filters and their boundary terms (bd_p, bd_m).
-struct TRecursiveGaussianConstants {
+struct RecursiveGaussianConstants {
     double n_p[5], n_m[5], d_p[5], d_m[5], bd_p[5], bd_m[5];
 };
-TRecursiveGaussianConstants RecursiveGaussianConstants(double sigma);
+RecursiveGaussianConstants MakeRecursiveGaussianConstants(double sigma);
 
 // One line of 8-bit values through the recursive filter: a causal sum p running forwards
 // from x[0], an anti-causal sum m running backwards from x[n - 1], the values beyond each
 // end taken as the end value; y[i] = clamp(round(p[i] + m[i]), 0, 255). `in` and `out` may be
 // the same memory.
-void RecursiveGaussianLine(const TRecursiveGaussianConstants& c, std::span<const std::uint8_t> in,
+void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out);
 
 // The same filter over many lines at once, in "lanes": position i of lane l is
 // x[i * kRecursiveLanes + l]. Every lane gives exactly what RecursiveGaussianLine gives for
 // it; the lanes run side by side in vector registers. `p` is scratch of n * kRecursiveLanes.
 inline constexpr int kRecursiveLanes = 64;
-void RecursiveGaussianLanes(const TRecursiveGaussianConstants& c, int n, const std::uint8_t* x,
+void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x,
                             double* p, std::uint8_t* y);
 
 } // namespace ornell

@@ -62,12 +62,12 @@ std::vector<ResourceEntry> ListResources() {
     return all;
 }
 
-std::optional<TBitmap32> LoadPNGResource(std::string_view name) {
+std::optional<Bitmap32> LoadPNGResource(std::string_view name) {
     const auto bytes = FindResource(name, "png");
     return bytes ? DecodePNG(*bytes) : std::nullopt;
 }
 
-std::optional<TBitmap32> LoadJPEGResource(std::string_view name) {
+std::optional<Bitmap32> LoadJPEGResource(std::string_view name) {
     const auto bytes = FindResource(name, "jpg");
     return bytes ? DecodeJPEG(*bytes) : std::nullopt;
 }

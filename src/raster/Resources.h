@@ -39,9 +39,9 @@ std::optional<std::span<const std::uint8_t>> FindResource(std::string_view name,
 std::vector<ResourceEntry> ListResources();
 
 // A resource of type "png" decoded with its alpha, or nothing.
-std::optional<TBitmap32> LoadPNGResource(std::string_view name);
+std::optional<Bitmap32> LoadPNGResource(std::string_view name);
 // A resource of type "jpg" decoded to opaque colour, or nothing.
-std::optional<TBitmap32> LoadJPEGResource(std::string_view name);
+std::optional<Bitmap32> LoadJPEGResource(std::string_view name);
 
 // The resource `name` of type `type` is a zip archive; its member `fileName` is extracted
 // into `stream`, replacing what it held. Callers may separate folders with "\" or "/";

@@ -6,6 +6,6 @@ namespace ornell {
 
 // The picture turned a quarter turn, width and height exchanged: clockwise, the left column
 // becomes the top row; counter-clockwise, the top row becomes the left column.
-TBitmap32 RotateQuarterTurn(const TBitmap32& bitmap, bool clockwise);
+Bitmap32 RotateQuarterTurn(const Bitmap32& bitmap, bool clockwise);
 
 } // namespace ornell

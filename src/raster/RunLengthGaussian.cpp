@@ -5,8 +5,8 @@
 
 namespace ornell {
 
-TRunLengthCurve RunLengthCurve(double sigma) {
-    TRunLengthCurve c;
+RunLengthCurve MakeRunLengthCurve(double sigma) {
+    RunLengthCurve c;
     const double twoSigmaSquared = 2 * (sigma * sigma);
     c.reach = static_cast<int>(std::ceil(std::sqrt(twoSigmaSquared * std::log(255.0))));
     const int reach = c.reach;
@@ -25,8 +25,8 @@ TRunLengthCurve RunLengthCurve(double sigma) {
     return c;
 }
 
-void RunLengthGaussianLine(const TRunLengthCurve& c, std::span<const std::uint8_t> in,
-                           std::span<std::uint8_t> out, TRunLengthScratch& scratch) {
+void RunLengthGaussianLine(const RunLengthCurve& c, std::span<const std::uint8_t> in,
+                           std::span<std::uint8_t> out, RunLengthScratch& scratch) {
     const int n = static_cast<int>(in.size());
     const int reach = c.reach;
     if (n == 0 || c.total <= 0) return;

@@ -9,7 +9,7 @@ namespace ornell {
 // The integer Gaussian curve of the run-length blur for one sigma: curve[k] for
 // k = -Reach .. Reach (stored from index 0), 255 at the centre and truncate(255 e^(-k^2 / 2
 // sigma^2)) elsewhere, with its running sums CSum(k) = curve[-Reach] + ... + curve[k - 1].
-struct TRunLengthCurve {
+struct RunLengthCurve {
     int reach = 0;
     std::vector<std::int64_t> curve; // 2 * Reach + 1 values
     std::vector<std::int64_t> sums;  // CSum(-Reach) .. CSum(Reach)
@@ -18,10 +18,10 @@ struct TRunLengthCurve {
     std::int64_t At(int k) const { return curve[static_cast<std::size_t>(k + reach)]; }
     std::int64_t CSum(int k) const { return sums[static_cast<std::size_t>(k + reach)]; }
 };
-TRunLengthCurve RunLengthCurve(double sigma);
+RunLengthCurve MakeRunLengthCurve(double sigma);
 
 // Scratch memory of the line filter, kept between lines.
-struct TRunLengthScratch {
+struct RunLengthScratch {
     std::vector<std::uint8_t> padded;
     std::vector<int> runs;
 };
@@ -30,7 +30,7 @@ struct TRunLengthScratch {
 // ends. A line where more than three quarters of the values equal their right neighbour is
 // summed run by run (which never uses curve[Reach]); other lines value by value. `in` and
 // `out` may be the same memory.
-void RunLengthGaussianLine(const TRunLengthCurve& curve, std::span<const std::uint8_t> in,
-                           std::span<std::uint8_t> out, TRunLengthScratch& scratch);
+void RunLengthGaussianLine(const RunLengthCurve& curve, std::span<const std::uint8_t> in,
+                           std::span<std::uint8_t> out, RunLengthScratch& scratch);
 
 } // namespace ornell

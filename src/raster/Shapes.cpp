@@ -21,7 +21,7 @@ std::int64_t IntegerSqrt(std::int64_t v) {
 
 } // namespace
 
-TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
+Span EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
     const std::int64_t w = std::int64_t{x2} - x1, h = std::int64_t{y2} - y1;
     if (w <= 0 || h <= 0) return {};
     // In doubled coordinates the pixel centre is 2x + 1 and the ellipse centre x1 + x2, so
@@ -47,20 +47,20 @@ TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y) {
             static_cast<int>(FloorDiv(m + sx - 1, 2) + 1)};
 }
 
-void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 colour) {
-    const TColor32 painted = SetAlpha(colour, 0);
+void FillEllipse(Bitmap32& bitmap, int x1, int y1, int x2, int y2, Color32 colour) {
+    const Color32 painted = SetAlpha(colour, 0);
     const int top = std::max(y1, 0), bottom = std::min(y2, bitmap.Height());
     for (int y = top; y < bottom; ++y) {
-        const TSpan span = EllipseRowSpan(x1, y1, x2, y2, y);
+        const Span span = EllipseRowSpan(x1, y1, x2, y2, y);
         const int first = std::max(span.first, 0), last = std::min(span.last, bitmap.Width());
         if (first < last) std::fill(bitmap.ScanLine(y) + first, bitmap.ScanLine(y) + last, painted);
     }
 }
 
-void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour) {
+void FillPolygon(Bitmap32& bitmap, std::span<const Point> points, Color32 colour) {
     if (points.size() < 3) return;
     int top = points[0].y, bottom = points[0].y;
-    for (const TPoint& p : points) {
+    for (const Point& p : points) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
@@ -71,8 +71,8 @@ void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 col
         const double cy = y + 0.5;
         crossings.clear();
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const TPoint& a = points[i];
-            const TPoint& b = points[(i + 1) % points.size()];
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % points.size()];
             if ((a.y <= cy) == (b.y <= cy)) continue;
             crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
         }
@@ -88,7 +88,7 @@ void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 col
     }
 }
 
-void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour) {
+void DrawLine(Bitmap32& bitmap, int x0, int y0, int x1, int y1, Color32 colour) {
     ForEachLinePixel(x0, y0, x1, y1, [&](int x, int y) {
         if (bitmap.Contains(x, y)) bitmap.SetPixel(x, y, colour);
     });

@@ -21,19 +21,19 @@ namespace ornell {
 
 // The pixels of row y inside the ellipse of the box: columns first .. last - 1
 // (first >= last when the row misses the ellipse or the box has no size).
-struct TSpan {
+struct Span {
     int first = 0;
     int last = 0;
     bool IsEmpty() const { return last <= first; }
 };
-TSpan EllipseRowSpan(int x1, int y1, int x2, int y2, int y);
+Span EllipseRowSpan(int x1, int y1, int x2, int y2, int y);
 
 // The disc or ellipse of the box, clipped. Like the drawing surface this stands for, it
 // writes colour only: every covered pixel gets the colour's red, green and blue with alpha 0.
-void FillEllipse(TBitmap32& bitmap, int x1, int y1, int x2, int y2, TColor32 colour);
+void FillEllipse(Bitmap32& bitmap, int x1, int y1, int x2, int y2, Color32 colour);
 
 // The polygon through `points` (closed), every covered pixel := colour.
-void FillPolygon(TBitmap32& bitmap, std::span<const TPoint> points, TColor32 colour);
+void FillPolygon(Bitmap32& bitmap, std::span<const Point> points, Color32 colour);
 
 // floor(a / b) for b > 0.
 constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -51,6 +51,6 @@ template <class Visit> void ForEachLinePixel(int x0, int y0, int x1, int y1, Vis
 }
 
 // The line from (x0, y0) to (x1, y1), the last point not drawn, clipped.
-void DrawLine(TBitmap32& bitmap, int x0, int y0, int x1, int y1, TColor32 colour);
+void DrawLine(Bitmap32& bitmap, int x0, int y0, int x1, int y1, Color32 colour);
 
 } // namespace ornell

@@ -8,6 +8,6 @@ namespace ornell {
 // (sum) >> 2) of the four pixels at (x -/+ amount, y -/+ amount) as they are at that moment,
 // an offset that leaves the picture falling back to the pixel's own row or column. An
 // amount of 0 or less does nothing.
-void SplitBlur(TBitmap32& bitmap, int amount);
+void SplitBlur(Bitmap32& bitmap, int amount);
 
 } // namespace ornell

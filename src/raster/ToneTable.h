@@ -36,8 +36,8 @@ inline std::uint8_t ToneLevel(double x) {
 
 // table[c][k] = floor(255 × evaluate(N, c, k / 255) + 0.5) clamped, for c < N.
 template <class Model>
-std::vector<TLevelTable> BuildToneTable(const Model& model, int channelCount) {
-    std::vector<TLevelTable> table(static_cast<std::size_t>(channelCount));
+std::vector<LevelTable> BuildToneTable(const Model& model, int channelCount) {
+    std::vector<LevelTable> table(static_cast<std::size_t>(channelCount));
     for (int c = 0; c < channelCount; ++c)
         for (int k = 0; k < 256; ++k)
             table[c][k] = ToneLevel(255.0 * model.Evaluate(channelCount, c, k / 255.0));
@@ -45,7 +45,7 @@ std::vector<TLevelTable> BuildToneTable(const Model& model, int channelCount) {
 }
 
 // The red, green and blue tables of a table of three or more channels.
-inline TRGBTable RGBTableOf(const std::vector<TLevelTable>& table) {
+inline RGBTable RGBTableOf(const std::vector<LevelTable>& table) {
     return {table.at(0), table.at(1), table.at(2)};
 }
 

@@ -14,18 +14,18 @@ enum : int { eLeft = 1, eTop = 2, eRight = 4, eBottom = 8 };
 
 } // namespace
 
-TCropFrame::TCropFrame() {
+CropFrame::CropFrame() {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptHoverEvents(true);
-    SetDesignFlags(dfNoSelect);
+    setDesignFlags(kNoSelect);
 }
 
-void TCropFrame::SetBounds(const QRectF& bounds) {
+void CropFrame::SetBounds(const QRectF& bounds) {
     m_bounds = bounds;
     SetFrameRect(FrameRect());
 }
 
-void TCropFrame::SetFrameRect(const QRectF& rect) {
+void CropFrame::SetFrameRect(const QRectF& rect) {
     QRectF r = rect.normalized();
     r.setWidth(std::max<double>(r.width(), kMinimumSize));
     r.setHeight(std::max<double>(r.height(), kMinimumSize));
@@ -39,7 +39,7 @@ void TCropFrame::SetFrameRect(const QRectF& rect) {
     SetSize(static_cast<float>(r.width()), static_cast<float>(r.height()));
 }
 
-void TCropFrame::PaintContent(QPainter& painter) const {
+void CropFrame::PaintContent(QPainter& painter) const {
     const QRectF box = ContentBox(*this);
     painter.save();
     QPen pen(QColor(0xFF, 0, 0), 2);
@@ -55,7 +55,7 @@ void TCropFrame::PaintContent(QPainter& painter) const {
     painter.restore();
 }
 
-int TCropFrame::EdgesAt(const QPointF& local) const {
+int CropFrame::EdgesAt(const QPointF& local) const {
     const QRectF box = ContentBox(*this);
     int edges = 0;
     if (std::abs(local.x() - box.left()) <= kGripReach)
@@ -69,14 +69,14 @@ int TCropFrame::EdgesAt(const QPointF& local) const {
     return edges;
 }
 
-void TCropFrame::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+void CropFrame::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     m_dragEdges = EdgesAt(event->pos());
     m_dragStart = event->scenePos();
     m_startRect = FrameRect();
     event->accept();
 }
 
-void TCropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+void CropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     const QPointF delta = event->scenePos() - m_dragStart;
     QRectF r = m_startRect;
     if (m_dragEdges == 0) {
@@ -98,12 +98,12 @@ void TCropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     SetFrameRect(r);
 }
 
-void TCropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+void CropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     m_dragEdges = 0;
     event->accept();
 }
 
-void TCropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+void CropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     const int edges = EdgesAt(event->pos());
     Qt::CursorShape shape = Qt::SizeAllCursor;
     if (edges == (eLeft | eTop) || edges == (eRight | eBottom))
@@ -117,14 +117,14 @@ void TCropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     setCursor(shape);
 }
 
-TBitmap32 CutOutFrame(const TBitmap32& picture, const QRectF& frame, const QPointF& picturePos,
-                      double zoom) {
+Bitmap32 CutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+                     double zoom) {
     if (frame.width() <= 0 || frame.height() <= 0 || zoom <= 0) return picture;
     const double left = (frame.x() - picturePos.x()) / zoom;
     const double top = (frame.y() - picturePos.y()) / zoom;
     const double right = (frame.x() + frame.width() - picturePos.x()) / zoom;
     const double bottom = (frame.y() + frame.height() - picturePos.y()) / zoom;
-    TBitmap32 result(static_cast<int>(right - left), static_cast<int>(bottom - top));
+    Bitmap32 result(static_cast<int>(right - left), static_cast<int>(bottom - top));
     const int firstRow = static_cast<int>(top), firstColumn = static_cast<int>(left);
     for (int i = 0; i < result.Height(); ++i) {
         const int y = i + firstRow;

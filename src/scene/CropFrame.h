@@ -1,17 +1,17 @@
 #pragma once
 
-#include "scene/SceneObject.h"
 #include "raster/Bitmap32.h"
+#include "scene/SceneObject.h"
 
 namespace ornell {
 
 // The rectangle a user drags and sizes to choose what to keep of a picture: a red outline
 // 2 pixels wide with grips, never smaller than 15 on a side and never outside its bounds.
-class TCropFrame : public TSceneObject {
+class CropFrame : public SceneObject {
 public:
     static constexpr float kMinimumSize = 15;
 
-    TCropFrame();
+    CropFrame();
     QString Kind() const override { return QStringLiteral("cropframe"); }
 
     // The rectangle (in the parent's coordinates) the frame stays inside; the frame is
@@ -45,7 +45,7 @@ private:
 // trunc(right − left) × trunc(bottom − top), row i taken from picture row i + trunc(top)
 // from column trunc(left). Rows outside the picture stay transparent. A frame of no width
 // or height gives the whole picture.
-TBitmap32 CutOutFrame(const TBitmap32& picture, const QRectF& frame, const QPointF& picturePos,
-                      double zoom);
+Bitmap32 CutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+                     double zoom);
 
 } // namespace ornell

@@ -25,10 +25,10 @@ constexpr double kGripFractions[8][2] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.5},
 
 } // namespace
 
-TDesignView::TDesignView(QWidget* parent)
+DesignView::DesignView(QWidget* parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
-    , m_page(new TPageObject) {
+    , m_page(new PageObject) {
     setScene(m_scene);
     m_scene->addItem(m_page);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -41,54 +41,55 @@ TDesignView::TDesignView(QWidget* parent)
     setMouseTracking(true);
 }
 
-TDesignView::~TDesignView() {
+DesignView::~DesignView() {
     m_selected = nullptr;
     // The scene deletes the page and all objects; nothing is selected any more.
     m_scene->clear();
 }
 
-void TDesignView::SetDesignMode(bool on) {
+void DesignView::SetDesignMode(bool on) {
     m_designMode = on;
-    m_drag = TDrag::None;
+    m_drag = Drag::None;
     Repaint();
 }
 
-void TDesignView::Select(TSceneObject* object) {
-    if (object && (object->DesignFlags() & dfNoSelect)) object = nullptr;
+void DesignView::Select(SceneObject* object) {
+    if (object && (object->designFlags() & kNoSelect)) object = nullptr;
     m_selected = object;
     Repaint();
     if (onSelectionChanged) onSelectionChanged(object);
 }
 
-void TDesignView::Repaint() {
+void DesignView::Repaint() {
     viewport()->update();
 }
 
-void TDesignView::Forget(const TSceneObject* object) {
+void DesignView::Forget(const SceneObject* object) {
     if (m_selected == object) {
         m_selected = nullptr;
-        m_drag = TDrag::None;
+        m_drag = Drag::None;
     }
     if (m_page == object) m_page = nullptr;
 }
 
-TSceneObject* TDesignView::ObjectAt(const QPoint& viewPoint) const {
+SceneObject* DesignView::ObjectAt(const QPoint& viewPoint) const {
     for (QGraphicsItem* item : items(viewPoint)) {
-        auto* object = dynamic_cast<TSceneObject*>(item);
+        auto* object = dynamic_cast<SceneObject*>(item);
         if (object && object->HitTest() && object->isVisible()) return object;
     }
     return m_page;
 }
 
-void TDesignView::resizeEvent(QResizeEvent* event) {
+void DesignView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     const QSize size = viewport()->size();
     m_scene->setSceneRect(0, 0, size.width(), size.height());
-    if (m_page) m_page->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
+    if (m_page)
+        m_page->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
     if (onPageResize) onPageResize();
 }
 
-std::vector<QPointF> TDesignView::GripPoints() const {
+std::vector<QPointF> DesignView::GripPoints() const {
     if (!m_selected || m_selected == m_page) return {};
     const QRectF box = ContentBox(*m_selected);
     const QTransform toView = m_selected->sceneTransform() * viewportTransform();
@@ -105,19 +106,19 @@ std::vector<QPointF> TDesignView::GripPoints() const {
     return points;
 }
 
-int TDesignView::GripAt(const QPointF& viewPoint) const {
+int DesignView::GripAt(const QPointF& viewPoint) const {
     const std::vector<QPointF> points = GripPoints();
     if (points.empty()) return -1;
-    const TDesignFlags flags = m_selected->DesignFlags();
+    const DesignFlags flags = m_selected->designFlags();
     for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
-        if (i == kTurnGrip ? (flags & dfNoRotate) : (flags & dfNoResize)) continue;
+        if (i == kTurnGrip ? (flags & kNoRotate) : (flags & kNoResize)) continue;
         const QPointF d = viewPoint - points[static_cast<std::size_t>(i)];
         if (std::abs(d.x()) <= kGripHalf + 2 && std::abs(d.y()) <= kGripHalf + 2) return i;
     }
     return -1;
 }
 
-void TDesignView::mousePressEvent(QMouseEvent* event) {
+void DesignView::mousePressEvent(QMouseEvent* event) {
     if (!m_designMode) {
         QGraphicsView::mousePressEvent(event);
         return;
@@ -126,7 +127,7 @@ void TDesignView::mousePressEvent(QMouseEvent* event) {
     m_dragStart = mapToScene(event->position().toPoint());
     m_grip = GripAt(event->position());
     if (m_grip < 0) {
-        TSceneObject* object = ObjectAt(event->position().toPoint());
+        SceneObject* object = ObjectAt(event->position().toPoint());
         if (object != m_selected) Select(object == m_page ? nullptr : object);
     }
     if (!m_selected) return;
@@ -134,19 +135,19 @@ void TDesignView::mousePressEvent(QMouseEvent* event) {
     m_startTransform = m_selected->sceneTransform();
     m_startBox = ContentBox(*m_selected);
     if (m_grip == kTurnGrip)
-        m_drag = TDrag::Turn;
+        m_drag = Drag::Turn;
     else if (m_grip >= 0)
-        m_drag = TDrag::Size;
-    else if (!(m_selected->DesignFlags() & dfNoMove))
-        m_drag = TDrag::Move;
+        m_drag = Drag::Size;
+    else if (!(m_selected->designFlags() & kNoMove))
+        m_drag = Drag::Move;
 }
 
-void TDesignView::mouseMoveEvent(QMouseEvent* event) {
+void DesignView::mouseMoveEvent(QMouseEvent* event) {
     if (!m_designMode) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
-    if (m_drag != TDrag::None && m_selected) {
+    if (m_drag != Drag::None && m_selected) {
         DragTo(mapToScene(event->position().toPoint()));
         return;
     }
@@ -156,15 +157,15 @@ void TDesignView::mouseMoveEvent(QMouseEvent* event) {
                                             : Qt::ArrowCursor);
 }
 
-void TDesignView::DragTo(const QPointF& scenePoint) {
-    TSceneObject& object = *m_selected;
-    if (m_drag == TDrag::Move) {
+void DesignView::DragTo(const QPointF& scenePoint) {
+    SceneObject& object = *m_selected;
+    if (m_drag == Drag::Move) {
         const QGraphicsItem* parent = object.parentItem();
         const QPointF delta =
             parent ? parent->mapFromScene(scenePoint) - parent->mapFromScene(m_dragStart)
                    : scenePoint - m_dragStart;
         object.setPos(m_startPos + delta);
-    } else if (m_drag == TDrag::Turn) {
+    } else if (m_drag == Drag::Turn) {
         const QPointF centre = m_startTransform.map(m_startBox.center());
         const QPointF d = scenePoint - centre;
         object.setRotation(std::atan2(d.y(), d.x()) * 180 / std::numbers::pi + 90);
@@ -194,41 +195,41 @@ void TDesignView::DragTo(const QPointF& scenePoint) {
     Repaint();
 }
 
-void TDesignView::mouseReleaseEvent(QMouseEvent* event) {
+void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_designMode) {
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
-    const bool changed = m_drag != TDrag::None;
-    m_drag = TDrag::None;
+    const bool changed = m_drag != Drag::None;
+    m_drag = Drag::None;
     if (changed && onSelectionChanged) onSelectionChanged(m_selected);
 }
 
-void TDesignView::mouseDoubleClickEvent(QMouseEvent* event) {
+void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!m_designMode) {
         QGraphicsView::mouseDoubleClickEvent(event);
         return;
     }
-    m_drag = TDrag::None;
+    m_drag = Drag::None;
     if (onDoubleClick) onDoubleClick(ObjectAt(event->position().toPoint()));
 }
 
-void TDesignView::contextMenuEvent(QContextMenuEvent* event) {
+void DesignView::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_designMode || !onContextMenu) return;
     QMenu menu(this);
     onContextMenu(ObjectAt(event->pos()), menu);
     if (!menu.isEmpty()) menu.exec(event->globalPos());
 }
 
-void TDesignView::dragEnterEvent(QDragEnterEvent* event) {
+void DesignView::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TDesignView::dragMoveEvent(QDragMoveEvent* event) {
+void DesignView::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TDesignView::dropEvent(QDropEvent* event) {
+void DesignView::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) paths.append(url.toLocalFile());
@@ -237,7 +238,7 @@ void TDesignView::dropEvent(QDropEvent* event) {
     if (onFilesDropped) onFilesDropped(paths);
 }
 
-void TDesignView::drawForeground(QPainter* painter, const QRectF&) {
+void DesignView::drawForeground(QPainter* painter, const QRectF&) {
     if (!m_designMode) return;
     const std::vector<QPointF> points = GripPoints();
     if (points.empty()) return;
@@ -249,14 +250,14 @@ void TDesignView::drawForeground(QPainter* painter, const QRectF&) {
     painter->setBrush(Qt::NoBrush);
     const QPolygonF box{points[0], points[2], points[4], points[6], points[0]};
     painter->drawPolyline(box);
-    const TDesignFlags flags = m_selected->DesignFlags();
+    const DesignFlags flags = m_selected->designFlags();
     painter->setPen(QPen(QColor(0x30, 0x70, 0xE0), 1));
-    if (!(flags & dfNoRotate)) {
+    if (!(flags & kNoRotate)) {
         painter->drawLine(points[1], points[kTurnGrip]);
         painter->setBrush(QColor(0x90, 0xE0, 0x90));
         painter->drawEllipse(points[kTurnGrip], kGripHalf + 1, kGripHalf + 1);
     }
-    if (!(flags & dfNoResize)) {
+    if (!(flags & kNoResize)) {
         painter->setBrush(QColor(0xFF, 0xFF, 0xFF));
         for (int i = 0; i < 8; ++i)
             painter->drawRect(

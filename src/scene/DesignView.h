@@ -15,34 +15,34 @@ namespace ornell {
 // sizes it with eight grips and turns it with a ninth above its top edge; per-object flags
 // forbid each of these. Outside design mode the mouse goes to the objects themselves (a
 // crop frame, for one).
-class TDesignView : public QGraphicsView {
+class DesignView : public QGraphicsView {
 public:
-    explicit TDesignView(QWidget* parent = nullptr);
-    ~TDesignView() override;
+    explicit DesignView(QWidget* parent = nullptr);
+    ~DesignView() override;
 
-    TPageObject* Page() const { return m_page; }
+    PageObject* Page() const { return m_page; }
 
     bool DesignMode() const { return m_designMode; }
     void SetDesignMode(bool on);
 
-    TSceneObject* Selected() const { return m_selected; }
+    SceneObject* Selected() const { return m_selected; }
     // Selects an object (none clears the selection) and raises OnSelectionChanged.
-    void Select(TSceneObject* object);
+    void Select(SceneObject* object);
     void ClearSelection() { Select(nullptr); }
     void Repaint();
 
     // Drops every reference to an object that is going away.
-    void Forget(const TSceneObject* object);
+    void Forget(const SceneObject* object);
 
     // The topmost object the mouse finds at a point of the view, or the page.
-    TSceneObject* ObjectAt(const QPoint& viewPoint) const;
+    SceneObject* ObjectAt(const QPoint& viewPoint) const;
 
     // Raised after the selection changed.
-    std::function<void(TSceneObject*)> onSelectionChanged;
+    std::function<void(SceneObject*)> onSelectionChanged;
     // A double-click on an object, or on the page where there is none.
-    std::function<void(TSceneObject*)> onDoubleClick;
+    std::function<void(SceneObject*)> onDoubleClick;
     // Fills the context menu of an object (or the page); an empty menu is not shown.
-    std::function<void(TSceneObject*, QMenu&)> onContextMenu;
+    std::function<void(SceneObject*, QMenu&)> onContextMenu;
     // The page took a new size.
     std::function<void()> onPageResize;
     // Files dropped on the surface, as local paths.
@@ -61,7 +61,7 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    enum class TDrag { None, Move, Size, Turn };
+    enum class Drag { None, Move, Size, Turn };
     // The grips of the selected object in view coordinates: eight sizing grips clockwise
     // from the top-left corner, then the turning grip.
     std::vector<QPointF> GripPoints() const;
@@ -69,10 +69,10 @@ private:
     void DragTo(const QPointF& scenePoint);
 
     QGraphicsScene* m_scene;
-    TPageObject* m_page;
+    PageObject* m_page;
     bool m_designMode = false;
-    TSceneObject* m_selected = nullptr;
-    TDrag m_drag = TDrag::None;
+    SceneObject* m_selected = nullptr;
+    Drag m_drag = Drag::None;
     int m_grip = -1;
     QPointF m_dragStart;
     QPointF m_startPos;

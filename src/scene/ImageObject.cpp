@@ -1,20 +1,20 @@
 #include "scene/ImageObject.h"
 
-#include "rasterqt/BitmapImage.h"
 #include "raster/ImageIO.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QByteArray>
 #include <QPainter>
 
 namespace ornell {
 
-QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& box) {
+QRectF WrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box) {
     switch (mode) {
-    case TWrapMode::wmOriginal:
+    case WrapMode::Original:
         return QRectF(box.topLeft(), imageSize);
-    case TWrapMode::wmStretch:
+    case WrapMode::Stretch:
         return box;
-    case TWrapMode::wmFit:
+    case WrapMode::Fit:
         break;
     }
     if (imageSize.isEmpty()) return {};
@@ -22,25 +22,25 @@ QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& b
     return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
 }
 
-void TImageObject::SetBitmap(TBitmap32 bitmap) {
+void ImageObject::SetBitmap(Bitmap32 bitmap) {
     m_bitmap = std::move(bitmap);
     m_image = ToPremultipliedImage(m_bitmap);
     update();
     if (onBitmapChange) onBitmapChange();
 }
 
-void TImageObject::SetWrapMode(TWrapMode mode) {
+void ImageObject::setWrapMode(WrapMode mode) {
     m_wrapMode = mode;
     update();
 }
 
-void TImageObject::SetDesignFrame(QColor color, int width) {
+void ImageObject::SetDesignFrame(QColor color, int width) {
     m_frameColor = color;
     m_frameWidth = width;
     update();
 }
 
-void TImageObject::PaintContent(QPainter& painter) const {
+void ImageObject::PaintContent(QPainter& painter) const {
     if (m_image.isNull()) return;
     const QRectF target = WrappedImageRect(m_wrapMode, QSizeF(m_image.size()), ContentBox(*this));
     // The box clips what does not fit, as the natural-size mode needs.
@@ -50,7 +50,7 @@ void TImageObject::PaintContent(QPainter& painter) const {
     painter.restore();
 }
 
-void TImageObject::PaintDesign(QPainter& painter) const {
+void ImageObject::PaintDesign(QPainter& painter) const {
     if (m_frameWidth <= 0) return;
     painter.save();
     QPen pen(m_frameColor, m_frameWidth);
@@ -62,7 +62,7 @@ void TImageObject::PaintDesign(QPainter& painter) const {
     painter.restore();
 }
 
-void TImageObject::WriteProperties(QJsonObject& json) const {
+void ImageObject::WriteProperties(QJsonObject& json) const {
     json["wrap"] = static_cast<int>(m_wrapMode);
     if (!m_bitmap.Empty()) {
         const Bytes png = EncodePNG(m_bitmap);
@@ -72,8 +72,8 @@ void TImageObject::WriteProperties(QJsonObject& json) const {
     }
 }
 
-void TImageObject::ReadProperties(const QJsonObject& json) {
-    m_wrapMode = static_cast<TWrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
+void ImageObject::ReadProperties(const QJsonObject& json) {
+    m_wrapMode = static_cast<WrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
     const QByteArray png = QByteArray::fromBase64(json["bitmap"].toString().toLatin1());
     if (png.isEmpty()) {
         SetBitmap({});
@@ -81,7 +81,7 @@ void TImageObject::ReadProperties(const QJsonObject& json) {
     }
     auto bitmap = DecodePNG(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                                       static_cast<std::size_t>(png.size())));
-    SetBitmap(bitmap ? std::move(*bitmap) : TBitmap32());
+    SetBitmap(bitmap ? std::move(*bitmap) : Bitmap32());
 }
 
 } // namespace ornell

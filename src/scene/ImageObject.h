@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/SceneObject.h"
 #include "raster/Bitmap32.h"
+#include "scene/SceneObject.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,23 +10,23 @@
 namespace ornell {
 
 // How an image object shows its bitmap in its box.
-enum class TWrapMode {
-    wmOriginal, // natural size from the box's top-left corner; the rest stays transparent
-    wmFit,      // as large as fits, proportions kept, centred
-    wmStretch,  // stretched over the whole box
+enum class WrapMode {
+    Original, // natural size from the box's top-left corner; the rest stays transparent
+    Fit,      // as large as fits, proportions kept, centred
+    Stretch,  // stretched over the whole box
 };
 
 // A scene object showing a 32-bit ARGB bitmap.
-class TImageObject : public TSceneObject {
+class ImageObject : public SceneObject {
 public:
     QString Kind() const override { return QStringLiteral("image"); }
 
-    const TBitmap32& Bitmap() const { return m_bitmap; }
+    const Bitmap32& Bitmap() const { return m_bitmap; }
     // Replaces the bitmap and raises the change notification.
-    void SetBitmap(TBitmap32 bitmap);
+    void SetBitmap(Bitmap32 bitmap);
 
-    TWrapMode WrapMode() const { return m_wrapMode; }
-    void SetWrapMode(TWrapMode mode);
+    WrapMode wrapMode() const { return m_wrapMode; }
+    void setWrapMode(WrapMode mode);
 
     // A frame around the box, drawn on the design surface only (width 0: none).
     void SetDesignFrame(QColor color, int width);
@@ -40,14 +40,14 @@ public:
     void ReadProperties(const QJsonObject& json) override;
 
 private:
-    TBitmap32 m_bitmap;
+    Bitmap32 m_bitmap;
     QImage m_image; // the bitmap premultiplied, for drawing
-    TWrapMode m_wrapMode = TWrapMode::wmFit;
+    WrapMode m_wrapMode = WrapMode::Fit;
     QColor m_frameColor;
     int m_frameWidth = 0;
 };
 
 // Where a bitmap of `imageSize` is drawn inside `box` under a wrap mode.
-QRectF WrappedImageRect(TWrapMode mode, const QSizeF& imageSize, const QRectF& box);
+QRectF WrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box);
 
 } // namespace ornell

@@ -18,13 +18,13 @@ QImage CheckerTile() {
 
 } // namespace
 
-TPageObject::TPageObject()
+PageObject::PageObject()
     : m_tile(CheckerTile()) {
     SetHitTest(false);
-    SetDesignFlags(dfNoMove | dfNoResize | dfNoRotate);
+    setDesignFlags(kNoMove | kNoResize | kNoRotate);
 }
 
-void TPageObject::PaintContent(QPainter& painter) const {
+void PageObject::PaintContent(QPainter& painter) const {
     painter.drawTiledPixmap(ContentBox(*this), QPixmap::fromImage(m_tile));
 }
 

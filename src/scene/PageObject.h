@@ -8,9 +8,9 @@ namespace ornell {
 
 // The page under everything on a design surface: a tiled checkerboard that says
 // "transparent". The surface sizes it to its own size; the mouse never finds it.
-class TPageObject : public TSceneObject {
+class PageObject : public SceneObject {
 public:
-    TPageObject();
+    PageObject();
     QString Kind() const override { return QStringLiteral("page"); }
     void PaintContent(QPainter& painter) const override;
 

@@ -1,7 +1,7 @@
 #include "scene/SceneEffect.h"
 
-#include "rasterqt/BitmapImage.h"
 #include "raster/BoxBlur.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,11 +17,11 @@ int BlurRadius(double softness) {
 
 } // namespace
 
-double TShadowEffect::Margin() const {
+double ShadowEffect::Margin() const {
     return std::abs(distance) + BlurRadius(softness) + 1;
 }
 
-void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double margin) const {
+void ShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double margin) const {
     if (content.isNull()) return;
     // The shape: the content's coverage in the shadow colour, then softened. Three box
     // passes of half the radius come close to a stack blur of the full radius.
@@ -31,7 +31,7 @@ void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double 
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(shape.rect(), QColor(color.red(), color.green(), color.blue()));
     }
-    TBitmap32 soft = FromQImage(shape);
+    Bitmap32 soft = FromQImage(shape);
     BoxBlur(soft, BlurRadius(softness) / 2, 3);
     const double angle = direction * std::numbers::pi / 180;
     painter.save();
@@ -42,7 +42,7 @@ void TShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double 
     painter.restore();
 }
 
-void TShadowEffect::Write(QJsonObject& json) const {
+void ShadowEffect::Write(QJsonObject& json) const {
     json["distance"] = distance;
     json["direction"] = direction;
     json["softness"] = softness;
@@ -50,7 +50,7 @@ void TShadowEffect::Write(QJsonObject& json) const {
     json["color"] = static_cast<qint64>(color.rgba());
 }
 
-void TShadowEffect::Read(const QJsonObject& json) {
+void ShadowEffect::Read(const QJsonObject& json) {
     distance = json["distance"].toDouble(distance);
     direction = json["direction"].toDouble(direction);
     softness = json["softness"].toDouble(softness);
@@ -58,12 +58,12 @@ void TShadowEffect::Read(const QJsonObject& json) {
     color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(color.rgba())));
 }
 
-std::unique_ptr<TSceneEffect> TShadowEffect::Clone() const {
-    return std::make_unique<TShadowEffect>(*this);
+std::unique_ptr<SceneEffect> ShadowEffect::Clone() const {
+    return std::make_unique<ShadowEffect>(*this);
 }
 
-std::unique_ptr<TSceneEffect> MakeEffect(const QString& kind) {
-    if (kind == QLatin1String("shadow")) return std::make_unique<TShadowEffect>();
+std::unique_ptr<SceneEffect> MakeEffect(const QString& kind) {
+    if (kind == QLatin1String("shadow")) return std::make_unique<ShadowEffect>();
     return nullptr;
 }
 

@@ -14,9 +14,9 @@ namespace ornell {
 
 // An effect belongs to one object and is drawn with it. Each has an enabled flag; a disabled
 // effect stays with its object and draws nothing.
-class TSceneEffect {
+class SceneEffect {
 public:
-    virtual ~TSceneEffect() = default;
+    virtual ~SceneEffect() = default;
 
     // The kind's name, also used in the object text.
     virtual QString Kind() const = 0;
@@ -28,21 +28,21 @@ public:
 
     virtual void Write(QJsonObject& json) const = 0;
     virtual void Read(const QJsonObject& json) = 0;
-    virtual std::unique_ptr<TSceneEffect> Clone() const = 0;
+    virtual std::unique_ptr<SceneEffect> Clone() const = 0;
 
     bool enabled = true;
 };
 
 // An offset, soft copy of the object's shape in one colour. Softness s blurs with a radius
 // of trunc(s × 15) pixels; distance in pixels along the direction (degrees, y downward).
-class TShadowEffect : public TSceneEffect {
+class ShadowEffect : public SceneEffect {
 public:
     QString Kind() const override { return QStringLiteral("shadow"); }
     double Margin() const override;
     void PaintBelow(QPainter& painter, const QImage& content, double margin) const override;
     void Write(QJsonObject& json) const override;
     void Read(const QJsonObject& json) override;
-    std::unique_ptr<TSceneEffect> Clone() const override;
+    std::unique_ptr<SceneEffect> Clone() const override;
 
     double distance = 3;
     double direction = 45;
@@ -52,6 +52,6 @@ public:
 };
 
 // A new effect of the named kind with its defaults, or none for an unknown kind.
-std::unique_ptr<TSceneEffect> MakeEffect(const QString& kind);
+std::unique_ptr<SceneEffect> MakeEffect(const QString& kind);
 
 } // namespace ornell

@@ -15,7 +15,7 @@ QString NextObjectName() {
 }
 
 // How far effects reach beyond the box.
-double EffectMargin(const TSceneObject& object) {
+double EffectMargin(const SceneObject& object) {
     double margin = 0;
     for (const auto& effect : object.Effects())
         if (effect->enabled) margin = std::max(margin, effect->Margin());
@@ -24,25 +24,25 @@ double EffectMargin(const TSceneObject& object) {
 
 } // namespace
 
-QRectF ContentBox(const TSceneObject& object) {
+QRectF ContentBox(const SceneObject& object) {
     return QRectF(0, 0, std::abs(object.Width()), std::abs(object.Height()));
 }
 
-TSceneObject::TSceneObject()
+SceneObject::SceneObject()
     : m_name(NextObjectName()) {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
-TSceneObject::~TSceneObject() {
+SceneObject::~SceneObject() {
     // Children go first, while this object can still forget them.
     while (!m_children.empty()) delete m_children.back();
-    if (TSceneObject* parent = ParentObject()) parent->ForgetChild(this);
+    if (SceneObject* parent = ParentObject()) parent->ForgetChild(this);
     if (scene())
         for (QGraphicsView* view : scene()->views())
-            if (auto* surface = dynamic_cast<TDesignView*>(view)) surface->Forget(this);
+            if (auto* surface = dynamic_cast<DesignView*>(view)) surface->Forget(this);
 }
 
-void TSceneObject::SetSize(float width, float height) {
+void SceneObject::SetSize(float width, float height) {
     prepareGeometryChange();
     m_width = width;
     m_height = height;
@@ -50,68 +50,68 @@ void TSceneObject::SetSize(float width, float height) {
     update();
 }
 
-void TSceneObject::SetScale(double scaleX, double scaleY) {
+void SceneObject::SetScale(double scaleX, double scaleY) {
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     setTransform(QTransform::fromScale(scaleX, scaleY));
 }
 
-QRectF TSceneObject::BoxInParent() const {
+QRectF SceneObject::BoxInParent() const {
     return QRectF(pos(), QSizeF(std::abs(m_width) * m_scaleX, std::abs(m_height) * m_scaleY));
 }
 
-TSceneObject* TSceneObject::ParentObject() const {
-    return dynamic_cast<TSceneObject*>(parentItem());
+SceneObject* SceneObject::ParentObject() const {
+    return dynamic_cast<SceneObject*>(parentItem());
 }
 
-TSceneObject* TSceneObject::AddObject(std::unique_ptr<TSceneObject> child) {
-    TSceneObject* raw = child.release();
+SceneObject* SceneObject::AddObject(std::unique_ptr<SceneObject> child) {
+    SceneObject* raw = child.release();
     raw->setParentItem(this);
     m_children.push_back(raw);
     Restack();
     return raw;
 }
 
-std::unique_ptr<TSceneObject> TSceneObject::RemoveObject(TSceneObject* child) {
+std::unique_ptr<SceneObject> SceneObject::RemoveObject(SceneObject* child) {
     if (std::find(m_children.begin(), m_children.end(), child) == m_children.end()) return nullptr;
     ForgetChild(child);
     child->setParentItem(nullptr);
     if (child->scene()) child->scene()->removeItem(child);
-    return std::unique_ptr<TSceneObject>(child);
+    return std::unique_ptr<SceneObject>(child);
 }
 
-void TSceneObject::BringToFront(TSceneObject* child) {
+void SceneObject::BringToFront(SceneObject* child) {
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     std::rotate(it, it + 1, m_children.end());
     Restack();
 }
 
-void TSceneObject::SendToBack(TSceneObject* child) {
+void SceneObject::SendToBack(SceneObject* child) {
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     std::rotate(m_children.begin(), it, it + 1);
     Restack();
 }
 
-void TSceneObject::DeleteChildren() {
+void SceneObject::DeleteChildren() {
     while (!m_children.empty()) delete m_children.back();
 }
 
-TSceneEffect* TSceneObject::AddEffect(std::unique_ptr<TSceneEffect> effect) {
+SceneEffect* SceneObject::AddEffect(std::unique_ptr<SceneEffect> effect) {
     prepareGeometryChange();
     m_effects.push_back(std::move(effect));
     update();
     return m_effects.back().get();
 }
 
-TSceneEffect* TSceneObject::FindEffect(const QString& kind) const {
+SceneEffect* SceneObject::FindEffect(const QString& kind) const {
     for (const auto& effect : m_effects)
         if (effect->Kind() == kind) return effect.get();
     return nullptr;
 }
 
-void TSceneObject::PaintWithEffects(QPainter& painter) const {
+void SceneObject::PaintWithEffects(QPainter& painter) const {
     painter.save();
     // A negative size mirrors the drawing inside the box.
     if (m_width < 0 || m_height < 0) {
@@ -140,28 +140,28 @@ void TSceneObject::PaintWithEffects(QPainter& painter) const {
     painter.restore();
 }
 
-QRectF TSceneObject::boundingRect() const {
+QRectF SceneObject::boundingRect() const {
     const double margin = EffectMargin(*this) + 2;
     return ContentBox(*this).adjusted(-margin, -margin, margin, margin);
 }
 
-QPainterPath TSceneObject::shape() const {
+QPainterPath SceneObject::shape() const {
     QPainterPath path;
     path.addRect(ContentBox(*this));
     return path;
 }
 
-void TSceneObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+void SceneObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     PaintWithEffects(*painter);
     PaintDesign(*painter);
 }
 
-void TSceneObject::Restack() {
+void SceneObject::Restack() {
     for (std::size_t i = 0; i < m_children.size(); ++i)
         m_children[i]->setZValue(static_cast<double>(i));
 }
 
-void TSceneObject::ForgetChild(TSceneObject* child) {
+void SceneObject::ForgetChild(SceneObject* child) {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 

@@ -11,25 +11,25 @@
 namespace ornell {
 
 // What the design surface may not do with an object.
-enum TDesignFlag : unsigned {
-    dfNoMove = 1,
-    dfNoResize = 2,
-    dfNoRotate = 4,
-    dfNoSelect = 8,
+enum DesignFlag : unsigned {
+    kNoMove = 1,
+    kNoResize = 2,
+    kNoRotate = 4,
+    kNoSelect = 8,
 };
-using TDesignFlags = unsigned;
+using DesignFlags = unsigned;
 
 // One object of the vector scene: a box of width × height (single precision; a negative
 // size mirrors the drawing) at a position in its parent's coordinates, turned by an angle
 // about the box's centre and scaled by two factors about its top-left corner. Children are
 // drawn after their parent, in z-order (the last child on top), in the parent's coordinates.
 // A parent owns its children and its effects.
-class TSceneObject : public QGraphicsItem {
+class SceneObject : public QGraphicsItem {
 public:
-    TSceneObject();
-    ~TSceneObject() override;
-    TSceneObject(const TSceneObject&) = delete;
-    TSceneObject& operator=(const TSceneObject&) = delete;
+    SceneObject();
+    ~SceneObject() override;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
 
     // The kind's name in the object text (see SceneText.h).
     virtual QString Kind() const = 0;
@@ -49,30 +49,30 @@ public:
     // A name no other object of this run carries.
     const QString& Name() const { return m_name; }
 
-    TDesignFlags DesignFlags() const { return m_designFlags; }
-    void SetDesignFlags(TDesignFlags flags) { m_designFlags = flags; }
+    DesignFlags designFlags() const { return m_designFlags; }
+    void setDesignFlags(DesignFlags flags) { m_designFlags = flags; }
     // Whether the design surface finds this object under the mouse at all.
     bool HitTest() const { return m_hitTest; }
     void SetHitTest(bool on) { m_hitTest = on; }
 
     // The object tree: children in z-order, first child drawn first.
     int ChildCount() const { return static_cast<int>(m_children.size()); }
-    TSceneObject* Child(int index) const { return m_children.at(index); }
-    const std::vector<TSceneObject*>& Children() const { return m_children; }
-    TSceneObject* ParentObject() const;
+    SceneObject* Child(int index) const { return m_children.at(index); }
+    const std::vector<SceneObject*>& Children() const { return m_children; }
+    SceneObject* ParentObject() const;
     // Takes ownership and puts the object on top.
-    TSceneObject* AddObject(std::unique_ptr<TSceneObject> child);
+    SceneObject* AddObject(std::unique_ptr<SceneObject> child);
     // Hands the child back to the caller; nothing for an object that is not a child.
-    std::unique_ptr<TSceneObject> RemoveObject(TSceneObject* child);
-    void BringToFront(TSceneObject* child);
-    void SendToBack(TSceneObject* child);
+    std::unique_ptr<SceneObject> RemoveObject(SceneObject* child);
+    void BringToFront(SceneObject* child);
+    void SendToBack(SceneObject* child);
     void DeleteChildren();
 
     // Effects drawn with the object.
-    const std::vector<std::unique_ptr<TSceneEffect>>& Effects() const { return m_effects; }
-    TSceneEffect* AddEffect(std::unique_ptr<TSceneEffect> effect);
+    const std::vector<std::unique_ptr<SceneEffect>>& Effects() const { return m_effects; }
+    SceneEffect* AddEffect(std::unique_ptr<SceneEffect> effect);
     // The first effect of a kind, or none.
-    TSceneEffect* FindEffect(const QString& kind) const;
+    SceneEffect* FindEffect(const QString& kind) const;
 
     // Draws the object's own content in its box (0, 0) – (|width|, |height|).
     virtual void PaintContent(QPainter& painter) const = 0;
@@ -93,20 +93,20 @@ public:
 
 private:
     void Restack();
-    void ForgetChild(TSceneObject* child);
+    void ForgetChild(SceneObject* child);
 
     float m_width = 0;
     float m_height = 0;
     double m_scaleX = 1;
     double m_scaleY = 1;
     QString m_name;
-    TDesignFlags m_designFlags = 0;
+    DesignFlags m_designFlags = 0;
     bool m_hitTest = true;
-    std::vector<TSceneObject*> m_children;
-    std::vector<std::unique_ptr<TSceneEffect>> m_effects;
+    std::vector<SceneObject*> m_children;
+    std::vector<std::unique_ptr<SceneEffect>> m_effects;
 };
 
 // The box (0, 0) – (|width|, |height|) of an object.
-QRectF ContentBox(const TSceneObject& object);
+QRectF ContentBox(const SceneObject& object);
 
 } // namespace ornell

@@ -8,8 +8,8 @@
 namespace ornell {
 namespace {
 
-void PaintTree(QPainter& painter, const TSceneObject& object) {
-    for (const TSceneObject* child : object.Children()) {
+void PaintTree(QPainter& painter, const SceneObject& object) {
+    for (const SceneObject* child : object.Children()) {
         if (!child->isVisible()) continue;
         painter.save();
         // The child's place in its parent as the design surface shows it: its own transform
@@ -28,10 +28,10 @@ void PaintTree(QPainter& painter, const TSceneObject& object) {
 
 } // namespace
 
-TBitmap32 RenderObject(const TSceneObject& object, bool withChildren) {
+Bitmap32 RenderObject(const SceneObject& object, bool withChildren) {
     const int width = static_cast<int>(std::nearbyint(std::abs(object.Width())));
     const int height = static_cast<int>(std::nearbyint(std::abs(object.Height())));
-    if (width <= 0 || height <= 0) return TBitmap32(std::max(width, 0), std::max(height, 0));
+    if (width <= 0 || height <= 0) return Bitmap32(std::max(width, 0), std::max(height, 0));
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {

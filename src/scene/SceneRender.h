@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scene/SceneObject.h"
 #include "raster/Bitmap32.h"
+#include "scene/SceneObject.h"
 
 namespace ornell {
 
@@ -10,6 +10,6 @@ namespace ornell {
 // scale 1 and without rotation from (0, 0), whatever its zoom and angle; its children keep
 // their own position, size, angle, scale, opacity and effects. Design-only drawing (frames,
 // grips) is left out.
-TBitmap32 RenderObject(const TSceneObject& object, bool withChildren);
+Bitmap32 RenderObject(const SceneObject& object, bool withChildren);
 
 } // namespace ornell

@@ -9,13 +9,13 @@
 namespace ornell {
 namespace {
 
-std::map<QString, TObjectFactory>& Factories() {
-    static std::map<QString, TObjectFactory> factories{
-        {QStringLiteral("image"), [] { return std::make_unique<TImageObject>(); }}};
+std::map<QString, ObjectFactory>& Factories() {
+    static std::map<QString, ObjectFactory> factories{
+        {QStringLiteral("image"), [] { return std::make_unique<ImageObject>(); }}};
     return factories;
 }
 
-QJsonObject WriteJson(const TSceneObject& object) {
+QJsonObject WriteJson(const SceneObject& object) {
     QJsonObject json;
     json["kind"] = object.Kind();
     json["x"] = object.x();
@@ -27,7 +27,7 @@ QJsonObject WriteJson(const TSceneObject& object) {
     json["scaleY"] = object.ScaleY();
     json["opacity"] = object.opacity();
     json["visible"] = object.isVisible();
-    json["flags"] = static_cast<int>(object.DesignFlags());
+    json["flags"] = static_cast<int>(object.designFlags());
     object.WriteProperties(json);
     QJsonArray effects;
     for (const auto& effect : object.Effects()) {
@@ -39,15 +39,15 @@ QJsonObject WriteJson(const TSceneObject& object) {
     }
     json["effects"] = effects;
     QJsonArray children;
-    for (const TSceneObject* child : object.Children()) children.append(WriteJson(*child));
+    for (const SceneObject* child : object.Children()) children.append(WriteJson(*child));
     json["children"] = children;
     return json;
 }
 
-std::unique_ptr<TSceneObject> ReadJson(const QJsonObject& json) {
+std::unique_ptr<SceneObject> ReadJson(const QJsonObject& json) {
     const auto factory = Factories().find(json["kind"].toString());
     if (factory == Factories().end()) return nullptr;
-    std::unique_ptr<TSceneObject> object = factory->second();
+    std::unique_ptr<SceneObject> object = factory->second();
     object->setPos(json["x"].toDouble(), json["y"].toDouble());
     object->SetSize(static_cast<float>(json["width"].toDouble()),
                     static_cast<float>(json["height"].toDouble()));
@@ -55,7 +55,7 @@ std::unique_ptr<TSceneObject> ReadJson(const QJsonObject& json) {
     object->SetScale(json["scaleX"].toDouble(1), json["scaleY"].toDouble(1));
     object->setOpacity(json["opacity"].toDouble(1));
     object->setVisible(json["visible"].toBool(true));
-    object->SetDesignFlags(static_cast<TDesignFlags>(json["flags"].toInt()));
+    object->setDesignFlags(static_cast<DesignFlags>(json["flags"].toInt()));
     object->ReadProperties(json);
     for (const QJsonValue value : json["effects"].toArray()) {
         const QJsonObject e = value.toObject();
@@ -72,15 +72,15 @@ std::unique_ptr<TSceneObject> ReadJson(const QJsonObject& json) {
 
 } // namespace
 
-void RegisterObjectKind(const QString& kind, TObjectFactory factory) {
+void RegisterObjectKind(const QString& kind, ObjectFactory factory) {
     Factories()[kind] = std::move(factory);
 }
 
-QString WriteObjectText(const TSceneObject& object) {
+QString WriteObjectText(const SceneObject& object) {
     return QString::fromUtf8(QJsonDocument(WriteJson(object)).toJson(QJsonDocument::Compact));
 }
 
-std::unique_ptr<TSceneObject> ReadObjectText(const QString& text) {
+std::unique_ptr<SceneObject> ReadObjectText(const QString& text) {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject()) return nullptr;
     return ReadJson(document.object());

@@ -11,12 +11,12 @@ namespace ornell {
 // Objects as text, for copy and paste within one run: every common property, the kind's
 // own properties, the effects and the children. A rebuilt object gets a new name.
 
-using TObjectFactory = std::function<std::unique_ptr<TSceneObject>()>;
+using ObjectFactory = std::function<std::unique_ptr<SceneObject>()>;
 // Makes a kind known to ReadObjectText. Image objects are known from the start.
-void RegisterObjectKind(const QString& kind, TObjectFactory factory);
+void RegisterObjectKind(const QString& kind, ObjectFactory factory);
 
-QString WriteObjectText(const TSceneObject& object);
+QString WriteObjectText(const SceneObject& object);
 // The object the text describes, or none when the text is not an object of a known kind.
-std::unique_ptr<TSceneObject> ReadObjectText(const QString& text);
+std::unique_ptr<SceneObject> ReadObjectText(const QString& text);
 
 } // namespace ornell

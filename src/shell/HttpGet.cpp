@@ -29,7 +29,7 @@ void UseSystemProxies() {
 }
 
 // Runs `loop` until it quits or `stop` is raised; true when stopped.
-bool RunUntilDoneOrStopped(QEventLoop& loop, const TStopSignal& stop) {
+bool RunUntilDoneOrStopped(QEventLoop& loop, const StopSignal& stop) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (stop.Raised()) loop.exit(1);
@@ -41,7 +41,7 @@ bool RunUntilDoneOrStopped(QEventLoop& loop, const TStopSignal& stop) {
 } // namespace
 
 bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answer,
-             const TStopSignal& stop) {
+             const StopSignal& stop) {
     answer.clear();
     UseSystemProxies();
     QNetworkAccessManager manager;
@@ -81,7 +81,7 @@ bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answe
     return ok && !answer.isEmpty();
 }
 
-bool CanConnect(const QString& host, const TStopSignal& stop) {
+bool CanConnect(const QString& host, const StopSignal& stop) {
     QTcpSocket socket;
     QEventLoop loop;
     QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { loop.exit(0); });

@@ -23,7 +23,7 @@ std::u16string Lower(std::u16string_view s) {
 
 } // namespace
 
-TIniText::TIniText(std::u16string_view text) {
+IniText::IniText(std::u16string_view text) {
     std::u16string section;
     while (!text.empty()) {
         const std::size_t end = text.find(u'\n');
@@ -38,12 +38,12 @@ TIniText::TIniText(std::u16string_view text) {
         const std::size_t equals = line.find(u'=');
         if (equals == std::u16string_view::npos) continue;
         m_values.emplace(std::pair(section, Lower(Trim(line.substr(0, equals)))),
-                        Trim(line.substr(equals + 1)));
+                         Trim(line.substr(equals + 1)));
     }
 }
 
-std::u16string TIniText::ReadString(std::u16string_view section, std::u16string_view key,
-                                    std::u16string_view fallback) const {
+std::u16string IniText::ReadString(std::u16string_view section, std::u16string_view key,
+                                   std::u16string_view fallback) const {
     const auto found = m_values.find(std::pair(Lower(section), Lower(key)));
     if (found == m_values.end()) return std::u16string(fallback);
     return found->second.substr(0, kMaxValueLength);

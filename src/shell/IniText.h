@@ -11,12 +11,12 @@ namespace ornell {
 // "key=value" sets a key (the first one of a name counts); lines starting with ";" and
 // lines without "=" are ignored. Section and key names are matched without regard to the
 // letter case of ASCII letters; names and values are trimmed of blanks and tabs.
-class TIniText {
+class IniText {
 public:
     // Longest value handed out, in UTF-16 units; longer values are cut.
     static constexpr std::size_t kMaxValueLength = 2047;
 
-    explicit TIniText(std::u16string_view text);
+    explicit IniText(std::u16string_view text);
 
     // The value of `key` in `section`, or `fallback` when the file does not hold it.
     std::u16string ReadString(std::u16string_view section, std::u16string_view key,

@@ -7,7 +7,7 @@
 namespace ornell {
 
 // The current text of `key` for a window's caption, hint or label.
-inline QString Lang(TTextKey key) {
+inline QString Lang(TextKey key) {
     return QString::fromStdString(LanguageTexts()[key]);
 }
 

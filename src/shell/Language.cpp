@@ -80,11 +80,11 @@ std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced
     return choice;
 }
 
-TLanguagePlaces DefaultLanguagePlaces() {
+LanguagePlaces DefaultLanguagePlaces() {
     return {ExecutableFolder(), UserConfigFolder(), UserInterfaceLangId()};
 }
 
-bool ReadOneKey(const TIniText& ini, const TTextKeyInfo& key, TTextTable& texts) {
+bool ReadOneKey(const IniText& ini, const TextKeyInfo& key, TextTable& texts) {
     const std::u16string name(key.name, key.name + std::char_traits<char>::length(key.name));
     std::u16string value = ini.ReadString(u"language", name, u"*");
     if (value == u"*") {
@@ -99,7 +99,7 @@ bool ReadOneKey(const TIniText& ini, const TTextKeyInfo& key, TTextTable& texts)
     return true;
 }
 
-bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string path) {
+bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string path) {
     try {
         std::optional<std::span<const std::uint8_t>> builtin;
         if (path.empty()) {
@@ -125,12 +125,12 @@ bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string 
             file = std::move(*bytes);
         }
 
-        const TIniText ini(DecodeLanguageFile(builtin ? *builtin : file));
+        const IniText ini(DecodeLanguageFile(builtin ? *builtin : file));
         {
             std::lock_guard lock(gPathMutex);
             gLanguageFilePath = path;
         }
-        for (const TTextKeyInfo& key : TextKeys()) ReadOneKey(ini, key, texts);
+        for (const TextKeyInfo& key : TextKeys()) ReadOneKey(ini, key, texts);
         return true;
     } catch (const std::exception& e) {
         LogLine(std::string("LoadLanguage:") + e.what());

@@ -15,7 +15,7 @@ namespace ornell {
 std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced);
 
 // Where the loader looks.
-struct TLanguagePlaces {
+struct LanguagePlaces {
     std::string executableFolder;        // holds "language.qvllang" or a "*.qvllang" below
     std::string configFolder;            // "english.txt" here forces English
     std::uint16_t userInterfaceLangId{}; // Simplified Chinese takes the built-in table
@@ -23,20 +23,20 @@ struct TLanguagePlaces {
 
 // The places of this process: the executable's folder, the user's config folder, the
 // locale's interface language.
-TLanguagePlaces DefaultLanguagePlaces();
+LanguagePlaces DefaultLanguagePlaces();
 
 // Reads one text from the "language" section. A missing key logs the text it keeps and
 // answers false. A value of 0 or 1 character keeps the text too; otherwise the value,
 // without a leading quote and a trailing ";" and then a trailing quote ('OK'; is OK),
 // becomes the text.
-bool ReadOneKey(const TIniText& ini, const TTextKeyInfo& key, TTextTable& texts);
+bool ReadOneKey(const IniText& ini, const TextKeyInfo& key, TextTable& texts);
 
 // Overwrites `texts` from a language file: `path` when given, else "language.qvllang" in
 // the executable folder, or the built-in Simplified Chinese table when that is the chosen
 // language. When the file is missing, the first "*.qvllang" found below the executable
 // folder is used instead; when there is none, nothing changes. False (after the log line
 // "LoadLanguage:" + why) when the file could not be read; texts keep their English then.
-bool LoadLanguage(TTextTable& texts, const TLanguagePlaces& places, std::string path = {});
+bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string path = {});
 
 // The process-wide load of start-up, into LanguageTexts().
 bool LoadLanguage();

@@ -10,17 +10,17 @@ namespace ornell {
 namespace {
 
 // Inflates `file` until `out` is full or the stream ends; answers how many bytes it wrote.
-class TBoundedInflater {
+class BoundedInflater {
 public:
-    explicit TBoundedInflater(std::span<const std::uint8_t> file) {
+    explicit BoundedInflater(std::span<const std::uint8_t> file) {
         if (inflateInit(&m_stream) != Z_OK) throw std::runtime_error("cannot start inflating");
         m_stream.next_in = const_cast<Bytef*>(file.data());
         m_stream.avail_in = static_cast<uInt>(file.size());
         if (file.size() != m_stream.avail_in) throw std::runtime_error("language file too large");
     }
-    ~TBoundedInflater() { inflateEnd(&m_stream); }
-    TBoundedInflater(const TBoundedInflater&) = delete;
-    TBoundedInflater& operator=(const TBoundedInflater&) = delete;
+    ~BoundedInflater() { inflateEnd(&m_stream); }
+    BoundedInflater(const BoundedInflater&) = delete;
+    BoundedInflater& operator=(const BoundedInflater&) = delete;
 
     std::size_t Fill(std::span<std::uint8_t> out) {
         m_stream.next_out = out.data();
@@ -47,7 +47,7 @@ private:
 } // namespace
 
 std::u16string DecodeLanguageFile(std::span<const std::uint8_t> file) {
-    TBoundedInflater inflater(file);
+    BoundedInflater inflater(file);
     std::uint8_t prefix[4];
     if (inflater.Fill(prefix) != sizeof prefix)
         throw std::runtime_error("the language file has no length");

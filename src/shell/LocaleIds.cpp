@@ -7,14 +7,14 @@ namespace ornell {
 
 namespace {
 
-struct TLocaleId {
+struct LocaleId {
     std::string_view language;
     std::string_view territory; // empty: any other territory
     std::uint16_t id;
 };
 
 // Specific territories come before the language's general entry.
-constexpr TLocaleId kLocaleIds[] = {
+constexpr LocaleId kLocaleIds[] = {
     {"ar", "", 0x0401},   {"zh", "TW", 0x0404}, {"zh", "HK", 0x0C04}, {"zh", "SG", 0x1004},
     {"zh", "MO", 0x1404}, {"zh", "", 0x0804},   {"de", "", 0x0407},   {"en", "GB", 0x0809},
     {"en", "", 0x0409},   {"es", "", 0x0C0A},   {"fr", "", 0x040C},   {"hu", "", 0x040E},
@@ -40,7 +40,7 @@ std::uint16_t LangIdFromLocale(std::string_view locale) {
     const std::size_t underscore = locale.find('_');
     const std::string_view territory =
         underscore == std::string_view::npos ? std::string_view() : locale.substr(underscore + 1);
-    for (const TLocaleId& entry : kLocaleIds)
+    for (const LocaleId& entry : kLocaleIds)
         if (entry.language == language && (entry.territory.empty() || entry.territory == territory))
             return entry.id;
     return kUsEnglish;

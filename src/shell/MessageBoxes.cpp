@@ -7,13 +7,13 @@
 namespace ornell {
 
 bool Ask(QWidget* owner, const QString& text) {
-    return QMessageBox::question(owner, Lang(TTextKey::STR_QUERY), text,
+    return QMessageBox::question(owner, Lang(TextKey::STR_QUERY), text,
                                  QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void Warn(const QString& text) {
-    QMessageBox::warning(nullptr, Lang(TTextKey::STR_WARN), text, QMessageBox::Ok);
+    QMessageBox::warning(nullptr, Lang(TextKey::STR_WARN), text, QMessageBox::Ok);
 }
 
 void Inform(QWidget* owner, const QString& text) {

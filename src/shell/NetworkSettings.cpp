@@ -13,7 +13,7 @@ std::string Setting(const char* variable, const char* fallback) {
 
 } // namespace
 
-TNetworkSettings NetworkSettingsFromEnvironment() {
+NetworkSettings NetworkSettingsFromEnvironment() {
     return {Setting("ORNELL_REPORT_SERVER", kDefaultReportServer),
             Setting("ORNELL_UPDATE_URL", kDefaultUpdateAddress),
             Setting("ORNELL_CONNECTIVITY_HOST", kDefaultConnectivityHost)};

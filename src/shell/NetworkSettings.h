@@ -6,7 +6,7 @@ namespace ornell {
 
 // The servers the program talks to. Each is a setting read from the environment: an unset
 // variable gives the default below, an empty one switches that request off.
-struct TNetworkSettings {
+struct NetworkSettings {
     // ORNELL_REPORT_SERVER: scheme and host (and port) of the usage statistics; the report
     // goes to its path "/phpnew/stat/index.php".
     std::string reportServer;
@@ -21,6 +21,6 @@ inline constexpr const char* kDefaultReportServer = "https://stat.quorvel.com";
 inline constexpr const char* kDefaultUpdateAddress = "https://www.quorvel.com/QuorvelCare.ini";
 inline constexpr const char* kDefaultConnectivityHost = "www.quorvel.com";
 
-TNetworkSettings NetworkSettingsFromEnvironment();
+NetworkSettings NetworkSettingsFromEnvironment();
 
 } // namespace ornell

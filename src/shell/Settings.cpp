@@ -18,9 +18,9 @@ namespace {
 // The block is shared by the interface thread and the usage-report thread, which reloads
 // it; the lock keeps a reader from seeing half a reload.
 std::mutex gSettingsMutex;
-TSettingsBlock gSettings{};
+SettingsBlock gSettings{};
 
-void WriteUniqueId(TSettingsBlock& block, const std::string& id) {
+void WriteUniqueId(SettingsBlock& block, const std::string& id) {
     std::memcpy(block.data() + kUniqueIdOffset, id.data(), kUniqueIdLength);
     block[kUniqueIdOffset + kUniqueIdLength] = 0;
 }
@@ -39,7 +39,7 @@ std::string NewGuidText() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toStdString();
 }
 
-bool LoadSettingsFrom(const std::string& path, TSettingsBlock& block) {
+bool LoadSettingsFrom(const std::string& path, SettingsBlock& block) {
     block.fill(0);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
@@ -57,7 +57,7 @@ bool LoadSettingsFrom(const std::string& path, TSettingsBlock& block) {
     return false;
 }
 
-std::string UniqueIdOf(const TSettingsBlock& block) {
+std::string UniqueIdOf(const SettingsBlock& block) {
     const auto* begin = reinterpret_cast<const char*>(block.data() + kUniqueIdOffset);
     return std::string(begin, strnlen(begin, kUniqueIdLength));
 }
@@ -68,7 +68,7 @@ std::string SettingsFilePath() {
 }
 
 bool LoadSettings() {
-    TSettingsBlock block;
+    SettingsBlock block;
     const bool read = LoadSettingsFrom(SettingsFilePath(), block);
     std::lock_guard lock(gSettingsMutex);
     gSettings = block;

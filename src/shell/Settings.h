@@ -14,7 +14,7 @@ namespace ornell {
 inline constexpr std::size_t kSettingsBlockSize = 2000;
 inline constexpr std::size_t kUniqueIdOffset = 176;
 inline constexpr std::size_t kUniqueIdLength = 32;
-using TSettingsBlock = std::array<std::uint8_t, kSettingsBlockSize>;
+using SettingsBlock = std::array<std::uint8_t, kSettingsBlockSize>;
 
 // The id made for a system without stored settings: the MD5 digest, in lowercase hex, of
 // the decimal language id, the decimal version code and the GUID text ("{...}" uppercase).
@@ -26,10 +26,10 @@ std::string NewGuidText();
 // Fills `block` from `path` when that file holds exactly 2,000 bytes (answer true);
 // otherwise zeroes it and writes a freshly made unique id (answer false). A file of another
 // size or one that cannot be read is logged as "Get Param:" and the reason.
-bool LoadSettingsFrom(const std::string& path, TSettingsBlock& block);
+bool LoadSettingsFrom(const std::string& path, SettingsBlock& block);
 
 // The unique id held in `block`: its text up to the terminating 0, at most 32 characters.
-std::string UniqueIdOf(const TSettingsBlock& block);
+std::string UniqueIdOf(const SettingsBlock& block);
 
 // The per-user settings file.
 std::string SettingsFilePath();

@@ -7,7 +7,7 @@
 namespace ornell {
 
 // A one-way flag that tells a worker thread to end, and that the worker can wait on.
-class TStopSignal {
+class StopSignal {
 public:
     void Raise() {
         {

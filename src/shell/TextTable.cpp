@@ -4,24 +4,24 @@ namespace ornell {
 
 namespace {
 
-constexpr TTextKeyInfo kKeys[] = {
-#define ORNELL_TEXT_KEY_INFO(key, english) {TTextKey::key, #key, english},
+constexpr TextKeyInfo kKeys[] = {
+#define ORNELL_TEXT_KEY_INFO(key, english) {TextKey::key, #key, english},
     ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_INFO)
 #undef ORNELL_TEXT_KEY_INFO
 };
 
 } // namespace
 
-std::span<const TTextKeyInfo, kTextKeyCount> TextKeys() {
+std::span<const TextKeyInfo, kTextKeyCount> TextKeys() {
     return kKeys;
 }
 
-TTextTable::TTextTable() {
-    for (const TTextKeyInfo& info : kKeys) m_texts[Index(info.key)] = info.english;
+TextTable::TextTable() {
+    for (const TextKeyInfo& info : kKeys) m_texts[Index(info.key)] = info.english;
 }
 
-TTextTable& LanguageTexts() {
-    static TTextTable texts;
+TextTable& LanguageTexts() {
+    static TextTable texts;
     return texts;
 }
 

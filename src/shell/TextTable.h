@@ -9,7 +9,7 @@
 namespace ornell {
 
 // One value per shown text, named as in the language files.
-enum class TTextKey : int {
+enum class TextKey : int {
 #define ORNELL_TEXT_KEY_NAME(key, english) key,
     ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_NAME)
 #undef ORNELL_TEXT_KEY_NAME
@@ -19,30 +19,30 @@ enum class TTextKey : int {
 inline constexpr std::size_t kTextKeyCount = 0 ORNELL_TEXT_KEYS(ORNELL_TEXT_KEY_ONE);
 #undef ORNELL_TEXT_KEY_ONE
 
-struct TTextKeyInfo {
-    TTextKey key;
+struct TextKeyInfo {
+    TextKey key;
     const char* name;
     const char* english;
 };
 
 // Every key with its English text, in loader order.
-std::span<const TTextKeyInfo, kTextKeyCount> TextKeys();
+std::span<const TextKeyInfo, kTextKeyCount> TextKeys();
 
 // The texts of the interface, stored as UTF-8; each starts as its English text.
-class TTextTable {
+class TextTable {
 public:
-    TTextTable();
+    TextTable();
 
-    const std::string& operator[](TTextKey key) const { return m_texts[Index(key)]; }
-    std::string& operator[](TTextKey key) { return m_texts[Index(key)]; }
+    const std::string& operator[](TextKey key) const { return m_texts[Index(key)]; }
+    std::string& operator[](TextKey key) { return m_texts[Index(key)]; }
 
 private:
-    static std::size_t Index(TTextKey key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(TextKey key) { return static_cast<std::size_t>(key); }
     std::array<std::string, kTextKeyCount> m_texts;
 };
 
 // The table the windows read. Start-up fills it from the language file before the first
 // window exists; afterwards it is only read.
-TTextTable& LanguageTexts();
+TextTable& LanguageTexts();
 
 } // namespace ornell

@@ -21,10 +21,10 @@ namespace {
 
 constexpr std::int64_t kHourMs = 3'600'000;
 
-class TSystemCheckerClock final : public TCheckerClock {
+class SystemClock final : public CheckerClock {
 public:
     std::int64_t TickCount() override { return ornell::TickCount(); }
-    void WaitOneSecond(const TStopSignal& stop) override { stop.WaitFor(std::chrono::seconds(1)); }
+    void WaitOneSecond(const StopSignal& stop) override { stop.WaitFor(std::chrono::seconds(1)); }
 };
 
 std::mutex gUpdateFileMutex;
@@ -32,12 +32,12 @@ QString gLastUpdateFile;
 
 } // namespace
 
-TCheckerClock& SystemCheckerClock() {
-    static TSystemCheckerClock clock;
+CheckerClock& SystemCheckerClock() {
+    static SystemClock clock;
     return clock;
 }
 
-TThreadedChecker::TThreadedChecker(TCheckerSetup setup, TCheckerClock& clock, THttpFetch fetch)
+ThreadedChecker::ThreadedChecker(CheckerSetup setup, CheckerClock& clock, HttpFetch fetch)
     : m_setup(std::move(setup))
     , m_clock(clock)
     , m_fetch(std::move(fetch)) {
@@ -45,21 +45,21 @@ TThreadedChecker::TThreadedChecker(TCheckerSetup setup, TCheckerClock& clock, TH
         connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_stop.Raise(); });
 }
 
-TThreadedChecker::~TThreadedChecker() {
+ThreadedChecker::~ThreadedChecker() {
     Stop();
 }
 
-void TThreadedChecker::Stop() {
+void ThreadedChecker::Stop() {
     m_stop.Raise();
     wait();
 }
 
-QString TThreadedChecker::LastUpdateFile() {
+QString ThreadedChecker::LastUpdateFile() {
     std::lock_guard lock(gUpdateFileMutex);
     return gLastUpdateFile;
 }
 
-void TThreadedChecker::Execute() {
+void ThreadedChecker::Execute() {
     try {
         if (m_setup.reportServer.isEmpty() && m_setup.updateAddress.isEmpty()) return;
         while (!m_stop.Raised() && m_clock.TickCount() < m_setup.startDelay)
@@ -76,23 +76,23 @@ void TThreadedChecker::Execute() {
     }
 }
 
-bool TThreadedChecker::Fetch(const QString& address, QByteArray& answer) {
+bool ThreadedChecker::Fetch(const QString& address, QByteArray& answer) {
     if (m_fetch) return m_fetch(address, m_setup.userAgent, answer);
     if (!m_setup.connectivityHost.isEmpty() && !CanConnect(m_setup.connectivityHost, m_stop))
         LogLine("failed to connect to internet");
     return HttpGet(address, m_setup.userAgent, answer, m_stop);
 }
 
-void TThreadedChecker::SendUsageReport() {
+void ThreadedChecker::SendUsageReport() {
     LoadSettings();
-    const std::string report =
-        UsageReportText(UniqueId(), m_clock.TickCount(), SystemDefaultLangId(), kWindowsVersionCode);
+    const std::string report = UsageReportText(UniqueId(), m_clock.TickCount(),
+                                               SystemDefaultLangId(), kWindowsVersionCode);
     QByteArray answer;
     if (Fetch(UsageReportAddress(m_setup.reportServer, report), answer))
         LogLine(answer.toStdString());
 }
 
-bool TThreadedChecker::CheckForUpdate() {
+bool ThreadedChecker::CheckForUpdate() {
     QByteArray answer;
     if (!Fetch(m_setup.updateAddress, answer) || answer.isEmpty()) return false;
     const std::string folder = TemporaryFolder();
@@ -110,7 +110,7 @@ bool TThreadedChecker::CheckForUpdate() {
 }
 
 // Waits until `hours` whole hours have passed, looking every second whether to stop.
-void TThreadedChecker::WaitWholeHours(int hours) {
+void ThreadedChecker::WaitWholeHours(int hours) {
     const std::int64_t start = m_clock.TickCount();
     while (!m_stop.Raised() && (m_clock.TickCount() - start) / kHourMs < hours)
         m_clock.WaitOneSecond(m_stop);
@@ -120,15 +120,15 @@ void TThreadedChecker::WaitWholeHours(int hours) {
 
 namespace ornell {
 
-std::unique_ptr<TThreadedChecker> StartThreadedChecker(QObject* notifyWindow) {
-    const TNetworkSettings servers = NetworkSettingsFromEnvironment();
-    TCheckerSetup setup;
+std::unique_ptr<ThreadedChecker> StartThreadedChecker(QObject* notifyWindow) {
+    const NetworkSettings servers = NetworkSettingsFromEnvironment();
+    CheckerSetup setup;
     setup.userAgent = QString::fromStdString(UniqueId()) + QString::fromUtf8(kApplicationName);
     setup.reportServer = QString::fromStdString(servers.reportServer);
     setup.updateAddress = QString::fromStdString(servers.updateAddress);
     setup.connectivityHost = QString::fromStdString(servers.connectivityHost);
     setup.notifyWindow = notifyWindow;
-    auto checker = std::make_unique<TThreadedChecker>(std::move(setup));
+    auto checker = std::make_unique<ThreadedChecker>(std::move(setup));
     checker->start();
     return checker;
 }

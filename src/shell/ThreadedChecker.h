@@ -15,23 +15,23 @@ class QObject;
 namespace ornell {
 
 // Time as the checker sees it: the system's clock in the program; tests give their own.
-class TCheckerClock {
+class CheckerClock {
 public:
-    virtual ~TCheckerClock() = default;
+    virtual ~CheckerClock() = default;
     // Milliseconds since the system started.
     virtual std::int64_t TickCount() = 0;
     // Lets one second pass, or less when `stop` is raised meanwhile.
-    virtual void WaitOneSecond(const TStopSignal& stop) = 0;
+    virtual void WaitOneSecond(const StopSignal& stop) = 0;
 };
-TCheckerClock& SystemCheckerClock();
+CheckerClock& SystemCheckerClock();
 
 // The checker's way to the network: address, user agent → answer; true when the answer
 // holds at least one byte.
-using THttpFetch =
+using HttpFetch =
     std::function<bool(const QString& address, const QString& userAgent, QByteArray& answer)>;
 
 // What the editor window gives the checker before it starts.
-struct TCheckerSetup {
+struct CheckerSetup {
     QString userAgent;               // empty: the application name
     QString reportServer;            // empty: no usage report
     QString updateAddress;           // empty: no update check
@@ -44,14 +44,14 @@ struct TCheckerSetup {
 // notice, then waits 12 hours (1 hour after a failed update check) and does it again.
 // It stops within about a second of Stop(), of its destruction or of the application
 // quitting.
-class TThreadedChecker : public QThread {
+class ThreadedChecker : public QThread {
 public:
     // Posted to the notify window when a new update file was written.
     static constexpr QEvent::Type kUpdateNotification = static_cast<QEvent::Type>(30105);
 
-    explicit TThreadedChecker(TCheckerSetup setup, TCheckerClock& clock = SystemCheckerClock(),
-                              THttpFetch fetch = {});
-    ~TThreadedChecker() override;
+    explicit ThreadedChecker(CheckerSetup setup, CheckerClock& clock = SystemCheckerClock(),
+                             HttpFetch fetch = {});
+    ~ThreadedChecker() override;
 
     // Tells the thread to end and waits for it.
     void Stop();
@@ -71,10 +71,10 @@ private:
     bool CheckForUpdate();
     void WaitWholeHours(int hours);
 
-    TCheckerSetup m_setup;
-    TCheckerClock& m_clock;
-    THttpFetch m_fetch;
-    TStopSignal m_stop;
+    CheckerSetup m_setup;
+    CheckerClock& m_clock;
+    HttpFetch m_fetch;
+    StopSignal m_stop;
 };
 
 } // namespace ornell
@@ -83,6 +83,6 @@ namespace ornell {
 
 // Starts the checker the way the editor window does: the unique id and the application
 // name as user agent, the servers of the settings, `notifyWindow` told of updates.
-std::unique_ptr<TThreadedChecker> StartThreadedChecker(QObject* notifyWindow);
+std::unique_ptr<ThreadedChecker> StartThreadedChecker(QObject* notifyWindow);
 
 } // namespace ornell

@@ -33,8 +33,8 @@ TEST(StartUp, EachModeGetsItsWindowAndTitle) {
          {Case{false, "Quorvel Ornell Photo v2.5", "Quorvel Ornell Photo v2.5", {800, 580}},
           Case{true, "Quorvel Photo Collage", "Quorvel Photo Collage", {896, 475}}}) {
         const auto window = CreateMainWindow(c.photoJoin);
-        EXPECT_EQ(dynamic_cast<TfrmPhotoJoin*>(window.get()) != nullptr, c.photoJoin);
-        EXPECT_EQ(dynamic_cast<TfrmPicDesigner*>(window.get()) != nullptr, !c.photoJoin);
+        EXPECT_EQ(dynamic_cast<CollageWindow*>(window.get()) != nullptr, c.photoJoin);
+        EXPECT_EQ(dynamic_cast<EditorWindow*>(window.get()) != nullptr, !c.photoJoin);
         EXPECT_EQ(window->windowTitle(), c.caption);
         EXPECT_EQ(ApplicationTitle(), c.applicationTitle);
         EXPECT_EQ(window->minimumSize(), c.minimum);

@@ -16,7 +16,7 @@ namespace {
 using test::TempDir;
 
 // Runs `ornell op` on `in` (saved as PNG) and gives the picture it wrote.
-TBitmap32 Op(const TempDir& dir, std::vector<std::string> words, const TBitmap32& in) {
+Bitmap32 Op(const TempDir& dir, std::vector<std::string> words, const Bitmap32& in) {
     SavePNG(dir / "in.png", in);
     std::vector<std::string> args{"op"};
     args.insert(args.end(), words.begin(), words.end());
@@ -26,20 +26,20 @@ TBitmap32 Op(const TempDir& dir, std::vector<std::string> words, const TBitmap32
     const auto r = test::RunProgram(ORNELL_CLI, args);
     EXPECT_EQ(r.exitCode, 0) << words[0] << ": " << r.err;
     const auto out = LoadPicture(dir / "out.png");
-    return out ? *out : TBitmap32();
+    return out ? *out : Bitmap32();
 }
 
-TBitmap32 Pixels(std::initializer_list<TColor32> pixels) {
-    TBitmap32 b(static_cast<int>(pixels.size()), 1);
+Bitmap32 Pixels(std::initializer_list<Color32> pixels) {
+    Bitmap32 b(static_cast<int>(pixels.size()), 1);
     int x = 0;
-    for (TColor32 c : pixels) b.SetPixel(x++, 0, c);
+    for (Color32 c : pixels) b.SetPixel(x++, 0, c);
     return b;
 }
 
 TEST(AdjustmentOperations, CurvePresetAsTheEngineAppliesIt) {
     TempDir dir;
-    const TBitmap32 photo = test::MakePhotoLike(64, 48, 3);
-    TBitmap32 expected = photo;
+    const Bitmap32 photo = test::MakePhotoLike(64, 48, 3);
+    Bitmap32 expected = photo;
     ASSERT_TRUE(ApplyCurvePreset(expected, "Contrast1.gcv"));
     EXPECT_EQ(Op(dir, {"curve", "Contrast1"}, photo), expected);
     EXPECT_EQ(Op(dir, {"curve", "Contrast1.gcv"}, photo), expected);
@@ -48,13 +48,13 @@ TEST(AdjustmentOperations, CurvePresetAsTheEngineAppliesIt) {
 
 TEST(AdjustmentOperations, BlendAForegroundPicture) {
     TempDir dir;
-    const TBitmap32 photo = test::MakePhotoLike(40, 30, 1);
-    TBitmap32 layer = test::MakePhotoLike(40, 30, 2);
+    const Bitmap32 photo = test::MakePhotoLike(40, 30, 1);
+    Bitmap32 layer = test::MakePhotoLike(40, 30, 2);
     for (std::size_t i = 0; i < layer.PixelCount(); ++i)
         layer.Bits()[i] = SetAlpha(layer.Bits()[i], static_cast<int>(i % 256));
     SavePNG(dir / "layer.png", layer);
-    TBitmap32 expected = photo;
-    BlendBitmap(expected, layer, TBlendMode::SoftLight, 200);
+    Bitmap32 expected = photo;
+    BlendBitmap(expected, layer, BlendMode::SoftLight, 200);
     EXPECT_EQ(Op(dir, {"blend", "4", "200", dir / "layer.png"}, photo), expected);
 }
 
@@ -62,15 +62,15 @@ TEST(AdjustmentOperations, WorkedPixels) {
     TempDir dir;
     struct Case {
         std::vector<std::string> words;
-        TBitmap32 in, expected;
+        Bitmap32 in, expected;
     };
     const Case cases[] = {
         {{"hue-saturation", "180", "0", "0", "hsl"},
-         Pixels({Color32(255, 0, 0)}),
-         Pixels({Color32(1, 255, 255)})},
+         Pixels({Rgba(255, 0, 0)}),
+         Pixels({Rgba(1, 255, 255)})},
         {{"hue-saturation", "0", "0", "0", "hsv"},
-         Pixels({Color32(200, 100, 50)}),
-         Pixels({Color32(200, 101, 51)})},
+         Pixels({Rgba(200, 100, 50)}),
+         Pixels({Rgba(200, 101, 51)})},
         // Brightness first: 128 → 148; then contrast 30: d = (21 × 30) / 255 = 2.
         {{"brightness-contrast", "20", "10"}, Pixels({Gray32(128)}), Pixels({Gray32(150)})},
         {{"brightness-contrast", "0", "-100"},
@@ -78,35 +78,29 @@ TEST(AdjustmentOperations, WorkedPixels) {
          Pixels({Gray32(149), Gray32(105)})},
         {{"levels", "red:low-in=50,gamma=1.3", "value:high-out=245"},
          Pixels({Gray32(100), Gray32(255)}),
-         Pixels({Color32(83, 96, 96), Gray32(245)})},
+         Pixels({Rgba(83, 96, 96), Gray32(245)})},
         {{"color-balance", "highlights:100,0,0", "no-preserve"},
-         Pixels({Color32(32, 10, 20), Color32(128, 10, 20)}),
-         Pixels({Color32(106, 10, 20), Color32(224, 10, 20)})},
-        {{"hsl", "120", "10", "100"},
-         Pixels({Color32(255, 0, 0)}),
-         Pixels({Color32(163, 143, 143)})},
+         Pixels({Rgba(32, 10, 20), Rgba(128, 10, 20)}),
+         Pixels({Rgba(106, 10, 20), Rgba(224, 10, 20)})},
+        {{"hsl", "120", "10", "100"}, Pixels({Rgba(255, 0, 0)}), Pixels({Rgba(163, 143, 143)})},
         {{"hsv-percent", "50", "100", "100"},
-         Pixels({Color32(200, 100, 50)}),
-         Pixels({Color32(100, 50, 25)})},
+         Pixels({Rgba(200, 100, 50)}),
+         Pixels({Rgba(100, 50, 25)})},
         {{"gamma", "2"}, Pixels({Gray32(128)}), Pixels({Gray32(64)})},
         {{"auto-gamma"}, Pixels({Gray32(64)}), Pixels({Gray32(128)})},
-        {{"channel-contrast", "gb", "300"},
-         Pixels({Gray32(200)}),
-         Pixels({Color32(200, 255, 255)})},
-        {{"brightness-offset", "-30"},
-         Pixels({Color32(10, 100, 255)}),
-         Pixels({Color32(0, 70, 225)})},
+        {{"channel-contrast", "gb", "300"}, Pixels({Gray32(200)}), Pixels({Rgba(200, 255, 255)})},
+        {{"brightness-offset", "-30"}, Pixels({Rgba(10, 100, 255)}), Pixels({Rgba(0, 70, 225)})},
         {{"s-curve", "1"}, Pixels({Gray32(64)}), Pixels({Gray32(51)})},
         {{"tint-toward", "FF0000", "128"},
-         Pixels({Color32(0, 100, 200)}),
-         Pixels({Color32(128, 49, 99)})},
+         Pixels({Rgba(0, 100, 200)}),
+         Pixels({Rgba(128, 49, 99)})},
         {{"tint-by-luminance", "0A7882", "inverted"},
          Pixels({Gray32(0)}),
-         Pixels({Color32(10, 120, 130)})},
-        {{"old-photo", "34"}, Pixels({Gray32(230)}), Pixels({Color32(255, 255, 230)})},
-        {{"desaturate"}, Pixels({Color32(10, 20, 30)}), Pixels({Gray32(18)})},
-        {{"desaturate-fast"}, Pixels({Color32(200, 100, 50)}), Pixels({Gray32(119)})},
-        {{"invert"}, Pixels({Color32(0, 100, 255, 9)}), Pixels({Color32(255, 155, 0, 9)})},
+         Pixels({Rgba(10, 120, 130)})},
+        {{"old-photo", "34"}, Pixels({Gray32(230)}), Pixels({Rgba(255, 255, 230)})},
+        {{"desaturate"}, Pixels({Rgba(10, 20, 30)}), Pixels({Gray32(18)})},
+        {{"desaturate-fast"}, Pixels({Rgba(200, 100, 50)}), Pixels({Gray32(119)})},
+        {{"invert"}, Pixels({Rgba(0, 100, 255, 9)}), Pixels({Rgba(255, 155, 0, 9)})},
         {{"flip", "horizontal"}, Pixels({Gray32(1), Gray32(2)}), Pixels({Gray32(2), Gray32(1)})},
         {{"auto-levels"}, Pixels({Gray32(100), Gray32(100)}), Pixels({Gray32(0), Gray32(0)})},
     };

@@ -16,18 +16,18 @@ test::ProgramResult Ornell(const std::vector<std::string>& args) {
     return test::RunProgram(ORNELL_CLI, args);
 }
 
-TBitmap32 Read(const std::string& path) {
+Bitmap32 Read(const std::string& path) {
     auto picture = LoadPicture(path);
     EXPECT_TRUE(picture) << path;
-    return picture ? *picture : TBitmap32();
+    return picture ? *picture : Bitmap32();
 }
 
 class CollageCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        SavePNG(dir / "red.png", TBitmap32(300, 200, 0xFFFF0000));
-        SavePNG(dir / "green.png", TBitmap32(200, 300, 0xFF00FF00));
-        SaveJPEG(dir / "blue.jpg", TBitmap32(100, 100, 0xFF0000FF));
+        SavePNG(dir / "red.png", Bitmap32(300, 200, 0xFFFF0000));
+        SavePNG(dir / "green.png", Bitmap32(200, 300, 0xFF00FF00));
+        SaveJPEG(dir / "blue.jpg", Bitmap32(100, 100, 0xFF0000FF));
     }
     TempDir dir;
 };
@@ -36,14 +36,14 @@ TEST_F(CollageCommand, PatternPageFillsTheShapesWithThePicturesInOrder) {
     const auto r = Ornell({"collage", "pattern", "Pattern0001", "1024x768", dir / "page.png",
                            dir / "red.png", dir / "green.png", dir / "blue.jpg"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const TBitmap32 page = Read(dir / "page.png");
+    const Bitmap32 page = Read(dir / "page.png");
     // Frame 1 rounds 1024 x 768 up to whole tiles; the pattern lies 25 pixels inside.
     ASSERT_EQ(page.Width(), 1052);
     ASSERT_EQ(page.Height(), 782);
     const int w = 1052 - 50, h = 782 - 50;
     EXPECT_EQ(page.Pixel(25 + w / 4, 25 + h / 4), 0xFFFF0000u) << "top-left panel";
     EXPECT_EQ(page.Pixel(25 + w / 4, 25 + 3 * h / 4), 0xFF00FF00u) << "bottom-left panel";
-    const TColor32 blue = page.Pixel(25 + 3 * w / 4, 25 + h / 2);
+    const Color32 blue = page.Pixel(25 + 3 * w / 4, 25 + h / 2);
     EXPECT_LT(RedComponent(blue) + GreenComponent(blue), 10);
     EXPECT_GT(BlueComponent(blue), 245) << "right panel";
 }
@@ -54,7 +54,7 @@ TEST_F(CollageCommand, FlatFormatsShowWhiteWhereThePageIsTransparent) {
                           "--background", "D0E8FF", dir / "red.png"})
                       .exitCode,
                   0);
-    const TBitmap32 png = Read(dir / "page.png"), jpg = Read(dir / "page.jpg");
+    const Bitmap32 png = Read(dir / "page.png"), jpg = Read(dir / "page.jpg");
     ASSERT_EQ(png.Width(), jpg.Width());
     int transparent = 0;
     for (int y = 0; y < png.Height(); ++y)
@@ -69,7 +69,7 @@ TEST_F(CollageCommand, FlatFormatsShowWhiteWhereThePageIsTransparent) {
 TEST_F(CollageCommand, PatternPageRefusesWhatItCannotDo) {
     test::WriteText(dir / "broken.png", "not a picture");
     test::WriteText(dir / "broken.ppdf", "FDPP but not really a pattern file");
-    SavePNG(dir / "picture.png", TBitmap32(4, 4, 0xFF000000));
+    SavePNG(dir / "picture.png", Bitmap32(4, 4, 0xFF000000));
     std::filesystem::copy_file(dir / "picture.png", dir / "picture.gif");
     struct Case {
         std::vector<std::string> args;
@@ -104,8 +104,8 @@ TEST_F(CollageCommand, PatternPageRefusesWhatItCannotDo) {
 }
 
 TEST_F(CollageCommand, JointSizesFollowTheFirstPicture) {
-    SavePNG(dir / "landscape.png", TBitmap32(800, 600, 0xFFFF0000));
-    SavePNG(dir / "portrait.png", TBitmap32(600, 800, 0xFF0000FF));
+    SavePNG(dir / "landscape.png", Bitmap32(800, 600, 0xFFFF0000));
+    SavePNG(dir / "portrait.png", Bitmap32(600, 800, 0xFF0000FF));
     struct Case {
         const char* arrangement;
         int width, height;
@@ -114,7 +114,7 @@ TEST_F(CollageCommand, JointSizesFollowTheFirstPicture) {
         const auto r = Ornell({"collage", "joint", c.arrangement, "10", dir / "joint.png",
                                dir / "landscape.png", dir / "portrait.png", "--colour", "203040"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const TBitmap32 joint = Read(dir / "joint.png");
+        const Bitmap32 joint = Read(dir / "joint.png");
         EXPECT_EQ(joint.Width(), c.width) << c.arrangement;
         EXPECT_EQ(joint.Height(), c.height) << c.arrangement;
         EXPECT_EQ(joint.Pixel(5, 5), 0xFF203040u);

@@ -18,10 +18,10 @@ test::ProgramResult Ornell(const std::vector<std::string>& args) {
     return RunProgram(ORNELL_CLI, args);
 }
 
-TBitmap32 Read(const std::string& path) {
+Bitmap32 Read(const std::string& path) {
     auto picture = LoadPicture(path);
     EXPECT_TRUE(picture) << path;
-    return picture ? *picture : TBitmap32();
+    return picture ? *picture : Bitmap32();
 }
 
 int FilesIn(const std::string& folder) {
@@ -35,14 +35,14 @@ TEST(OpCopy, RealPhotographJpegToPngAndBack) {
     const std::string photo = std::string(ORNELL_FIXTURES) + "rocket.jpg";
     auto r = Ornell({"op", "copy", photo, dir / "rocket.png"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const TBitmap32 decoded = Read(photo);
+    const Bitmap32 decoded = Read(photo);
     EXPECT_EQ(decoded.Width(), 640);
     EXPECT_EQ(decoded.Height(), 427);
     EXPECT_EQ(Read(dir / "rocket.png"), decoded) << "PNG holds exactly the decoded photograph";
 
     r = Ornell({"op", "copy", dir / "rocket.png", dir / "again.jpg"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const TBitmap32 again = Read(dir / "again.jpg");
+    const Bitmap32 again = Read(dir / "again.jpg");
     ASSERT_EQ(again.Width(), 640);
     long long difference = 0;
     for (std::size_t i = 0; i < again.PixelCount(); ++i)
@@ -52,7 +52,7 @@ TEST(OpCopy, RealPhotographJpegToPngAndBack) {
 
 TEST(OpCopy, PngWithTransparencyKeepsEveryPixel) {
     TempDir dir;
-    TBitmap32 picture = test::MakePhotoLike(50, 40);
+    Bitmap32 picture = test::MakePhotoLike(50, 40);
     for (int x = 0; x < 50; ++x) picture.SetPixel(x, 7, SetAlpha(picture.Pixel(x, 7), x * 5));
     SavePNG(dir / "in.png", picture);
     const auto r = Ornell({"op", "copy", dir / "in.png", dir / "out.png"});
@@ -62,7 +62,7 @@ TEST(OpCopy, PngWithTransparencyKeepsEveryPixel) {
 
 TEST(OpCopy, OpaquePictureThroughBmpKeepsEveryPixel) {
     TempDir dir;
-    const TBitmap32 picture = test::MakePhotoLike(51, 33);
+    const Bitmap32 picture = test::MakePhotoLike(51, 33);
     SavePNG(dir / "in.png", picture);
     ASSERT_EQ(Ornell({"op", "copy", dir / "in.png", dir / "mid.bmp"}).exitCode, 0);
     ASSERT_EQ(Ornell({"op", "copy", dir / "mid.bmp", dir / "out.png"}).exitCode, 0);
@@ -71,12 +71,12 @@ TEST(OpCopy, OpaquePictureThroughBmpKeepsEveryPixel) {
 
 TEST(OpCopy, DamagedInputsFailClearlyAndWriteNothing) {
     TempDir dir;
-    const TBitmap32 photo = test::MakePhotoLike(40, 30);
+    const Bitmap32 photo = test::MakePhotoLike(40, 30);
     auto cut = [](Bytes b) {
         b.resize(b.size() * 2 / 3);
         return b;
     };
-    Bytes huge = EncodeBMP(TBitmap32(4, 4, 0xFF000000));
+    Bytes huge = EncodeBMP(Bitmap32(4, 4, 0xFF000000));
     const std::int32_t side = 100000;
     std::memcpy(&huge[18], &side, 4);
     std::memcpy(&huge[22], &side, 4);

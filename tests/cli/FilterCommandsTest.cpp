@@ -33,12 +33,12 @@ TEST(FilterCommands, UnknownNameIsAUsageErrorNamingTheClosest) {
 
 TEST(FilterCommands, OneFilterIsExactlyTheDispatchersResult) {
     TempDir dir;
-    const TBitmap32 photo = test::MakePhotoLike(48, 32);
+    const Bitmap32 photo = test::MakePhotoLike(48, 32);
     SavePNG(dir / "in.png", photo);
     for (const std::string name : {"Sea Tuneup", "Old Photo", "H-Random Color Band"}) {
         const auto r = Ornell({"filter", name, dir / "in.png", dir / "out.png", "--seed", "9"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        TRandom random(9);
+        Random random(9);
         EXPECT_EQ(LoadPicture(dir / "out.png"), ApplyFilterByName(photo, name, {random, false}))
             << name;
     }

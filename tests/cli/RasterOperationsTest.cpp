@@ -21,18 +21,18 @@ test::ProgramResult Ornell(const std::vector<std::string>& args) {
 // Runs `ornell op` on a small photograph and gives what it wrote.
 struct OpRun {
     TempDir dir;
-    TBitmap32 input = test::MakePhotoLike(48, 36, 2, true);
+    Bitmap32 input = test::MakePhotoLike(48, 36, 2, true);
 
     OpRun() { SavePNG(dir / "in.png", input); }
 
-    TBitmap32 Run(std::vector<std::string> args) {
+    Bitmap32 Run(std::vector<std::string> args) {
         args.insert(args.begin(), "op");
         args.push_back(dir / "in.png");
         args.push_back(dir / "out.png");
         const auto r = Ornell(args);
         EXPECT_EQ(r.exitCode, 0) << ::testing::PrintToString(args) << r.err;
         const auto out = LoadPicture(dir / "out.png");
-        return out ? *out : TBitmap32();
+        return out ? *out : Bitmap32();
     }
 };
 
@@ -53,7 +53,7 @@ TEST(RasterOperations, EveryOperationWritesAPictureOfTheSameSize) {
         {"vignette", "20", "000000", "FFFFFF"},
     };
     for (const auto& call : calls) {
-        const TBitmap32 out = op.Run(call);
+        const Bitmap32 out = op.Run(call);
         EXPECT_EQ(out.Width(), 48) << call[0];
         EXPECT_EQ(out.Height(), 36) << call[0];
         EXPECT_NE(out, op.input) << call[0] << " changed nothing";
@@ -62,24 +62,24 @@ TEST(RasterOperations, EveryOperationWritesAPictureOfTheSameSize) {
 
 TEST(RasterOperations, ResultsAreTheEngines) {
     OpRun op;
-    auto blurred = [&](double h, double v, TgmGimpGaussianBlur::TMethod method) {
-        TBitmap32 b = op.input;
+    auto blurred = [&](double h, double v, GaussianBlurFilter::Method method) {
+        Bitmap32 b = op.input;
         GaussianBlur(b, h, v, method);
         return b;
     };
-    using M = TgmGimpGaussianBlur::TMethod;
+    using M = GaussianBlurFilter::Method;
     EXPECT_EQ(op.Run({"gaussian-blur", "5"}), blurred(5, 5, M::Recursive));
     EXPECT_EQ(op.Run({"gaussian-blur", "3", "8"}), blurred(3, 8, M::Recursive));
     EXPECT_EQ(op.Run({"gaussian-blur", "6", "run-length"}), blurred(6, 6, M::RunLength));
 
-    TBitmap32 noisy = op.input;
-    TRandom random(42);
+    Bitmap32 noisy = op.input;
+    Random random(42);
     ColourNoise(noisy, 30, random);
     EXPECT_EQ(op.Run({"noise", "30", "--seed", "42"}), noisy);
     EXPECT_EQ(op.Run({"noise", "30", "--seed", "42"}), noisy) << "the same seed, the same noise";
     EXPECT_NE(op.Run({"noise", "30", "--seed", "43"}), noisy);
 
-    TBitmap32 mask = op.input;
+    Bitmap32 mask = op.input;
     EllipseVignette(mask, {0, 0}, {48, 36}, 12, 0xFF000000, 0xFFFFFFFF);
     EXPECT_EQ(op.Run({"vignette", "12", "FF000000", "FFFFFF"}), mask);
 }

@@ -41,7 +41,7 @@ TEST(BuiltinContent, EveryArchiveStartsWithItsFolder) {
 TEST(BuiltinContent, NinetySixPatternsThatRoundTripByteForByte) {
     const std::vector<std::string> members = Members("ZEP_Patterns");
     ASSERT_EQ(members.size(), 97u);
-    std::map<TShapeKind, int> kinds;
+    std::map<ShapeKind, int> kinds;
     bool wideBand = false;
     for (int n = 1, i = 1; n <= 97; ++n) {
         if (n == 39) continue;
@@ -50,7 +50,7 @@ TEST(BuiltinContent, NinetySixPatternsThatRoundTripByteForByte) {
         EXPECT_EQ(members[static_cast<std::size_t>(i++)],
                   std::string("Patterns/") + name + ".ppdf");
         const Bytes file = test::BuiltinPattern(name);
-        TPatternPuzzle pattern;
+        PatternPuzzle pattern;
         ASSERT_TRUE(pattern.LoadFromStream(file)) << name;
         Bytes again;
         pattern.SaveToStream(again);
@@ -63,18 +63,18 @@ TEST(BuiltinContent, NinetySixPatternsThatRoundTripByteForByte) {
         }
         wideBand = wideBand || (pattern.CanvasWidth() == 536 && pattern.CanvasHeight() == 200);
         for (int s = 0; s < pattern.ShapeCount(); ++s) {
-            const TPuzzleShape& shape = pattern.Shape(s);
+            const PuzzleShape& shape = pattern.Shape(s);
             ++kinds[shape.Kind()];
             EXPECT_EQ(AlphaComponent(shape.FillColor()), 255) << name;
             EXPECT_FALSE(shape.Mask().Empty()) << name << " shape " << s;
         }
     }
     EXPECT_TRUE(wideBand) << "a 536 x 200 pattern";
-    EXPECT_EQ(kinds[TShapeKind::skRegularPolygon], 1);
-    EXPECT_EQ(kinds[TShapeKind::skEllipse], 1);
-    EXPECT_GT(kinds[TShapeKind::skClosedCurve], 20);
-    EXPECT_GT(kinds[TShapeKind::skPolygon], 20);
-    EXPECT_GT(kinds[TShapeKind::skRectangle], 300);
+    EXPECT_EQ(kinds[ShapeKind::RegularPolygon], 1);
+    EXPECT_EQ(kinds[ShapeKind::Ellipse], 1);
+    EXPECT_GT(kinds[ShapeKind::ClosedCurve], 20);
+    EXPECT_GT(kinds[ShapeKind::Polygon], 20);
+    EXPECT_GT(kinds[ShapeKind::Rectangle], 300);
 }
 
 TEST(BuiltinContent, ElevenFramesOfMatchingPieces) {
@@ -91,7 +91,7 @@ TEST(BuiltinContent, ElevenFramesOfMatchingPieces) {
             EXPECT_EQ(corner->Width(), fixed.at(n).first) << n;
             EXPECT_EQ(edge->Width(), fixed.at(n).second) << n;
         }
-        TPatternFrameMask mask;
+        PatternFrameMask mask;
         mask.SetPieces(&*corner, &*edge);
         EXPECT_NO_THROW(mask.MakeMask()) << n;
     }

@@ -12,28 +12,28 @@ namespace {
 class ImageJointTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SavePNG(dir / "landscape.png", TBitmap32(800, 600, 0xFFFF0000));
-        SavePNG(dir / "portrait.png", TBitmap32(600, 800, 0xFF0000FF));
-        SavePNG(dir / "small.png", TBitmap32(40, 30, 0xFF00FF00));
+        SavePNG(dir / "landscape.png", Bitmap32(800, 600, 0xFFFF0000));
+        SavePNG(dir / "portrait.png", Bitmap32(600, 800, 0xFF0000FF));
+        SavePNG(dir / "small.png", Bitmap32(40, 30, 0xFF00FF00));
     }
 
     std::string Path(const char* name) const { return dir / name; }
 
     test::TempDir dir;
-    TImageJoint joint;
+    ImageJoint joint;
 };
 
 TEST_F(ImageJointTest, HorizontalJointSharesTheFirstPicturesHeight) {
-    joint.SetArrangement(TJointArrangement::Horizontal);
+    joint.SetArrangement(JointArrangement::Horizontal);
     joint.AddImages({Path("landscape.png"), Path("portrait.png")});
     EXPECT_EQ(joint.Image(0).Width(), 800);
     EXPECT_EQ(joint.Image(1).Width(), 450);
     EXPECT_EQ(joint.Image(1).Height(), 600);
     EXPECT_EQ(joint.CanvasWidth(), 1280);
     EXPECT_EQ(joint.CanvasHeight(), 620);
-    EXPECT_EQ(joint.Image(1).Rect(), (TRect{820, 10, 1270, 610}));
+    EXPECT_EQ(joint.Image(1).Area(), (Rect{820, 10, 1270, 610}));
     EXPECT_EQ(joint.SelectedIndex(), 1);
-    const TBitmap32& joined = joint.Joined();
+    const Bitmap32& joined = joint.Joined();
     EXPECT_EQ(joined.Pixel(5, 300), 0xFFFFFFFFu) << "white border";
     EXPECT_EQ(joined.Pixel(815, 300), 0xFFFFFFFFu) << "border between the pictures";
     EXPECT_EQ(joined.Pixel(400, 300), 0xFFFF0000u);
@@ -42,12 +42,12 @@ TEST_F(ImageJointTest, HorizontalJointSharesTheFirstPicturesHeight) {
 
 TEST_F(ImageJointTest, VerticalJointSharesTheFirstPicturesWidth) {
     joint.AddImages({Path("landscape.png"), Path("portrait.png")});
-    EXPECT_EQ(joint.Arrangement(), TJointArrangement::Vertical) << "the joint starts vertical";
+    EXPECT_EQ(joint.Arrangement(), JointArrangement::Vertical) << "the joint starts vertical";
     EXPECT_EQ(joint.Image(1).Height(), 1067) << "round(800 x 1.3333334)";
     EXPECT_EQ(joint.CanvasWidth(), 820);
     EXPECT_EQ(joint.CanvasHeight(), 1697);
     // Switching the arrangement scales every picture to the common height.
-    joint.SetArrangement(TJointArrangement::Horizontal);
+    joint.SetArrangement(JointArrangement::Horizontal);
     EXPECT_EQ(joint.CanvasWidth(), 1280);
     EXPECT_EQ(joint.CanvasHeight(), 620);
 }
@@ -67,7 +67,7 @@ TEST_F(ImageJointTest, BorderWidthAndColour) {
 }
 
 TEST_F(ImageJointTest, TransparentPartsOfPicturesStayTransparent) {
-    TBitmap32 holed(40, 30, 0xFF00FF00);
+    Bitmap32 holed(40, 30, 0xFF00FF00);
     holed.FillRect({10, 10, 20, 20}, 0);
     SavePNG(dir / "holed.png", holed);
     joint.AddImage(Path("holed.png"));
@@ -105,7 +105,7 @@ TEST_F(ImageJointTest, RemovingAFileRemovesEveryPictureOfIt) {
 }
 
 TEST_F(ImageJointTest, CanvasSizeScalesThePictures) {
-    joint.SetArrangement(TJointArrangement::Horizontal);
+    joint.SetArrangement(JointArrangement::Horizontal);
     joint.AddImages({Path("landscape.png"), Path("portrait.png")});
     joint.SetCanvasHeight(620);
     EXPECT_EQ(joint.Image(0).Height(), 600) << "the same height changes nothing";
@@ -120,7 +120,7 @@ TEST_F(ImageJointTest, CanvasSizeScalesThePictures) {
 }
 
 TEST_F(ImageJointTest, SwappingAndTurning) {
-    joint.SetArrangement(TJointArrangement::Horizontal);
+    joint.SetArrangement(JointArrangement::Horizontal);
     joint.AddImages({Path("landscape.png"), Path("portrait.png")});
     joint.SwapImages(0, 0);
     EXPECT_EQ(joint.Image(0).FileName(), Path("landscape.png")) << "a picture dropped on itself";
@@ -150,14 +150,14 @@ TEST_F(ImageJointTest, UseImageAddsOrReloads) {
 }
 
 TEST_F(ImageJointTest, AJoinedPictureBeyondTheLimitIsRefused) {
-    SavePNG(dir / "strip.png", TBitmap32(2000, 1, 0xFF000000));
-    joint.SetArrangement(TJointArrangement::Horizontal);
+    SavePNG(dir / "strip.png", Bitmap32(2000, 1, 0xFF000000));
+    joint.SetArrangement(JointArrangement::Horizontal);
     joint.AddImage(Path("small.png"));
     // 2000 x 1 at the common height of 30 would be 60000 wide.
     EXPECT_THROW(joint.AddImage(Path("strip.png")), std::length_error);
     EXPECT_EQ(joint.Count(), 1) << "the picture that does not fit is not added";
     for (int i = 0; i < 20; ++i)
-        SavePNG(dir / ("wide" + std::to_string(i) + ".png"), TBitmap32(1800, 30, 0));
+        SavePNG(dir / ("wide" + std::to_string(i) + ".png"), Bitmap32(1800, 30, 0));
     std::vector<std::string> many;
     for (int i = 0; i < 20; ++i) many.push_back(dir / ("wide" + std::to_string(i) + ".png"));
     EXPECT_THROW(joint.AddImages(many), std::length_error);
@@ -165,15 +165,15 @@ TEST_F(ImageJointTest, AJoinedPictureBeyondTheLimitIsRefused) {
 }
 
 TEST(JointImage, CreationNeedsAPicture) {
-    EXPECT_THROW(TJointImage(static_cast<const TBitmap32*>(nullptr)), std::invalid_argument);
-    const TBitmap32 picture(30, 20, 0xFF000000);
-    TJointImage image(&picture);
-    EXPECT_EQ(image.Rect(), (TRect{0, 0, 30, 20}));
+    EXPECT_THROW(JointImage(static_cast<const Bitmap32*>(nullptr)), std::invalid_argument);
+    const Bitmap32 picture(30, 20, 0xFF000000);
+    JointImage image(&picture);
+    EXPECT_EQ(image.Area(), (Rect{0, 0, 30, 20}));
     image.ScaleToWidth(0);
     EXPECT_EQ(image.Width(), 30) << "ignored";
     image.ScaleToHeight(10);
     EXPECT_EQ(image.Width(), 15);
-    EXPECT_THROW(TJointImage(std::string("/no/such/file.png")), std::runtime_error);
+    EXPECT_THROW(JointImage(std::string("/no/such/file.png")), std::runtime_error);
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace ornell {
 namespace {
 
 struct Pieces {
-    TBitmap32 corner, edge;
+    Bitmap32 corner, edge;
 };
 
 // Flat grey pieces whose outer `cut` rows are transparent.
 Pieces GreyFrame(int c, int e, int cut = 0) {
-    Pieces p{TBitmap32(c, c, 0xFF808080), TBitmap32(e, c, 0xFF808080)};
+    Pieces p{Bitmap32(c, c, 0xFF808080), Bitmap32(e, c, 0xFF808080)};
     p.corner.FillRect({0, 0, c, cut}, 0);
     p.corner.FillRect({0, 0, cut, c}, 0);
     p.edge.FillRect({0, 0, e, cut}, 0);
@@ -25,7 +25,7 @@ Pieces GreyFrame(int c, int e, int cut = 0) {
 }
 
 TEST(PatternCollage, CanvasIsWholeFrameTilesUpToTheLimit) {
-    TPatternCollage collage;
+    PatternCollage collage;
     const Pieces frame1 = GreyFrame(31, 30);
     collage.SetFrame(&frame1.corner, &frame1.edge);
     // Before any canvas size the frame fits 1024 x 768.
@@ -46,13 +46,13 @@ TEST(PatternCollage, CanvasIsWholeFrameTilesUpToTheLimit) {
 }
 
 TEST(PatternCollage, BackgroundIsTintedByTheFrameAndCutToItsShape) {
-    TPatternCollage collage;
+    PatternCollage collage;
     const Pieces frame = GreyFrame(16, 8, 5);
     collage.SetFrame(&frame.corner, &frame.edge);
     collage.SetCanvasWidth(200);
     collage.SetCanvasHeight(200);
     collage.SetBackColor(0xFF00FF00);
-    const TBitmap32& page = collage.Collage();
+    const Bitmap32& page = collage.Collage();
     ASSERT_EQ(page.Width(), 200);
     EXPECT_EQ(page.Pixel(100, 10), 0xFF008000u) << "grey frame x green background";
     EXPECT_EQ(page.Pixel(22, 22), 0xFF00FF00u) << "inside the frame: the background itself";
@@ -64,24 +64,24 @@ TEST(PatternCollage, BackgroundIsTintedByTheFrameAndCutToItsShape) {
         EXPECT_LT(AlphaComponent(page.Pixel(100, y)), 255) << y;
     }
     // The default pattern in the inner rectangle (25 pixels in): its first panel's colour.
-    EXPECT_EQ(collage.PatternOffset(), (TPoint{25, 25}));
+    EXPECT_EQ(collage.PatternOffset(), (Point{25, 25}));
     EXPECT_EQ(page.Pixel(25 + 40, 25 + 40), 0xFFFF99C2u);
 }
 
 TEST(PatternCollage, TextureIsTiledFromTheTopLeft) {
-    TPatternCollage collage;
+    PatternCollage collage;
     const Pieces frame = GreyFrame(8, 8);
     collage.SetFrame(&frame.corner, &frame.edge);
     collage.SetCanvasWidth(100);
     collage.SetCanvasHeight(100);
-    TBitmap32 texture(30, 30, 0xFF0000FF);
+    Bitmap32 texture(30, 30, 0xFF0000FF);
     texture.FillRect({0, 0, 15, 30}, 0xFFFF0000);
     collage.SetTexture(texture);
     EXPECT_EQ(collage.Collage().Pixel(3, 20), 0xFF800000u) << "red half under the grey frame";
     EXPECT_EQ(collage.Collage().Pixel(20, 15), 0xFF0000FFu) << "blue half inside";
     EXPECT_EQ(collage.Collage().Pixel(35, 3), 0xFF800000u) << "the next tile, red again";
     try {
-        collage.SetTexture(TBitmap32());
+        collage.SetTexture(Bitmap32());
         ADD_FAILURE() << "an empty texture is refused";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(
@@ -94,7 +94,7 @@ class PatternCollagePictures : public ::testing::Test {
 protected:
     void SetUp() override {
         SavePNG(dir / "wide.png", Wide());
-        SavePNG(dir / "square.png", TBitmap32(50, 50, 0xFF00FF00));
+        SavePNG(dir / "square.png", Bitmap32(50, 50, 0xFF00FF00));
         const Pieces frame = GreyFrame(8, 8);
         collage.SetFrame(&frame.corner, &frame.edge);
         collage.SetCanvasWidth(450);
@@ -102,22 +102,22 @@ protected:
     }
 
     // 400 x 200: left half red, right half blue.
-    static TBitmap32 Wide() {
-        TBitmap32 picture(400, 200, 0xFFFF0000);
+    static Bitmap32 Wide() {
+        Bitmap32 picture(400, 200, 0xFFFF0000);
         picture.FillRect({200, 0, 400, 200}, 0xFF0000FF);
         return picture;
     }
 
-    TPuzzleShape& Shape(int i) { return collage.Pattern().Shape(i); }
+    PuzzleShape& Shape(int i) { return collage.Pattern().Shape(i); }
 
     test::TempDir dir;
-    TPatternCollage collage;
+    PatternCollage collage;
 };
 
 TEST_F(PatternCollagePictures, DroppingAPictureOnAnEmptyShapeMovesIt) {
     collage.AddImages({dir / "wide.png"});
     ASSERT_EQ(Shape(0).ImageFileName(), dir / "wide.png");
-    EXPECT_EQ(Shape(0).SourceRegion(), (TRect{100, 0, 300, 200})) << "a square panel";
+    EXPECT_EQ(Shape(0).SourceRegion(), (Rect{100, 0, 300, 200})) << "a square panel";
     collage.SwapImages(0, 2);
     EXPECT_EQ(Shape(0).Image(), nullptr);
     EXPECT_EQ(Shape(0).ImageFileName(), "");
@@ -141,11 +141,11 @@ TEST_F(PatternCollagePictures, TurningAPictureCropsItAnewFlippingKeepsTheCrop) {
     collage.Pattern().SelectShape(0);
     collage.FlipSelectedImage(true);
     EXPECT_EQ(Shape(0).Image()->Pixel(0, 0), 0xFF0000FFu) << "mirrored left to right";
-    EXPECT_EQ(Shape(0).SourceRegion(), (TRect{100, 0, 300, 200}));
+    EXPECT_EQ(Shape(0).SourceRegion(), (Rect{100, 0, 300, 200}));
     collage.RotateSelectedImage(true);
     ASSERT_EQ(Shape(0).Image()->Width(), 200);
     ASSERT_EQ(Shape(0).Image()->Height(), 400);
-    EXPECT_EQ(Shape(0).SourceRegion(), (TRect{0, 100, 200, 300}));
+    EXPECT_EQ(Shape(0).SourceRegion(), (Rect{0, 100, 200, 300}));
     EXPECT_EQ(Shape(0).ImageFileName(), dir / "wide.png");
     collage.DeleteSelectedImage();
     EXPECT_EQ(Shape(0).Image(), nullptr);
@@ -155,15 +155,15 @@ TEST_F(PatternCollagePictures, TurningAPictureCropsItAnewFlippingKeepsTheCrop) {
 
 TEST_F(PatternCollagePictures, ThePagePaintsEachShapeWithItsPicture) {
     collage.ReloadImages({dir / "square.png", dir / "wide.png"});
-    const TBitmap32& page = collage.Collage();
-    const TPoint at = collage.PatternOffset();
-    const TRect b0 = Shape(0).Bounds(), b1 = Shape(1).Bounds();
+    const Bitmap32& page = collage.Collage();
+    const Point at = collage.PatternOffset();
+    const Rect b0 = Shape(0).Bounds(), b1 = Shape(1).Bounds();
     EXPECT_EQ(page.Pixel(at.x + (b0.left + b0.right) / 2, at.y + (b0.top + b0.bottom) / 2),
               0xFF00FF00u);
     EXPECT_EQ(page.Pixel(at.x + b1.left + 5, at.y + (b1.top + b1.bottom) / 2), 0xFFFF0000u);
     EXPECT_EQ(page.Pixel(at.x + b1.right - 5, at.y + (b1.top + b1.bottom) / 2), 0xFF0000FFu);
     collage.SetSelectedRegion({0, 0, 10, 10});
-    EXPECT_EQ(Shape(1).SourceRegion(), (TRect{100, 0, 300, 200})) << "no shape selected";
+    EXPECT_EQ(Shape(1).SourceRegion(), (Rect{100, 0, 300, 200})) << "no shape selected";
     collage.Pattern().SelectShape(1);
     collage.SetSelectedRegion({0, 0, 100, 50});
     EXPECT_EQ(collage.Collage().Pixel(at.x + b1.right - 5, at.y + (b1.top + b1.bottom) / 2),

@@ -11,7 +11,7 @@ namespace {
 using test::Fields;
 using test::kMagic;
 
-Bytes Saved(const TPatternPuzzle& pattern) {
+Bytes Saved(const PatternPuzzle& pattern) {
     Bytes bytes;
     pattern.SaveToStream(bytes);
     return bytes;
@@ -29,13 +29,12 @@ TEST(PatternFile, EveryKindRoundTripsByteForByte) {
     // 4 + 4 x 8, a regular polygon 20, a closed curve 20 + 4 + 7 x 8, an ellipse 16.
     EXPECT_EQ(file.size(), 20u + 24 + 44 + 28 + 88 + 24);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 20), Fields({kMagic, 1, 5, 300, 200}));
-    TPatternPuzzle reread;
+    PatternPuzzle reread;
     ASSERT_TRUE(reread.LoadFromStream(file));
     EXPECT_EQ(Saved(reread), file);
     ASSERT_EQ(reread.ShapeCount(), 5);
-    const TShapeKind kinds[] = {TShapeKind::skRectangle, TShapeKind::skPolygon,
-                                TShapeKind::skRegularPolygon, TShapeKind::skClosedCurve,
-                                TShapeKind::skEllipse};
+    const ShapeKind kinds[] = {ShapeKind::Rectangle, ShapeKind::Polygon, ShapeKind::RegularPolygon,
+                               ShapeKind::ClosedCurve, ShapeKind::Ellipse};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(reread.Shape(i).Kind(), kinds[i]);
         EXPECT_EQ(reread.Shape(i).Points(), test::EveryKind().Shape(i).Points()) << i;
@@ -44,9 +43,9 @@ TEST(PatternFile, EveryKindRoundTripsByteForByte) {
 }
 
 TEST(PatternFile, AnEmptyPatternWritesNothingAndReadingNothingChangesNothing) {
-    TPatternPuzzle empty;
+    PatternPuzzle empty;
     EXPECT_TRUE(Saved(empty).empty());
-    TPatternPuzzle pattern = test::EveryKind();
+    PatternPuzzle pattern = test::EveryKind();
     EXPECT_FALSE(pattern.LoadFromStream(Saved(empty)));
     EXPECT_EQ(pattern.ShapeCount(), 5);
     EXPECT_EQ(pattern.CanvasWidth(), 300);
@@ -55,10 +54,10 @@ TEST(PatternFile, AnEmptyPatternWritesNothingAndReadingNothingChangesNothing) {
 TEST(PatternFile, TheReaderTakesTheKindFromTheLowByte) {
     const Bytes file =
         Join({Fields({kMagic, 1, 1, 100, 100}), Fields({0x7701, 0xFF000000, 1, 2, 50, 60})});
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     ASSERT_TRUE(pattern.LoadFromStream(file));
     ASSERT_EQ(pattern.ShapeCount(), 1);
-    EXPECT_EQ(pattern.Shape(0).Kind(), TShapeKind::skRectangle);
+    EXPECT_EQ(pattern.Shape(0).Kind(), ShapeKind::Rectangle);
 }
 
 // Damaged and hostile files are dropped whole: the pattern that was there stays, and no read
@@ -102,7 +101,7 @@ TEST(PatternFile, DamagedFilesLeaveTheCurrentPattern) {
          Join({header1, Fields({1, 0, -2000000000, -2000000000, 2000000000, 2000000000})})},
     };
     for (const Case& c : cases) {
-        TPatternPuzzle pattern = test::EveryKind();
+        PatternPuzzle pattern = test::EveryKind();
         const Bytes before = Saved(pattern);
         EXPECT_FALSE(pattern.LoadFromStream(c.file)) << c.what;
         EXPECT_EQ(Saved(pattern), before) << c.what;
@@ -112,7 +111,7 @@ TEST(PatternFile, DamagedFilesLeaveTheCurrentPattern) {
 TEST(PatternFile, EveryCutOfAGoodFileIsRefused) {
     const Bytes file = Saved(test::EveryKind());
     for (std::size_t keep = 0; keep < file.size(); ++keep) {
-        TPatternPuzzle pattern;
+        PatternPuzzle pattern;
         EXPECT_FALSE(pattern.LoadFromStream({file.data(), keep})) << keep;
         EXPECT_EQ(pattern.ShapeCount(), 0) << keep;
     }
@@ -124,7 +123,7 @@ TEST(PatternFile, DamageAnywhereNeverReadsOutOfBounds) {
         for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
             Bytes damaged = file;
             damaged[at] ^= flip;
-            TPatternPuzzle pattern;
+            PatternPuzzle pattern;
             if (pattern.LoadFromStream(damaged)) {
                 EXPECT_GT(pattern.ShapeCount(), 0);
                 pattern.RenderAt(60, 40);
@@ -134,7 +133,7 @@ TEST(PatternFile, DamageAnywhereNeverReadsOutOfBounds) {
 
 TEST(PatternFile, ExtraBytesAfterTheLastShapeAreLeftUnread) {
     const Bytes file = Join({Saved(test::EveryKind()), Bytes{1, 2, 3}});
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     EXPECT_TRUE(pattern.LoadFromStream(file));
     EXPECT_EQ(pattern.ShapeCount(), 5);
 }

@@ -23,6 +23,6 @@ inline constexpr std::int64_t kMagic = 0x50504446;
 Bytes BuiltinPattern(const std::string& name);
 
 // A pattern with one shape of every kind on a 300 x 200 canvas.
-TPatternPuzzle EveryKind();
+PatternPuzzle EveryKind();
 
 } // namespace ornell::test

@@ -9,19 +9,19 @@ namespace {
 
 // A corner with a marked pixel near its outer corner and an edge tile with a marked outer
 // row, so that the turns can be seen.
-TBitmap32 Corner(int c) {
-    TBitmap32 corner(c, c, 0xFF808080);
+Bitmap32 Corner(int c) {
+    Bitmap32 corner(c, c, 0xFF808080);
     corner.SetPixel(1, 0, 0xFFFF0000);
     return corner;
 }
 
-TBitmap32 Edge(int e, int c) {
-    TBitmap32 edge(e, c, 0xFFC0C0C0);
+Bitmap32 Edge(int e, int c) {
+    Bitmap32 edge(e, c, 0xFFC0C0C0);
     edge.HorzLine(0, 0, 0xFF0000FF, e);
     return edge;
 }
 
-std::string MakeMaskError(TPatternFrameMask& mask) {
+std::string MakeMaskError(PatternFrameMask& mask) {
     try {
         mask.MakeMask();
     } catch (const std::runtime_error& e) {
@@ -31,8 +31,8 @@ std::string MakeMaskError(TPatternFrameMask& mask) {
 }
 
 TEST(PatternFrameMask, TileCountsRoundUpToWholeTiles) {
-    TPatternFrameMask mask;
-    const TBitmap32 corner = Corner(31), edge = Edge(30, 31);
+    PatternFrameMask mask;
+    const Bitmap32 corner = Corner(31), edge = Edge(30, 31);
     mask.SetPieces(&corner, &edge);
     struct Case {
         int request, tiles;
@@ -51,23 +51,23 @@ TEST(PatternFrameMask, TileCountsRoundUpToWholeTiles) {
 }
 
 TEST(PatternFrameMask, PiecesAreCheckedInOrderBeforeAnyDivision) {
-    TPatternFrameMask mask;
+    PatternFrameMask mask;
     EXPECT_EQ(MakeMaskError(mask),
               "[Error] TPatternFrameMask.MakeMask() -- Field FTopLeftPiece is nil.");
     EXPECT_THROW(mask.TilesFor(1000), std::runtime_error);
-    const TBitmap32 corner = Corner(12);
+    const Bitmap32 corner = Corner(12);
     mask.SetPieces(&corner, nullptr);
     EXPECT_EQ(MakeMaskError(mask),
               "[Error] TPatternFrameMask.MakeMask() -- Field FTopPiece is nil.");
     const std::string inconsistent =
         "[Error] TPatternFrameMask.MakeMask() -- Size of pieces are not consistent..";
-    const TBitmap32 tallEdge = Edge(54, 13);
+    const Bitmap32 tallEdge = Edge(54, 13);
     mask.SetPieces(nullptr, &tallEdge);
     EXPECT_EQ(MakeMaskError(mask), inconsistent);
-    const TBitmap32 oblong(12, 11, 0xFF000000), edge = Edge(54, 12);
+    const Bitmap32 oblong(12, 11, 0xFF000000), edge = Edge(54, 12);
     mask.SetPieces(&oblong, &edge);
     EXPECT_EQ(MakeMaskError(mask), inconsistent);
-    const TBitmap32 empty, flatEdge(0, 12);
+    const Bitmap32 empty, flatEdge(0, 12);
     mask.SetPieces(&empty, &flatEdge);
     EXPECT_EQ(MakeMaskError(mask), inconsistent) << "empty pieces would divide by zero";
     EXPECT_THROW(mask.TilesFor(1000), std::runtime_error);
@@ -76,13 +76,13 @@ TEST(PatternFrameMask, PiecesAreCheckedInOrderBeforeAnyDivision) {
 }
 
 TEST(PatternFrameMask, CornersAndEdgesAreTurnedRoundTheFrame) {
-    TPatternFrameMask mask;
-    const TBitmap32 corner = Corner(4), edge = Edge(6, 4);
+    PatternFrameMask mask;
+    const Bitmap32 corner = Corner(4), edge = Edge(6, 4);
     mask.SetPieces(&corner, &edge);
     mask.SetColumnCount(3);
     mask.SetRowCount(2);
     mask.MakeMask();
-    const TBitmap32& m = mask.Mask();
+    const Bitmap32& m = mask.Mask();
     ASSERT_EQ(m.Width(), 6 * 3 + 8);
     ASSERT_EQ(m.Height(), 6 * 2 + 8);
     const int w = m.Width(), h = m.Height();
@@ -103,12 +103,12 @@ TEST(PatternFrameMask, CornersAndEdgesAreTurnedRoundTheFrame) {
     }
     EXPECT_EQ(m.Pixel(4, 4), 0xFFFFFFFFu) << "the inside is opaque white";
     EXPECT_EQ(m.Pixel(w - 5, h - 5), 0xFFFFFFFFu);
-    EXPECT_EQ(mask.InnerRect(), (TRect{25, 25, w - 25, h - 25})) << "25 whatever the pieces";
+    EXPECT_EQ(mask.InnerRect(), (Rect{25, 25, w - 25, h - 25})) << "25 whatever the pieces";
 }
 
 TEST(PatternFrameMask, TransparentPartsOfThePiecesStayTransparent) {
-    TPatternFrameMask mask;
-    TBitmap32 corner(5, 5, 0xFF404040), edge(5, 5, 0xFF404040);
+    PatternFrameMask mask;
+    Bitmap32 corner(5, 5, 0xFF404040), edge(5, 5, 0xFF404040);
     corner.SetPixel(0, 0, 0);
     edge.SetPixel(2, 0, 0x80000000);
     mask.SetPieces(&corner, &edge);

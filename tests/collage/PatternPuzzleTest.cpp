@@ -11,28 +11,28 @@
 namespace ornell {
 namespace {
 
-const TBoxPuzzleShape& Box(const TPatternPuzzle& pattern, int i) {
-    return dynamic_cast<const TBoxPuzzleShape&>(pattern.Shape(i));
+const BoxPuzzleShape& Box(const PatternPuzzle& pattern, int i) {
+    return dynamic_cast<const BoxPuzzleShape&>(pattern.Shape(i));
 }
 
-TPatternPuzzle Pattern0001() {
-    TPatternPuzzle pattern;
+PatternPuzzle Pattern0001() {
+    PatternPuzzle pattern;
     EXPECT_TRUE(pattern.LoadFromStream(test::BuiltinPattern("Pattern0001")));
     return pattern;
 }
 
 TEST(PatternPuzzle, Pattern0001IsThreePanelsAndRendersStretched) {
-    TPatternPuzzle pattern = Pattern0001();
+    PatternPuzzle pattern = Pattern0001();
     EXPECT_EQ(pattern.CanvasWidth(), 400);
     EXPECT_EQ(pattern.CanvasHeight(), 400);
     ASSERT_EQ(pattern.ShapeCount(), 3);
-    const std::pair<TRect, TColor32> expected[] = {
+    const std::pair<Rect, Color32> expected[] = {
         {{3, 3, 197, 197}, 0xFFFF99C2},
         {{3, 202, 197, 396}, 0xFFB6D172},
         {{202, 3, 396, 396}, 0xFFFFDB72},
     };
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(pattern.Shape(i).Kind(), TShapeKind::skRectangle);
+        EXPECT_EQ(pattern.Shape(i).Kind(), ShapeKind::Rectangle);
         EXPECT_EQ(Box(pattern, i).DesignRect(), expected[i].first);
         EXPECT_EQ(pattern.Shape(i).FillColor(), expected[i].second);
     }
@@ -40,8 +40,8 @@ TEST(PatternPuzzle, Pattern0001IsThreePanelsAndRendersStretched) {
     pattern.RenderAt(800, 400);
     ASSERT_EQ(pattern.Output().Width(), 800);
     for (int i = 0; i < 3; ++i) {
-        const TRect& d = expected[i].first;
-        EXPECT_EQ(Box(pattern, i).ScaledRect(), (TRect{2 * d.left, d.top, 2 * d.right, d.bottom}));
+        const Rect& d = expected[i].first;
+        EXPECT_EQ(Box(pattern, i).ScaledRect(), (Rect{2 * d.left, d.top, 2 * d.right, d.bottom}));
     }
     EXPECT_EQ(pattern.Output().Pixel(200, 100), 0xFFFF99C2u);
     EXPECT_EQ(pattern.Output().Pixel(600, 300), 0xFFFFDB72u);
@@ -49,11 +49,11 @@ TEST(PatternPuzzle, Pattern0001IsThreePanelsAndRendersStretched) {
 }
 
 TEST(PatternPuzzle, LaterShapesLieOnTopForDrawingAndHitting) {
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     pattern.SetCanvasSize(100, 100);
-    for (auto [rect, colour] : {std::pair{TRect{0, 0, 59, 59}, 0xFFFF0000u},
-                                std::pair{TRect{40, 40, 99, 99}, 0xFF0000FFu}}) {
-        auto shape = std::make_unique<TRectPuzzleShape>(100, 100);
+    for (auto [rect, colour] : {std::pair{Rect{0, 0, 59, 59}, 0xFFFF0000u},
+                                std::pair{Rect{40, 40, 99, 99}, 0xFF0000FFu}}) {
+        auto shape = std::make_unique<RectPuzzleShape>(100, 100);
         shape->SetDesignRect(rect);
         shape->SetFillColor(colour);
         pattern.AddShape(std::move(shape));
@@ -64,20 +64,20 @@ TEST(PatternPuzzle, LaterShapesLieOnTopForDrawingAndHitting) {
     EXPECT_EQ(pattern.ShapeAt({90, 10}), -1);
     EXPECT_EQ(pattern.Output().Pixel(50, 50), 0xFF0000FFu);
     EXPECT_EQ(pattern.Output().Pixel(30, 30), 0xFFFF0000u);
-    TBitmap32 fills(100, 100, 0xFFFFFFFF);
+    Bitmap32 fills(100, 100, 0xFFFFFFFF);
     pattern.DrawShapes(fills);
     EXPECT_EQ(fills.Pixel(50, 50), 0xFF0000FFu);
     EXPECT_EQ(fills.Pixel(90, 10), 0xFFFFFFFFu);
 }
 
 TEST(PatternPuzzle, AShapeTooLargeAtTheRenderedSizeIsLeftOut) {
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     pattern.SetCanvasSize(100, 100);
-    auto huge = std::make_unique<TRectPuzzleShape>(100, 100);
+    auto huge = std::make_unique<RectPuzzleShape>(100, 100);
     huge->SetDesignRect({-1000, -1000, 1000, 1000});
     huge->SetFillColor(0xFFFF0000);
     pattern.AddShape(std::move(huge));
-    auto small = std::make_unique<TRectPuzzleShape>(100, 100);
+    auto small = std::make_unique<RectPuzzleShape>(100, 100);
     small->SetDesignRect({10, 10, 20, 20});
     small->SetFillColor(0xFF0000FF);
     pattern.AddShape(std::move(small));
@@ -90,7 +90,7 @@ TEST(PatternPuzzle, AShapeTooLargeAtTheRenderedSizeIsLeftOut) {
 }
 
 TEST(PatternPuzzle, SelectionDuplicateAndDelete) {
-    TPatternPuzzle pattern = Pattern0001();
+    PatternPuzzle pattern = Pattern0001();
     pattern.SelectShape(1);
     pattern.SelectShape(7);
     EXPECT_EQ(pattern.SelectedIndex(), 1) << "an index outside the list is ignored";
@@ -102,7 +102,7 @@ TEST(PatternPuzzle, SelectionDuplicateAndDelete) {
     EXPECT_EQ(Box(pattern, 3).DesignRect(), Box(pattern, 1).DesignRect()) << "lies on top";
     EXPECT_EQ(pattern.Shape(3).FillColor(), 0xFFB6D172u);
     pattern.MoveSelected(10, -2);
-    EXPECT_EQ(Box(pattern, 3).DesignRect(), (TRect{13, 200, 207, 394}));
+    EXPECT_EQ(Box(pattern, 3).DesignRect(), (Rect{13, 200, 207, 394}));
     pattern.SetSelectedColor(0xFF000000);
     EXPECT_EQ(pattern.Shape(3).FillColor(), 0xFF000000u);
     EXPECT_EQ(pattern.Shape(1).FillColor(), 0xFFB6D172u);
@@ -115,8 +115,8 @@ TEST(PatternPuzzle, SelectionDuplicateAndDelete) {
 TEST(PatternPuzzle, PicturesAreGivenToEmptyShapesAndMatchedByExactName) {
     test::TempDir dir;
     for (const char* name : {"a.png", "b.png", "c.png", "A.png"})
-        SavePNG(dir / name, TBitmap32(20, 20, 0xFF336699));
-    TPatternPuzzle pattern = Pattern0001();
+        SavePNG(dir / name, Bitmap32(20, 20, 0xFF336699));
+    PatternPuzzle pattern = Pattern0001();
     pattern.SetShapeImage(1, dir / "c.png");
     // The names go, from the start of the list, to the shapes still empty.
     pattern.FillEmptyShapes({dir / "a.png", dir / "b.png", dir / "A.png"});
@@ -141,7 +141,7 @@ TEST(PatternPuzzle, LoadingAFileKeepsThePatternsDrawingFlags) {
     Bytes bytes;
     test::EveryKind().SaveToStream(bytes);
     WriteFileAtomically(dir / "kinds.ppdf", bytes);
-    TPatternPuzzle pattern;
+    PatternPuzzle pattern;
     pattern.SetRoundedCorner(true);
     pattern.SetShadow(true);
     ASSERT_TRUE(pattern.LoadFromFile(dir / "kinds.ppdf"));

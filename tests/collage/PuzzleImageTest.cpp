@@ -11,10 +11,10 @@
 namespace ornell {
 namespace {
 
-constexpr TColor32 kBorder = 0xFFFFFFFF;
-constexpr TColor32 kPicture = 0xFF2060A0;
+constexpr Color32 kBorder = 0xFFFFFFFF;
+constexpr Color32 kPicture = 0xFF2060A0;
 
-struct CountingOwner : TPuzzleImageOwner {
+struct CountingOwner : PuzzleImageOwner {
     int renders = 0;
     void Render() override { ++renders; }
 };
@@ -22,13 +22,13 @@ struct CountingOwner : TPuzzleImageOwner {
 class PuzzleImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SavePNG(dir / "wide.png", TBitmap32(300, 200, kPicture));
-        SavePNG(dir / "tall.png", TBitmap32(200, 300, kPicture));
-        SavePNG(dir / "tiny.png", TBitmap32(10, 10, kPicture));
+        SavePNG(dir / "wide.png", Bitmap32(300, 200, kPicture));
+        SavePNG(dir / "tall.png", Bitmap32(200, 300, kPicture));
+        SavePNG(dir / "tiny.png", Bitmap32(10, 10, kPicture));
     }
 
-    TPuzzleImage Make(const std::string& name, bool border = true, bool shadow = false) {
-        return TPuzzleImage(&owner, shadow, border, 8, kBorder, dir / name);
+    PuzzleImage Make(const std::string& name, bool border = true, bool shadow = false) {
+        return PuzzleImage(&owner, shadow, border, 8, kBorder, dir / name);
     }
 
     test::TempDir dir;
@@ -37,7 +37,7 @@ protected:
 
 std::string CreationError(const std::string& path) {
     try {
-        TPuzzleImage image(nullptr, false, true, 8, kBorder, path);
+        PuzzleImage image(nullptr, false, true, 8, kBorder, path);
     } catch (const std::runtime_error& e) {
         return e.what();
     }
@@ -46,7 +46,7 @@ std::string CreationError(const std::string& path) {
 
 TEST_F(PuzzleImageTest, MissingUnsupportedAndBrokenFilesAreRefused) {
     test::WriteText(dir / "broken.png", "no picture here");
-    WriteFileAtomically(dir / "picture.gif", EncodePNG(TBitmap32(4, 4, kPicture)));
+    WriteFileAtomically(dir / "picture.gif", EncodePNG(Bitmap32(4, 4, kPicture)));
     EXPECT_EQ(CreationError(dir / "missing.png"),
               "[Error] TPuzzleImage.Create -- Image file is not exists.");
     EXPECT_EQ(CreationError(dir / "picture.gif"),
@@ -63,8 +63,8 @@ TEST_F(PuzzleImageTest, StandardBorderKeepsTheOuterSizeOfTheLongerSide) {
     // 200 x 300: inner width 184, inner height round(1.5 x 184) = 276.
     const Case cases[] = {{"wide.png", 292, 200}, {"tall.png", 200, 292}};
     for (const Case& c : cases) {
-        const TPuzzleImage image = Make(c.file);
-        const TBitmap32& framed = image.Framed();
+        const PuzzleImage image = Make(c.file);
+        const Bitmap32& framed = image.Framed();
         ASSERT_EQ(framed.Width(), c.width) << c.file;
         ASSERT_EQ(framed.Height(), c.height) << c.file;
         EXPECT_EQ(framed.Pixel(4, c.height / 2), kBorder);
@@ -78,9 +78,9 @@ TEST_F(PuzzleImageTest, StandardBorderKeepsTheOuterSizeOfTheLongerSide) {
 }
 
 TEST_F(PuzzleImageTest, FixedRatioBorderDependsOnTheBorderWidthOnly) {
-    TPuzzleImage image = Make("tall.png");
+    PuzzleImage image = Make("tall.png");
     image.SetBorderStyle(2);
-    const TBitmap32& framed = image.Framed();
+    const Bitmap32& framed = image.Framed();
     ASSERT_EQ(framed.Width(), 216);
     ASSERT_EQ(framed.Height(), 288);
     // The inside is (8, 8, 208, 256): 200 x 248, the bottom margin four borders high.
@@ -95,10 +95,10 @@ TEST_F(PuzzleImageTest, FixedRatioBorderDependsOnTheBorderWidthOnly) {
 }
 
 TEST_F(PuzzleImageTest, ANewPictureLiesUnturnedAtTheOrigin) {
-    const TPuzzleImage image = Make("wide.png");
-    EXPECT_EQ(image.Corners(), (std::array<TPoint, 4>{TPoint{0, 0}, TPoint{291, 0},
-                                                      TPoint{291, 199}, TPoint{0, 199}}));
-    EXPECT_EQ(image.Offset(), (TPoint{0, 0}));
+    const PuzzleImage image = Make("wide.png");
+    EXPECT_EQ(image.Corners(),
+              (std::array<Point, 4>{Point{0, 0}, Point{291, 0}, Point{291, 199}, Point{0, 199}}));
+    EXPECT_EQ(image.Offset(), (Point{0, 0}));
     EXPECT_EQ(image.Rotation(), 0);
     ASSERT_EQ(image.Transformed().PixelCount(), image.Framed().PixelCount());
     EXPECT_TRUE(std::equal(image.Framed().Bits(),
@@ -112,7 +112,7 @@ TEST_F(PuzzleImageTest, ANewPictureLiesUnturnedAtTheOrigin) {
 // Each corner close to where the picture's corners turn about its centre. The corners are
 // whole pixels and the centre is (W / 2, H / 2) while the corners span 0 .. W - 1, so the
 // turned rectangle may lie up to two pixels off the exact turn.
-void ExpectTurned(const TPuzzleImage& image, const std::array<TPoint, 4>& start, double degrees) {
+void ExpectTurned(const PuzzleImage& image, const std::array<Point, 4>& start, double degrees) {
     const double a = degrees * std::acos(-1.0) / 180;
     const double cx = image.Center().x, cy = image.Center().y;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -123,7 +123,7 @@ void ExpectTurned(const TPuzzleImage& image, const std::array<TPoint, 4>& start,
 }
 
 TEST_F(PuzzleImageTest, RotationIsAbsoluteAboutTheCentre) {
-    TPuzzleImage image = Make("wide.png");
+    PuzzleImage image = Make("wide.png");
     const auto start = image.Corners();
     image.SetRotation(90);
     EXPECT_EQ(image.Rotation(), 90);
@@ -139,7 +139,7 @@ TEST_F(PuzzleImageTest, RotationIsAbsoluteAboutTheCentre) {
 }
 
 TEST_F(PuzzleImageTest, DraggingACornerScalesAndTurnsKeepingTheShape) {
-    TPuzzleImage image = Make("wide.png");
+    PuzzleImage image = Make("wide.png");
     // Corner 2, (291, 199), dragged outward to twice its distance from the centre (146, 100).
     image.SetCorner(2, {146 + 2 * 145, 100 + 2 * 99}, true);
     EXPECT_FLOAT_EQ(image.Radius(), static_cast<float>(2 * std::hypot(145, 99)));
@@ -157,10 +157,10 @@ TEST_F(PuzzleImageTest, DraggingACornerScalesAndTurnsKeepingTheShape) {
 }
 
 TEST_F(PuzzleImageTest, SwitchingTheBorderKeepsCentreAndRotation) {
-    TPuzzleImage image = Make("wide.png");
+    PuzzleImage image = Make("wide.png");
     image.MoveBy(200, 100);
     image.SetRotation(30);
-    const TPointF32 centre = image.Center();
+    const PointF32 centre = image.Center();
     owner.renders = 0;
     image.SetBorderEnabled(false);
     EXPECT_EQ(image.Framed().Width(), 300);
@@ -176,10 +176,10 @@ TEST_F(PuzzleImageTest, SwitchingTheBorderKeepsCentreAndRotation) {
 }
 
 TEST_F(PuzzleImageTest, ShadowFallsOutsideThePictureOnly) {
-    TPuzzleImage image = Make("wide.png", true, true);
+    PuzzleImage image = Make("wide.png", true, true);
     image.MoveBy(50, 50);
     image.SetRotation(20);
-    TBitmap32 plain(500, 400, 0xFFFFFFFF), shaded = plain;
+    Bitmap32 plain(500, 400, 0xFFFFFFFF), shaded = plain;
     image.DrawOnto(shaded);
     image.SetShadowEnabled(false);
     image.DrawOnto(plain);
@@ -197,11 +197,11 @@ TEST_F(PuzzleImageTest, ShadowFallsOutsideThePictureOnly) {
 
 TEST_F(PuzzleImageTest, OpacityAndFlipsRedraw) {
     SavePNG(dir / "halves.png", [] {
-        TBitmap32 b(40, 20, 0xFFFF0000);
+        Bitmap32 b(40, 20, 0xFFFF0000);
         b.FillRect({20, 0, 40, 20}, 0xFF0000FF);
         return b;
     }());
-    TPuzzleImage image = Make("halves.png", false);
+    PuzzleImage image = Make("halves.png", false);
     image.FlipHorizontal();
     EXPECT_EQ(image.Source().Pixel(0, 0), 0xFF0000FFu);
     EXPECT_EQ(owner.renders, 1);
@@ -209,15 +209,15 @@ TEST_F(PuzzleImageTest, OpacityAndFlipsRedraw) {
     EXPECT_EQ(owner.renders, 1) << "no change, no redraw";
     image.SetOpacity(0);
     EXPECT_EQ(owner.renders, 2);
-    TBitmap32 canvas(50, 30, 0xFF00FF00);
+    Bitmap32 canvas(50, 30, 0xFF00FF00);
     image.DrawOnto(canvas);
-    EXPECT_EQ(canvas, TBitmap32(50, 30, 0xFF00FF00)) << "fully transparent";
+    EXPECT_EQ(canvas, Bitmap32(50, 30, 0xFF00FF00)) << "fully transparent";
 }
 
 TEST_F(PuzzleImageTest, ReplacingTheFileKeepsThePlace) {
-    TPuzzleImage image = Make("wide.png");
+    PuzzleImage image = Make("wide.png");
     image.MoveBy(100, 40);
-    const TPointF32 centre = image.Center();
+    const PointF32 centre = image.Center();
     image.ReplaceFile(dir / "tall.png", true);
     EXPECT_EQ(image.FileName(), dir / "tall.png");
     EXPECT_EQ(image.Framed().Height(), 292);
@@ -228,7 +228,7 @@ TEST_F(PuzzleImageTest, ReplacingTheFileKeepsThePlace) {
 }
 
 TEST_F(PuzzleImageTest, IntersectsRectangles) {
-    const TPuzzleImage image = Make("wide.png");
+    const PuzzleImage image = Make("wide.png");
     EXPECT_TRUE(image.IntersectsRect({280, 190, 400, 400})) << "a corner of the picture inside";
     EXPECT_TRUE(image.IntersectsRect({-10, -10, 10, 10}));
     EXPECT_TRUE(image.IntersectsRect({100, 100, 120, 120})) << "inside the picture";

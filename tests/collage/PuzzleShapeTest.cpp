@@ -10,19 +10,19 @@
 namespace ornell {
 namespace {
 
-int Coverage(const TPuzzleShape& shape, int x, int y) {
+int Coverage(const PuzzleShape& shape, int x, int y) {
     return BlueComponent(shape.Mask().Pixel(x, y));
 }
 
-TRectPuzzleShape Rectangle(const TRect& r, int canvas = 100) {
-    TRectPuzzleShape shape(canvas, canvas);
+RectPuzzleShape Rectangle(const Rect& r, int canvas = 100) {
+    RectPuzzleShape shape(canvas, canvas);
     shape.SetDesignRect(r);
     return shape;
 }
 
 TEST(PuzzleShapeMask, RectangleCoversItsWholeBounds) {
-    const TRectPuzzleShape shape = Rectangle({10, 20, 39, 29});
-    EXPECT_EQ(shape.Bounds(), (TRect{10, 20, 39, 29})) << "Right and Bottom inclusive";
+    const RectPuzzleShape shape = Rectangle({10, 20, 39, 29});
+    EXPECT_EQ(shape.Bounds(), (Rect{10, 20, 39, 29})) << "Right and Bottom inclusive";
     ASSERT_EQ(shape.Mask().Width(), 30);
     ASSERT_EQ(shape.Mask().Height(), 10);
     for (int y = 0; y < 10; ++y)
@@ -34,7 +34,7 @@ TEST(PuzzleShapeMask, RectangleCoversItsWholeBounds) {
 }
 
 TEST(PuzzleShapeMask, RoundedCornersCutTheCornersAndTheHitOutlineFollows) {
-    TRectPuzzleShape shape(100, 100);
+    RectPuzzleShape shape(100, 100);
     shape.SetRoundedCorner(true);
     shape.SetDesignRect({0, 0, 59, 39});
     ASSERT_EQ(shape.Mask().Width(), 60);
@@ -58,7 +58,7 @@ TEST(PuzzleShapeMask, RoundedCornersCutTheCornersAndTheHitOutlineFollows) {
 }
 
 TEST(PuzzleShapeMask, EllipseIsRoundAndTooSmallEllipsesHaveNoOutline) {
-    TEllipsePuzzleShape ellipse(100, 100);
+    EllipsePuzzleShape ellipse(100, 100);
     ellipse.SetDesignRect({0, 0, 60, 40});
     ASSERT_EQ(ellipse.Mask().Width(), 61);
     EXPECT_EQ(Coverage(ellipse, 30, 20), 255);
@@ -67,7 +67,7 @@ TEST(PuzzleShapeMask, EllipseIsRoundAndTooSmallEllipsesHaveNoOutline) {
     EXPECT_TRUE(ellipse.HitTest({1, 20}));
     EXPECT_FALSE(ellipse.HitTest({5, 5}));
 
-    TEllipsePuzzleShape tiny(100, 100);
+    EllipsePuzzleShape tiny(100, 100);
     tiny.SetDesignRect({10, 10, 12, 12});
     EXPECT_TRUE(tiny.Points().empty()) << "13 points or fewer give no outline";
     EXPECT_TRUE(tiny.Mask().Empty());
@@ -75,94 +75,94 @@ TEST(PuzzleShapeMask, EllipseIsRoundAndTooSmallEllipsesHaveNoOutline) {
 }
 
 TEST(PuzzleShapeMask, ShapesWithoutAreaHaveNoMaskAndDrawNothing) {
-    TRectPuzzleShape flat = Rectangle({10, 10, 60, 10});
+    RectPuzzleShape flat = Rectangle({10, 10, 60, 10});
     EXPECT_FALSE(flat.Points().empty());
     EXPECT_TRUE(flat.Mask().Empty());
     EXPECT_TRUE(flat.Outline().empty());
-    TBitmap32 target(100, 100, 0);
+    Bitmap32 target(100, 100, 0);
     flat.RenderInto(target);
-    EXPECT_EQ(target, TBitmap32(100, 100, 0));
+    EXPECT_EQ(target, Bitmap32(100, 100, 0));
 }
 
 TEST(PuzzleShapeScale, EveryCoordinateScalesToTheOutputCanvas) {
-    TRectPuzzleShape shape = Rectangle({3, 3, 197, 197}, 400);
+    RectPuzzleShape shape = Rectangle({3, 3, 197, 197}, 400);
     shape.SetScale(2.0f, 1.0f);
     shape.Rebuild();
-    EXPECT_EQ(shape.ScaledRect(), (TRect{6, 3, 394, 197}));
-    EXPECT_EQ(shape.Bounds(), (TRect{6, 3, 394, 197}));
-    EXPECT_EQ(shape.DesignRect(), (TRect{3, 3, 197, 197})) << "design geometry stays";
+    EXPECT_EQ(shape.ScaledRect(), (Rect{6, 3, 394, 197}));
+    EXPECT_EQ(shape.Bounds(), (Rect{6, 3, 394, 197}));
+    EXPECT_EQ(shape.DesignRect(), (Rect{3, 3, 197, 197})) << "design geometry stays";
     // 0.5 x 400 = 200: x' = 200 * x div 400, truncated.
     shape.SetScale(0.5f, 0.5f);
     shape.Rebuild();
-    EXPECT_EQ(shape.ScaledRect(), (TRect{1, 1, 98, 98}));
+    EXPECT_EQ(shape.ScaledRect(), (Rect{1, 1, 98, 98}));
 }
 
 TEST(PuzzleShapeHandles, RectangleHandlesAndNormalisingDrag) {
-    TRectPuzzleShape shape = Rectangle({10, 20, 50, 40});
+    RectPuzzleShape shape = Rectangle({10, 20, 50, 40});
     EXPECT_EQ(shape.GetHandles(),
-              (std::vector<TPoint>{
+              (std::vector<Point>{
                   {10, 20}, {30, 20}, {50, 20}, {50, 30}, {50, 40}, {30, 40}, {10, 40}, {10, 30}}));
     // The top-left handle dragged past the bottom-right corner turns the rectangle over.
     shape.SetHandle(0, {70, 60});
-    EXPECT_EQ(shape.DesignRect(), (TRect{50, 40, 70, 60}));
+    EXPECT_EQ(shape.DesignRect(), (Rect{50, 40, 70, 60}));
     shape.SetHandle(5, {50, 10});
-    EXPECT_EQ(shape.DesignRect(), (TRect{50, 10, 70, 40}));
+    EXPECT_EQ(shape.DesignRect(), (Rect{50, 10, 70, 40}));
     shape.SetHandle(8, {0, 0});
-    EXPECT_EQ(shape.DesignRect(), (TRect{50, 10, 70, 40})) << "no handle 8";
+    EXPECT_EQ(shape.DesignRect(), (Rect{50, 10, 70, 40})) << "no handle 8";
 }
 
 TEST(PuzzleShapeHandles, RectangleTurnsButDoesNotFlip) {
-    TRectPuzzleShape shape = Rectangle({10, 10, 50, 30});
+    RectPuzzleShape shape = Rectangle({10, 10, 50, 30});
     shape.FlipHorizontal();
     shape.FlipVertical();
-    EXPECT_EQ(shape.DesignRect(), (TRect{10, 10, 50, 30}));
+    EXPECT_EQ(shape.DesignRect(), (Rect{10, 10, 50, 30}));
     shape.Rotate90CW();
-    EXPECT_EQ(shape.DesignRect(), (TRect{20, 0, 40, 40}));
-    EXPECT_EQ(shape.Bounds(), (TRect{20, 0, 40, 40})) << "rebuilt after the turn";
+    EXPECT_EQ(shape.DesignRect(), (Rect{20, 0, 40, 40}));
+    EXPECT_EQ(shape.Bounds(), (Rect{20, 0, 40, 40})) << "rebuilt after the turn";
     shape.Rotate90CCW();
-    EXPECT_EQ(shape.DesignRect(), (TRect{10, 10, 50, 30}));
+    EXPECT_EQ(shape.DesignRect(), (Rect{10, 10, 50, 30}));
 }
 
 TEST(PuzzleShapeHandles, ClosedCurveMovesFirstAndLastTogether) {
-    TClosedCurvePuzzleShape curve(400, 400);
+    ClosedCurvePuzzleShape curve(400, 400);
     curve.SetGeometry({200, 200}, {300, 200}, 4);
     ASSERT_EQ(curve.DesignPoints().size(), 13u);
     curve.SetHandle(12, {320, 210});
-    EXPECT_EQ(curve.DesignPoints().front(), (TPoint{320, 210}));
-    EXPECT_EQ(curve.DesignPoints().back(), (TPoint{320, 210}));
+    EXPECT_EQ(curve.DesignPoints().front(), (Point{320, 210}));
+    EXPECT_EQ(curve.DesignPoints().back(), (Point{320, 210}));
     curve.SetHandle(1, {330, 260});
-    EXPECT_EQ(curve.DesignPoints()[1], (TPoint{330, 260}));
+    EXPECT_EQ(curve.DesignPoints()[1], (Point{330, 260}));
     EXPECT_EQ(curve.GetHandles().size(), 13u);
     EXPECT_GT(curve.Points().size(), 13u) << "the bent edge is flattened into many points";
 }
 
 TEST(PuzzleShapeHandles, RegularPolygonHasOneDefiningVertex) {
-    TRegularPolygonPuzzleShape polygon(400, 400);
+    RegularPolygonPuzzleShape polygon(400, 400);
     polygon.SetGeometry({200, 200}, {250, 200}, 4);
     polygon.SetHandle(3, {200, 100});
-    EXPECT_EQ(polygon.Vertex(), (TPoint{200, 100}));
+    EXPECT_EQ(polygon.Vertex(), (Point{200, 100}));
     EXPECT_EQ(polygon.DesignPoints(),
-              (std::vector<TPoint>{{200, 100}, {300, 200}, {200, 300}, {100, 200}}));
+              (std::vector<Point>{{200, 100}, {300, 200}, {200, 300}, {100, 200}}));
 }
 
 // The file keeps a regular polygon's centre, vertex and edge count only; a turned or flipped
 // polygon must read back as it was shown.
 TEST(PuzzleShapeHandles, TurnedRegularPolygonReadsBackTheSame) {
-    for (auto move : {&TPuzzleShape::FlipHorizontal, &TPuzzleShape::FlipVertical,
-                      &TPuzzleShape::Rotate90CW, &TPuzzleShape::Rotate90CCW}) {
-        TRegularPolygonPuzzleShape polygon(400, 400);
+    for (auto move : {&PuzzleShape::FlipHorizontal, &PuzzleShape::FlipVertical,
+                      &PuzzleShape::Rotate90CW, &PuzzleShape::Rotate90CCW}) {
+        RegularPolygonPuzzleShape polygon(400, 400);
         polygon.SetGeometry({200, 200}, {200, 80}, 5);
         (polygon.*move)();
         Bytes file;
-        TPatternWriter writer(file);
+        PatternWriter writer(file);
         polygon.SaveToStream(writer);
-        TPatternReader reader({file.data() + 8, file.size() - 8});
-        TRegularPolygonPuzzleShape reread(400, 400);
+        PatternReader reader({file.data() + 8, file.size() - 8});
+        RegularPolygonPuzzleShape reread(400, 400);
         reread.LoadFromStream(reader);
         // The same vertices, perhaps in another order and within a pixel of rounding.
-        for (const TPoint& p : polygon.DesignPoints()) {
+        for (const Point& p : polygon.DesignPoints()) {
             bool found = false;
-            for (const TPoint& q : reread.DesignPoints())
+            for (const Point& q : reread.DesignPoints())
                 found = found || (std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1);
             EXPECT_TRUE(found) << p.x << "," << p.y;
         }
@@ -170,29 +170,29 @@ TEST(PuzzleShapeHandles, TurnedRegularPolygonReadsBackTheSame) {
 }
 
 TEST(PuzzleShapeAssign, CopiesLookAndGeometryOfTheSameKindOnly) {
-    TRectPuzzleShape source = Rectangle({5, 6, 70, 80});
+    RectPuzzleShape source = Rectangle({5, 6, 70, 80});
     source.SetFillColor(0xFF123456);
     source.SetShadow(true);
     source.SetScale(2, 2);
-    TRectPuzzleShape copy(100, 100);
+    RectPuzzleShape copy(100, 100);
     copy.AssignShape(source);
     EXPECT_EQ(copy.DesignRect(), source.DesignRect());
     EXPECT_EQ(copy.FillColor(), 0xFF123456u);
     EXPECT_TRUE(copy.Shadow());
-    EXPECT_EQ(copy.ScaledRect(), (TRect{10, 12, 140, 160}));
+    EXPECT_EQ(copy.ScaledRect(), (Rect{10, 12, 140, 160}));
 
-    TEllipsePuzzleShape other(100, 100);
+    EllipsePuzzleShape other(100, 100);
     other.SetDesignRect({1, 1, 20, 20});
     other.AssignShape(source);
-    EXPECT_EQ(other.DesignRect(), (TRect{1, 1, 20, 20}));
+    EXPECT_EQ(other.DesignRect(), (Rect{1, 1, 20, 20}));
     EXPECT_EQ(other.FillColor(), 0xFF123456u);
 }
 
 TEST(PuzzleShapeImage, CoverCropIsCentredAndKeepsTheShapesAspect) {
-    const TBitmap32 picture(400, 200, 0xFF808080);
+    const Bitmap32 picture(400, 200, 0xFF808080);
     struct Case {
-        TRect shape;
-        TRect region;
+        Rect shape;
+        Rect region;
     };
     const Case cases[] = {
         {{0, 0, 99, 99}, {100, 0, 300, 200}},  // square
@@ -201,33 +201,33 @@ TEST(PuzzleShapeImage, CoverCropIsCentredAndKeepsTheShapesAspect) {
         {{0, 0, 49, 199}, {175, 0, 225, 200}}, // tall
     };
     for (const Case& c : cases) {
-        TRectPuzzleShape shape = Rectangle(c.shape, 1000);
+        RectPuzzleShape shape = Rectangle(c.shape, 1000);
         shape.SetImage(&picture);
         EXPECT_EQ(shape.SourceRegion(), c.region);
     }
 }
 
 TEST(PuzzleShapeImage, SourceRegionIsClampedAndMustKeepArea) {
-    TRectPuzzleShape shape = Rectangle({0, 0, 99, 99});
+    RectPuzzleShape shape = Rectangle({0, 0, 99, 99});
     shape.SetSourceRegion({10, 10, 20, 20});
-    EXPECT_EQ(shape.SourceRegion(), TRect{}) << "ignored without a picture";
-    const TBitmap32 picture(400, 200, 0xFF808080);
+    EXPECT_EQ(shape.SourceRegion(), Rect{}) << "ignored without a picture";
+    const Bitmap32 picture(400, 200, 0xFF808080);
     shape.SetImage(&picture);
     shape.SetSourceRegion({-50, -5, 500, 150});
-    EXPECT_EQ(shape.SourceRegion(), (TRect{0, 0, 400, 150}));
+    EXPECT_EQ(shape.SourceRegion(), (Rect{0, 0, 400, 150}));
     shape.SetSourceRegion({300, 10, 300, 50});
-    EXPECT_EQ(shape.SourceRegion(), (TRect{0, 0, 400, 150})) << "no width: refused";
+    EXPECT_EQ(shape.SourceRegion(), (Rect{0, 0, 400, 150})) << "no width: refused";
     shape.SetSourceRegion({450, 10, 500, 50});
-    EXPECT_EQ(shape.SourceRegion(), (TRect{0, 0, 400, 150})) << "outside: refused";
+    EXPECT_EQ(shape.SourceRegion(), (Rect{0, 0, 400, 150})) << "outside: refused";
 }
 
 TEST(PuzzleShapeImage, LoadImageTakesOnlySupportedReadableFiles) {
     test::TempDir dir;
-    SavePNG(dir / "red.png", TBitmap32(8, 4, 0xFFFF0000));
+    SavePNG(dir / "red.png", Bitmap32(8, 4, 0xFFFF0000));
     test::WriteText(dir / "broken.png", "not a picture");
-    SavePNG(dir / "picture.gif.png", TBitmap32(8, 4, 0xFF00FF00));
+    SavePNG(dir / "picture.gif.png", Bitmap32(8, 4, 0xFF00FF00));
     std::filesystem::copy_file(dir / "picture.gif.png", dir / "picture.gif");
-    TRectPuzzleShape shape = Rectangle({0, 0, 9, 9});
+    RectPuzzleShape shape = Rectangle({0, 0, 9, 9});
     for (const std::string name : {"missing.png", "broken.png", "picture.gif"}) {
         shape.LoadImage(dir / name);
         EXPECT_EQ(shape.Image(), nullptr) << name;
@@ -236,7 +236,7 @@ TEST(PuzzleShapeImage, LoadImageTakesOnlySupportedReadableFiles) {
     shape.LoadImage(dir / "red.png");
     ASSERT_NE(shape.Image(), nullptr);
     EXPECT_EQ(shape.ImageFileName(), dir / "red.png");
-    EXPECT_EQ(shape.SourceRegion(), (TRect{2, 0, 6, 4}));
+    EXPECT_EQ(shape.SourceRegion(), (Rect{2, 0, 6, 4}));
     shape.LoadImage(dir / "broken.png");
     EXPECT_EQ(shape.ImageFileName(), dir / "red.png") << "a failed load changes nothing";
     shape.SetImage(nullptr);
@@ -246,12 +246,12 @@ TEST(PuzzleShapeImage, LoadImageTakesOnlySupportedReadableFiles) {
 
 TEST(PuzzleShapeRender, PictureFillsTheShapeAndTheMaskBecomesAlpha) {
     // Left half red, right half blue; the shape's box has the picture's aspect.
-    TBitmap32 picture(80, 40, 0xFFFF0000);
+    Bitmap32 picture(80, 40, 0xFFFF0000);
     picture.FillRect({40, 0, 80, 40}, 0xFF0000FF);
-    TEllipsePuzzleShape shape(100, 100);
+    EllipsePuzzleShape shape(100, 100);
     shape.SetDesignRect({10, 10, 49, 29});
     shape.SetImage(&picture);
-    TBitmap32 target(100, 100, 0);
+    Bitmap32 target(100, 100, 0);
     shape.RenderInto(target);
     EXPECT_EQ(target.Pixel(15, 20), 0xFFFF0000u);
     EXPECT_EQ(target.Pixel(45, 20), 0xFF0000FFu);
@@ -264,17 +264,17 @@ TEST(PuzzleShapeRender, PictureFillsTheShapeAndTheMaskBecomesAlpha) {
 }
 
 TEST(PuzzleShapeRender, FillColourShowsThroughTransparentPicturesAndShadowDarkensTheEdge) {
-    TRectPuzzleShape shape = Rectangle({0, 0, 39, 39});
+    RectPuzzleShape shape = Rectangle({0, 0, 39, 39});
     shape.SetFillColor(0xFF00FF00);
-    TBitmap32 clear(10, 10, 0x00FFFFFF);
+    Bitmap32 clear(10, 10, 0x00FFFFFF);
     shape.SetImage(&clear);
-    TBitmap32 target(50, 50, 0);
+    Bitmap32 target(50, 50, 0);
     shape.RenderInto(target);
     EXPECT_EQ(target.Pixel(20, 20), 0xFF00FF00u);
 
     shape.SetShadow(true);
     shape.Rebuild();
-    TBitmap32 shaded(50, 50, 0);
+    Bitmap32 shaded(50, 50, 0);
     shape.RenderInto(shaded);
     EXPECT_EQ(shaded.Pixel(20, 20), 0xFF00FF00u) << "the middle is untouched";
     EXPECT_LT(GreenComponent(shaded.Pixel(2, 20)), 230) << "a dark band along the edge";

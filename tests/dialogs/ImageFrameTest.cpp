@@ -9,19 +9,19 @@
 namespace ornell {
 namespace {
 
-constexpr TColor32 kPicture = 0xFF3366CC;
-constexpr TColor32 kRed = 0xFFFF0000;
+constexpr Color32 kPicture = 0xFF3366CC;
+constexpr Color32 kRed = 0xFFFF0000;
 
-TFrameParameters RedFrame(int width) {
-    TFrameParameters p;
+FrameParameters RedFrame(int width) {
+    FrameParameters p;
     p.width = width;
     p.color = 0x00FF0000; // the frame is always painted opaque
     return p;
 }
 
 TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
-    const TBitmap32 picture(400, 300, kPicture);
-    const TBitmap32 framed = RenderImageFrame(picture, RedFrame(20));
+    const Bitmap32 picture(400, 300, kPicture);
+    const Bitmap32 framed = RenderImageFrame(picture, RedFrame(20));
     ASSERT_EQ(framed.Width(), 420);
     ASSERT_EQ(framed.Height(), 320);
     for (const auto& [x, y] : {std::pair{10, 10}, {409, 309}, {200, 160}})
@@ -33,9 +33,9 @@ TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
 }
 
 TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
-    TFrameParameters p = RedFrame(20);
+    FrameParameters p = RedFrame(20);
     p.radiusX = p.radiusY = 100;
-    const TBitmap32 framed = RenderImageFrame(TBitmap32(100, 80, kPicture), p);
+    const Bitmap32 framed = RenderImageFrame(Bitmap32(100, 80, kPicture), p);
     ASSERT_EQ(framed.Width(), 120);
     ASSERT_EQ(framed.Height(), 100);
     // The radii are limited to 60 and 50: the outline touches the middle of every edge
@@ -49,23 +49,23 @@ TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
 
 TEST(ImageFrameRender, EveryCornerStyleCutsTheCornerButZeroRadiiKeepItSquare) {
     for (int style = 0; style < 4; ++style) {
-        TFrameParameters p = RedFrame(10);
-        p.corner = static_cast<TCornerStyle>(style);
+        FrameParameters p = RedFrame(10);
+        p.corner = static_cast<CornerStyle>(style);
         p.radiusX = p.radiusY = 30;
-        const TBitmap32 shaped = RenderImageFrame(TBitmap32(190, 140, kPicture), p);
+        const Bitmap32 shaped = RenderImageFrame(Bitmap32(190, 140, kPicture), p);
         EXPECT_EQ(AlphaComponent(shaped.Pixel(1, 1)), 0) << "style " << style;
         EXPECT_EQ(AlphaComponent(shaped.Pixel(198, 148)), 0) << "style " << style;
         EXPECT_EQ(shaped.Pixel(100, 2), kRed) << "style " << style;
         p.radiusX = p.radiusY = 0;
-        EXPECT_EQ(RenderImageFrame(TBitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
+        EXPECT_EQ(RenderImageFrame(Bitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
             << "style " << style;
     }
 }
 
 TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
-    TFrameParameters p = RedFrame(20);
-    p.dash = TFrameDash::Dash;
-    const TBitmap32 framed = RenderImageFrame(TBitmap32(400, 300, kPicture), p);
+    FrameParameters p = RedFrame(20);
+    p.dash = FrameDash::Dash;
+    const Bitmap32 framed = RenderImageFrame(Bitmap32(400, 300, kPicture), p);
     // Along the top edge, from the top-left corner: 60 painted, 20 empty, 60 painted...
     const int y = 4;
     for (int x = 12; x < 58; ++x) EXPECT_EQ(framed.Pixel(x, y), kRed) << x;
@@ -75,21 +75,21 @@ TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
 }
 
 TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
-    TFrameParameters p = RedFrame(20);
+    FrameParameters p = RedFrame(20);
     p.useImage = true;
-    p.brush = TBitmap32(4, 4, 0xFF00FF00);
+    p.brush = Bitmap32(4, 4, 0xFF00FF00);
     p.brush.SetPixel(0, 0, 0xFF0000FF);
-    const TBitmap32 framed = RenderImageFrame(TBitmap32(40, 40, kPicture), p);
+    const Bitmap32 framed = RenderImageFrame(Bitmap32(40, 40, kPicture), p);
     EXPECT_EQ(framed.Pixel(4, 8), 0xFF0000FFu);
     EXPECT_EQ(framed.Pixel(5, 8), 0xFF00FF00u);
     EXPECT_EQ(framed.Pixel(56, 0), 0xFF0000FFu);
 }
 
 TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
-    TfrmImageFrame dialog;
-    dialog.sourceBitmap = TBitmap32(400, 300, kPicture);
+    ImageFrameDialog dialog;
+    dialog.sourceBitmap = Bitmap32(400, 300, kPicture);
     std::vector<QSize> previews;
-    dialog.onPreview = [&](const TBitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
+    dialog.onPreview = [&](const Bitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
     dialog.show();
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews.back(), QSize(420, 320));
@@ -97,15 +97,15 @@ TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
     EXPECT_EQ(previews.back(), QSize(407, 307));
     dialog.cmbDashStyle->setCurrentIndex(2);
     EXPECT_EQ(previews.size(), 3u);
-    EXPECT_EQ(dialog.Parameters().dash, TFrameDash::Dot);
+    EXPECT_EQ(dialog.Parameters().dash, FrameDash::Dot);
     dialog.close();
 }
 
 TEST(ImageFrameDialog, ANewFillPictureTurnsThePictureFillOn) {
-    TfrmImageFrame dialog;
-    dialog.sourceBitmap = TBitmap32(10, 10, kPicture);
+    ImageFrameDialog dialog;
+    dialog.sourceBitmap = Bitmap32(10, 10, kPicture);
     EXPECT_TRUE(dialog.chkColor->isChecked());
-    dialog.SetBrushPicture(TBitmap32(2, 2, 0xFF00FF00));
+    dialog.SetBrushPicture(Bitmap32(2, 2, 0xFF00FF00));
     EXPECT_TRUE(dialog.chkImage->isChecked());
     EXPECT_FALSE(dialog.chkColor->isChecked());
     EXPECT_EQ(dialog.resultBitmap.Pixel(0, 0), 0xFF00FF00u);

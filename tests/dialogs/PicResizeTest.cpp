@@ -22,8 +22,8 @@ TEST(PicResizeModel, LoadSuggestsASizeInsideTheWorkingLimit) {
          {BoxCase{3000, 2000, 1024, 683, true}, BoxCase{2000, 3000, 683, 1024, true},
           BoxCase{1025, 200, 1024, 200, true}, BoxCase{800, 600, 1024, 768, false},
           BoxCase{100, 5000, 20, 1024, true}}) {
-        TPicResizeModel model;
-        model.Load(TBitmap32(c.width, c.height));
+        PicResizeModel model;
+        model.Load(Bitmap32(c.width, c.height));
         EXPECT_EQ(model.NewWidth(), c.boxWidth) << c.width << "x" << c.height;
         EXPECT_EQ(model.NewHeight(), c.boxHeight) << c.width << "x" << c.height;
         EXPECT_EQ(model.TooLarge(), c.tooLarge);
@@ -31,7 +31,7 @@ TEST(PicResizeModel, LoadSuggestsASizeInsideTheWorkingLimit) {
 }
 
 TEST(PicResizeModel, OkShrinksATooLargePictureAndCloses) {
-    TPicResizeModel model;
+    PicResizeModel model;
     model.Load(test::MakePhotoLike(3000, 2000));
     EXPECT_TRUE(model.Ok());
     EXPECT_EQ(model.Preview().Width(), 1024);
@@ -40,8 +40,8 @@ TEST(PicResizeModel, OkShrinksATooLargePictureAndCloses) {
 }
 
 TEST(PicResizeModel, OkKeepsAFittingPictureUnlessTheBoxesChanged) {
-    const TBitmap32 picture = test::MakePhotoLike(300, 200);
-    TPicResizeModel model;
+    const Bitmap32 picture = test::MakePhotoLike(300, 200);
+    PicResizeModel model;
     model.Load(picture);
     model.SetNewWidth(150); // the user types; the height follows
     EXPECT_EQ(model.NewHeight(), 100);
@@ -51,7 +51,7 @@ TEST(PicResizeModel, OkKeepsAFittingPictureUnlessTheBoxesChanged) {
 }
 
 TEST(PicResizeModel, ResizingBeyondTheLimitKeepsTheDialogOpenWithNewBoxes) {
-    TPicResizeModel model;
+    PicResizeModel model;
     model.Load(test::MakePhotoLike(300, 200));
     model.SetNewWidth(2000);
     EXPECT_EQ(model.NewHeight(), 1333);
@@ -64,8 +64,8 @@ TEST(PicResizeModel, ResizingBeyondTheLimitKeepsTheDialogOpenWithNewBoxes) {
 }
 
 TEST(PicResizeModel, BoxesAreClampedAndFollowOnlyWithProportionsKept) {
-    TPicResizeModel model;
-    model.Load(TBitmap32(400, 200));
+    PicResizeModel model;
+    model.Load(Bitmap32(400, 200));
     model.SetNewWidth(5);
     EXPECT_EQ(model.NewWidth(), 16);
     EXPECT_EQ(model.NewHeight(), 16) << "8 is below the range";
@@ -81,8 +81,8 @@ TEST(PicResizeModel, BoxesAreClampedAndFollowOnlyWithProportionsKept) {
 }
 
 TEST(PicResizeModel, RotatingTurnsThePictureAndSuggestsNewBoxes) {
-    TPicResizeModel model;
-    TBitmap32 picture(1200, 800, 0xFF000000);
+    PicResizeModel model;
+    Bitmap32 picture(1200, 800, 0xFF000000);
     picture.SetPixel(0, 0, 0xFFFF0000);
     model.Load(picture);
     model.Rotate(true);
@@ -92,7 +92,7 @@ TEST(PicResizeModel, RotatingTurnsThePictureAndSuggestsNewBoxes) {
     EXPECT_EQ(model.NewWidth(), 683);
     EXPECT_EQ(model.NewHeight(), 1024);
 
-    TPicResizeModel empty;
+    PicResizeModel empty;
     empty.Rotate(false);
     EXPECT_TRUE(empty.Preview().Empty());
 }
@@ -105,7 +105,7 @@ TEST(PicResizeModel, PreviewZoomFitsLargePicturesOnly) {
 }
 
 TEST(PicResizeDialog, ShowsTheTooLargeHintAndClosesWithTheShrunkPicture) {
-    TfrmPicResize dialog;
+    PicResizeDialog dialog;
     EXPECT_FALSE(dialog.Hint().contains("%s"));
     dialog.Load(test::MakePhotoLike(3000, 2000));
     EXPECT_TRUE(dialog.Hint().contains("too large(3000x2000)")) << dialog.Hint().toStdString();
@@ -119,8 +119,8 @@ TEST(PicResizeDialog, ShowsTheTooLargeHintAndClosesWithTheShrunkPicture) {
 }
 
 TEST(PicResizeDialog, TypedValuesDriveTheOtherBox) {
-    TfrmPicResize dialog;
-    dialog.Load(TBitmap32(1200, 800, 0xFF808080));
+    PicResizeDialog dialog;
+    dialog.Load(Bitmap32(1200, 800, 0xFF808080));
     dialog.edtNewWidth->setValue(600);
     EXPECT_EQ(dialog.edtNewHeight->value(), 400);
     dialog.btnRotateClick(true);
@@ -130,12 +130,12 @@ TEST(PicResizeDialog, TypedValuesDriveTheOtherBox) {
 }
 
 TEST(PicResizeDialog, CropAtTheFirstFrameKeepsTheTopLeftQuarter) {
-    const TBitmap32 picture = test::MakePhotoLike(400, 300);
-    TfrmPicResize dialog;
+    const Bitmap32 picture = test::MakePhotoLike(400, 300);
+    PicResizeDialog dialog;
     dialog.Load(picture);
     dialog.btnCropImageClick();
     ASSERT_TRUE(dialog.Cropping());
-    EXPECT_EQ(dialog.CropFrame()->FrameRect().size(), QSizeF(200, 150));
+    EXPECT_EQ(dialog.cropFrame()->FrameRect().size(), QSizeF(200, 150));
     dialog.btnCropNowClick();
     EXPECT_FALSE(dialog.Cropping());
     ASSERT_EQ(dialog.PreviewBitmap().Width(), 200);

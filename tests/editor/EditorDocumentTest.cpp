@@ -26,18 +26,18 @@ TEST(EditorDocument, ANewWindowHasNothingToUndoOrMerge) {
 
 TEST(EditorDocument, CheckpointsUndoNewestFirstAndTheFilesGo) {
     const auto editor = ShowEditor();
-    const std::vector<TBitmap32> pictures{MarkedPicture(40, 30, 0xFF101010),
-                                          MarkedPicture(30, 40, 0xFF202020),
-                                          MarkedPicture(20, 20, 0xFF303030)};
-    const TBitmap32 last = MarkedPicture(10, 10, 0xFF404040);
+    const std::vector<Bitmap32> pictures{MarkedPicture(40, 30, 0xFF101010),
+                                         MarkedPicture(30, 40, 0xFF202020),
+                                         MarkedPicture(20, 20, 0xFF303030)};
+    const Bitmap32 last = MarkedPicture(10, 10, 0xFF404040);
     editor->LoadNewPicture(pictures[0]);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         ASSERT_TRUE(editor->Checkpoint());
         editor->SetRootBitmap(i + 1 < pictures.size() ? &pictures[i + 1] : &last);
     }
-    ASSERT_EQ(editor->History().Count(), 3u);
+    ASSERT_EQ(editor->history().Count(), 3u);
     EXPECT_TRUE(editor->actUndo->isEnabled());
-    const std::vector<std::string> files = editor->History().Files();
+    const std::vector<std::string> files = editor->history().Files();
     for (int i = 2; i >= 0; --i) {
         editor->ActUndoExecute();
         EXPECT_EQ(editor->RootBitmap(), pictures[static_cast<std::size_t>(i)]) << i;
@@ -58,7 +58,7 @@ TEST(EditorDocument, HistoryFilesAreRemovedWhenTheWindowCloses) {
         editor->LoadNewPicture(MarkedPicture(20, 20, 0xFF808080));
         ASSERT_TRUE(editor->Checkpoint());
         ASSERT_TRUE(editor->Checkpoint());
-        files = editor->History().Files();
+        files = editor->history().Files();
         ASSERT_EQ(files.size(), 2u);
         EXPECT_NE(files[0], files[1]);
         for (const std::string& file : files) EXPECT_TRUE(std::filesystem::exists(file));
@@ -70,25 +70,25 @@ TEST(EditorDocument, AnUndoWhoseFileIsDamagedKeepsThePictureAndTheEntry) {
     const auto editor = ShowEditor();
     editor->LoadNewPicture(MarkedPicture(20, 20, 0xFF808080));
     ASSERT_TRUE(editor->Checkpoint());
-    const TBitmap32 current = MarkedPicture(12, 12, 0xFF111111);
+    const Bitmap32 current = MarkedPicture(12, 12, 0xFF111111);
     editor->SetRootBitmap(&current);
-    std::filesystem::resize_file(editor->History().Files().back(), 30);
+    std::filesystem::resize_file(editor->history().Files().back(), 30);
     editor->ActUndoExecute();
     EXPECT_EQ(editor->RootBitmap(), current);
-    EXPECT_EQ(editor->History().Count(), 1u);
+    EXPECT_EQ(editor->history().Count(), 1u);
     EXPECT_TRUE(editor->actUndo->isEnabled());
 }
 
 TEST(EditorDocument, OpaquePicturesComeBackCloseAfterTheirJpegCheckpoint) {
     const auto editor = ShowEditor();
-    const TBitmap32 opaque(64, 48, 0xFF4080C0);
+    const Bitmap32 opaque(64, 48, 0xFF4080C0);
     editor->LoadNewPicture(opaque);
     ASSERT_TRUE(editor->Checkpoint());
-    const TBitmap32 other(8, 8, 0xFF000000);
+    const Bitmap32 other(8, 8, 0xFF000000);
     editor->SetRootBitmap(&other);
     editor->ActUndoExecute();
     ASSERT_EQ(editor->RootBitmap().Width(), 64);
-    const TColor32 back = editor->RootBitmap().Pixel(30, 20);
+    const Color32 back = editor->RootBitmap().Pixel(30, 20);
     EXPECT_NEAR(RedComponent(back), 0x40, 2);
     EXPECT_NEAR(BlueComponent(back), 0xC0, 2);
     EXPECT_EQ(AlphaComponent(back), 255);
@@ -96,9 +96,9 @@ TEST(EditorDocument, OpaquePicturesComeBackCloseAfterTheirJpegCheckpoint) {
 
 TEST(EditorDocument, ResetShowsTheOriginalAndAnUndoAfterItTheNewestCheckpoint) {
     const auto editor = ShowEditor();
-    const TBitmap32 original = MarkedPicture(30, 30, 0xFF101010);
-    const TBitmap32 first = MarkedPicture(30, 30, 0xFF202020);
-    const TBitmap32 second = MarkedPicture(30, 30, 0xFF303030);
+    const Bitmap32 original = MarkedPicture(30, 30, 0xFF101010);
+    const Bitmap32 first = MarkedPicture(30, 30, 0xFF202020);
+    const Bitmap32 second = MarkedPicture(30, 30, 0xFF303030);
     editor->LoadNewPicture(original);
     ASSERT_TRUE(editor->Checkpoint());
     editor->SetRootBitmap(&first);
@@ -108,7 +108,7 @@ TEST(EditorDocument, ResetShowsTheOriginalAndAnUndoAfterItTheNewestCheckpoint) {
     editor->ActResetAllExecute();
     EXPECT_EQ(editor->RootBitmap(), original);
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_EQ(editor->History().Count(), 2u);
+    EXPECT_EQ(editor->history().Count(), 2u);
     editor->ActUndoExecute();
     EXPECT_EQ(editor->RootBitmap(), first);
 }
@@ -124,8 +124,8 @@ TEST(EditorDocument, UndoLeavesObjectsAddedAfterTheCheckpoint) {
 
 TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(100, 100, 0xFF0000FF));
-    TSceneObject* sticker = editor->RootImage()->AddObject(test::ColourBlock(200, 20, 0xFFFFFF00));
+    editor->LoadNewPicture(Bitmap32(100, 100, 0xFF0000FF));
+    SceneObject* sticker = editor->RootImage()->AddObject(test::ColourBlock(200, 20, 0xFFFFFF00));
     sticker->setPos(50, 10);
     editor->Arrange();
     EXPECT_EQ(editor->RootImage()->Width(), 250.0f);
@@ -133,7 +133,7 @@ TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     editor->Designer()->Select(sticker);
     ASSERT_TRUE(editor->actMergeLayers->isEnabled());
     editor->ActMergeLayersExecute();
-    const TBitmap32& merged = editor->RootBitmap();
+    const Bitmap32& merged = editor->RootBitmap();
     ASSERT_EQ(merged.Width(), 250);
     ASSERT_EQ(merged.Height(), 100);
     EXPECT_EQ(merged.Pixel(10, 10), 0xFF0000FFu);
@@ -142,7 +142,7 @@ TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
     EXPECT_EQ(AlphaComponent(merged.Pixel(200, 50)), 0) << "the rest of the new area";
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
     EXPECT_FALSE(editor->actMergeLayers->isEnabled());
-    EXPECT_EQ(editor->History().Count(), 0u) << "a merge is no checkpoint";
+    EXPECT_EQ(editor->history().Count(), 0u) << "a merge is no checkpoint";
     EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
 }
 
@@ -150,7 +150,7 @@ TEST(EditorDocument, ACheckpointWithoutAPictureMergesTheObjectsAndRecordsNothing
     const auto editor = ShowEditor();
     editor->RootImage()->AddObject(test::ColourBlock(20, 10, 0xFF00FF00))->setPos(5, 5);
     EXPECT_TRUE(editor->Checkpoint());
-    EXPECT_EQ(editor->History().Count(), 0u);
+    EXPECT_EQ(editor->history().Count(), 0u);
     ASSERT_FALSE(editor->RootBitmap().Empty());
     EXPECT_EQ(editor->RootBitmap().Pixel(10, 10), 0xFF00FF00u);
 }
@@ -159,7 +159,7 @@ TEST(EditorDocument, FitToPageZoomsOutAndCentresAWidePicture) {
     const auto editor = ShowEditor();
     const float pageWidth = editor->Designer()->Page()->Width();
     ASSERT_GT(pageWidth, 100);
-    editor->LoadNewPicture(TBitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
+    editor->LoadNewPicture(Bitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
     editor->FitToPage();
     EXPECT_FLOAT_EQ(editor->Zoom(), 0.5);
     EXPECT_LT(editor->RootImage()->x(), 0);
@@ -169,15 +169,15 @@ TEST(EditorDocument, FitToPageZoomsOutAndCentresAWidePicture) {
 
 TEST(EditorDocument, SettingThePictureFromOutsideKeepsOriginalAndHistory) {
     const auto editor = ShowEditor();
-    const TBitmap32 original = MarkedPicture(30, 30, 0xFF101010);
+    const Bitmap32 original = MarkedPicture(30, 30, 0xFF101010);
     editor->LoadNewPicture(original);
     ASSERT_TRUE(editor->Checkpoint());
     editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
-    const TBitmap32 captured(60, 20, 0xFF00FFFF);
+    const Bitmap32 captured(60, 20, 0xFF00FFFF);
     editor->SetRootBitmap(&captured);
     EXPECT_EQ(editor->RootBitmap(), captured);
     EXPECT_EQ(editor->OriginalPicture(), original);
-    EXPECT_EQ(editor->History().Count(), 1u);
+    EXPECT_EQ(editor->history().Count(), 1u);
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
     EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
     EXPECT_DOUBLE_EQ(editor->RootImage()->x(), (editor->Designer()->Page()->Width() - 60) / 2);

@@ -4,10 +4,10 @@
 #include "dialogs/PicBackground.h"
 #include "dialogs/PicResize.h"
 #include "editor/PictureFiles.h"
+#include "raster/ImageIO.h"
 #include "rasterqt/BitmapImage.h"
 #include "scene/DesignView.h"
 #include "scene/ImageObject.h"
-#include "raster/ImageIO.h"
 
 #include "TempDir.h"
 
@@ -46,18 +46,18 @@ TEST(SaveNames, TheChosenTypeCompletesTheName) {
 TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     TempDir folder;
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
+    editor->LoadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
     editor->RootImage()->AddObject(test::ColourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
     struct Case {
         const char* name;
         int filter;
         const char* written;
-        TPictureFormat format;
+        PictureFormat format;
     };
-    for (const Case& c : {Case{"a", 1, "a.png", TPictureFormat::PNG},
-                          Case{"b.bmp", 1, "b.bmp.png", TPictureFormat::PNG},
-                          Case{"c.bmp", 3, "c.bmp", TPictureFormat::BMP},
-                          Case{"d.jpeg", 2, "d.jpeg.jpg", TPictureFormat::JPEG}}) {
+    for (const Case& c : {Case{"a", 1, "a.png", PictureFormat::PNG},
+                          Case{"b.bmp", 1, "b.bmp.png", PictureFormat::PNG},
+                          Case{"c.bmp", 3, "c.bmp", PictureFormat::BMP},
+                          Case{"d.jpeg", 2, "d.jpeg.jpg", PictureFormat::JPEG}}) {
         ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / c.name), c.filter));
         const auto bytes = ReadFileBytes(folder / c.written, 1 << 20);
         ASSERT_TRUE(bytes) << c.written;
@@ -74,7 +74,7 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
 TEST(EditorSave, AFailedSaveIsNotASave) {
     TempDir folder;
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(40, 30, 0xFF0000FF));
+    editor->LoadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
     EXPECT_FALSE(editor->SavePictureAs(QString::fromStdString(folder / "missing/a.png"), 1));
     EXPECT_FALSE(editor->Saved());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
@@ -82,7 +82,7 @@ TEST(EditorSave, AFailedSaveIsNotASave) {
 
 // Closes the editor, answering the question (if one comes) with `answer`; whether a
 // question came and whether the window closed.
-std::pair<bool, bool> CloseAnswering(TfrmPicDesigner& editor, QMessageBox::StandardButton answer) {
+std::pair<bool, bool> CloseAnswering(EditorWindow& editor, QMessageBox::StandardButton answer) {
     bool asked = false;
     const OnNextModal reply([&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -105,7 +105,7 @@ TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
     }
     TempDir folder;
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
     EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
     EXPECT_TRUE(editor->isVisible());
     ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / "saved"), 1));
@@ -116,32 +116,32 @@ TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
 
 TEST(EditorClose, OkToTheQuestionCloses) {
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
     EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
 }
 
 TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
     const auto editor = ShowEditor();
-    const TBitmap32 original = MarkedPicture(20, 20, 0xFF808080);
+    const Bitmap32 original = MarkedPicture(20, 20, 0xFF808080);
     editor->LoadNewPicture(original);
     ASSERT_TRUE(editor->Checkpoint());
     const OnNextModal choose([](QWidget* modal) {
-        auto* dialog = dynamic_cast<TfrmPicBackground*>(modal);
+        auto* dialog = dynamic_cast<PicBackgroundDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->chkColor->isChecked());
         dialog->chkEmpty->setChecked(true);
         dialog->accept();
     });
     editor->mnuNewClick();
-    const TBitmap32& picture = editor->RootBitmap();
+    const Bitmap32& picture = editor->RootBitmap();
     const int expectedWidth =
         std::clamp(static_cast<int>(editor->Designer()->Page()->Width()) - 20, 32, 1024);
     EXPECT_EQ(picture.Width(), expectedWidth);
     ASSERT_FALSE(picture.Empty());
     EXPECT_TRUE(std::all_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
-                            [](TColor32 c) { return AlphaComponent(c) == 0; }));
+                            [](Color32 c) { return AlphaComponent(c) == 0; }));
     EXPECT_EQ(editor->OriginalPicture(), picture);
-    EXPECT_EQ(editor->History().Count(), 1u) << "the history survives";
+    EXPECT_EQ(editor->history().Count(), 1u) << "the history survives";
 }
 
 // A 4 × 2 GIF: a red pixel in the top-left corner, the rest #336699.
@@ -152,7 +152,7 @@ constexpr std::uint8_t kSmallGif[] = {
 
 TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
     TempDir folder;
-    TBitmap32 picture(4, 2, 0xFF336699);
+    Bitmap32 picture(4, 2, 0xFF336699);
     picture.SetPixel(0, 0, 0xFFFF0000);
     SavePicture(folder / "p.png", picture);
     SavePicture(folder / "p.bmp", picture);
@@ -173,25 +173,25 @@ TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
 TEST(EditorOpen, ADroppedFileBecomesTheNewPictureAndOriginal) {
     TempDir folder;
     const auto editor = ShowEditor();
-    editor->LoadNewPicture(TBitmap32(10, 10, 0xFF000000));
+    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
     ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(std::make_unique<TImageObject>());
-    const TBitmap32 picture = MarkedPicture(24, 16, 0xFF336699);
+    editor->RootImage()->AddObject(std::make_unique<ImageObject>());
+    const Bitmap32 picture = MarkedPicture(24, 16, 0xFF336699);
     SavePicture(folder / "p.png", picture);
     editor->OpenDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
     EXPECT_EQ(editor->RootBitmap(), picture);
     EXPECT_EQ(editor->OriginalPicture(), picture);
     EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_EQ(editor->History().Count(), 1u);
+    EXPECT_EQ(editor->history().Count(), 1u);
     EXPECT_DOUBLE_EQ(editor->Zoom(), 1.0);
 }
 
 TEST(EditorOpen, PicturesOfOnePixelOrUnreadableFilesChangeNothing) {
     TempDir folder;
     const auto editor = ShowEditor();
-    const TBitmap32 current = MarkedPicture(10, 10, 0xFF000000);
+    const Bitmap32 current = MarkedPicture(10, 10, 0xFF000000);
     editor->LoadNewPicture(current);
-    SavePicture(folder / "line.png", TBitmap32(1, 50, 0xFFFFFFFF));
+    SavePicture(folder / "line.png", Bitmap32(1, 50, 0xFFFFFFFF));
     test::WriteText(folder / "bad.png", "\x89PNG broken");
     for (const char* name : {"line.png", "bad.png", "missing.png"}) {
         editor->OpenDroppedFiles({QString::fromStdString(folder / name)});
@@ -202,18 +202,19 @@ TEST(EditorOpen, PicturesOfOnePixelOrUnreadableFilesChangeNothing) {
 TEST(EditorOpen, ALargePictureGoesThroughTheResizeDialog) {
     TempDir folder;
     const auto editor = ShowEditor();
-    const TBitmap32 current = MarkedPicture(10, 10, 0xFF000000);
+    const Bitmap32 current = MarkedPicture(10, 10, 0xFF000000);
     editor->LoadNewPicture(current);
-    SavePicture(folder / "wide.png", TBitmap32(1025, 200, 0xFF00FF00));
+    SavePicture(folder / "wide.png", Bitmap32(1025, 200, 0xFF00FF00));
     {
         const OnNextModal cancel([](QWidget* modal) {
-            ASSERT_NE(dynamic_cast<TfrmPicResize*>(modal), nullptr);
+            ASSERT_NE(dynamic_cast<PicResizeDialog*>(modal), nullptr);
             static_cast<QDialog*>(modal)->reject();
         });
         editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
         EXPECT_EQ(editor->RootBitmap(), current) << "cancelled: nothing changes";
     }
-    const OnNextModal ok([](QWidget* modal) { dynamic_cast<TfrmPicResize*>(modal)->btnOKClick(); });
+    const OnNextModal ok(
+        [](QWidget* modal) { dynamic_cast<PicResizeDialog*>(modal)->btnOKClick(); });
     editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
     EXPECT_EQ(editor->RootBitmap().Width(), 1024);
     EXPECT_EQ(editor->RootBitmap().Height(), 200);

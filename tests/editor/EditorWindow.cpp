@@ -21,17 +21,17 @@ OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
 
 OnNextModal::~OnNextModal() = default;
 
-std::unique_ptr<TfrmPicDesigner> ShowEditor() {
+std::unique_ptr<EditorWindow> ShowEditor() {
     if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
-    auto editor = std::make_unique<TfrmPicDesigner>();
+    auto editor = std::make_unique<EditorWindow>();
     editor->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(editor.get());
     QApplication::processEvents();
     return editor;
 }
 
-TBitmap32 MarkedPicture(int width, int height, TColor32 base) {
-    TBitmap32 picture(width, height, base);
+Bitmap32 MarkedPicture(int width, int height, Color32 base) {
+    Bitmap32 picture(width, height, base);
     picture.SetPixel(0, 0, 0xFFFF0000);
     picture.SetPixel(width - 1, 0, 0xFF00FF00);
     picture.SetPixel(0, height - 1, 0xFF0000FF);

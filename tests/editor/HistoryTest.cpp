@@ -12,11 +12,11 @@ namespace {
 
 using test::TempDir;
 
-TEST(History, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
+TEST(history, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
     TempDir folder;
-    THistory history(folder.Path());
-    const TBitmap32 opaque(8, 8, 0xFF204060);
-    const TBitmap32 clear(8, 8, 0x10204060);
+    PictureHistory history(folder.Path());
+    const Bitmap32 opaque(8, 8, 0xFF204060);
+    const Bitmap32 clear(8, 8, 0x10204060);
     for (int i = 0; i < 40; ++i) history.Push(i % 2 ? clear : opaque);
     const std::set<std::string> names(history.Files().begin(), history.Files().end());
     EXPECT_EQ(names.size(), 40u);
@@ -24,28 +24,28 @@ TEST(History, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
         const std::string& file = history.Files()[i];
         EXPECT_TRUE(file.ends_with(".pictemp"));
         EXPECT_EQ(FormatOfContent(*ReadFileBytes(file, 1 << 20)),
-                  i % 2 ? TPictureFormat::PNG : TPictureFormat::JPEG);
+                  i % 2 ? PictureFormat::PNG : PictureFormat::JPEG);
     }
     EXPECT_EQ(history.Pop(), clear);
 }
 
-TEST(History, AFailedWriteAddsNoEntry) {
+TEST(history, AFailedWriteAddsNoEntry) {
     TempDir folder;
-    THistory history(folder / "missing/");
-    EXPECT_THROW(history.Push(TBitmap32(4, 4, 0xFF000000)), std::exception);
+    PictureHistory history(folder / "missing/");
+    EXPECT_THROW(history.Push(Bitmap32(4, 4, 0xFF000000)), std::exception);
     EXPECT_TRUE(history.Empty());
 }
 
-TEST(History, AnUnreadableEntryStaysUntilItCanBeRead) {
+TEST(history, AnUnreadableEntryStaysUntilItCanBeRead) {
     TempDir folder;
-    THistory history(folder.Path());
-    history.Push(TBitmap32(4, 4, 0x80000000));
+    PictureHistory history(folder.Path());
+    history.Push(Bitmap32(4, 4, 0x80000000));
     const std::string file = history.Files().back();
     std::filesystem::rename(file, file + ".away");
     EXPECT_THROW(history.Pop(), std::runtime_error);
     EXPECT_EQ(history.Count(), 1u);
     std::filesystem::rename(file + ".away", file);
-    EXPECT_EQ(history.Pop(), TBitmap32(4, 4, 0x80000000));
+    EXPECT_EQ(history.Pop(), Bitmap32(4, 4, 0x80000000));
     EXPECT_TRUE(history.Empty());
     EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -14,9 +14,9 @@ namespace {
 
 using test::ApplyFilter;
 
-bool AllOpaque(const TBitmap32& b) {
+bool AllOpaque(const Bitmap32& b) {
     return std::all_of(b.Bits(), b.Bits() + b.PixelCount(),
-                       [](TColor32 c) { return AlphaComponent(c) == 255; });
+                       [](Color32 c) { return AlphaComponent(c) == 255; });
 }
 
 TEST(FilterCatalogue, NamesAndPreviews) {
@@ -38,40 +38,40 @@ TEST(FilterCatalogue, EveryNameHasOneRecipe) {
     std::map<std::string_view, int> recipes;
     for (const auto family :
          {CurvePresetRecipes, ToneRecipes, GradientLayerRecipes, TextureRecipes, SkyRecipes})
-        for (const TRecipe& recipe : family()) ++recipes[recipe.name];
+        for (const Recipe& recipe : family()) ++recipes[recipe.name];
     for (const std::string_view name : FilterNames())
         EXPECT_EQ(recipes[name], name == "Original Image" ? 0 : 1) << name;
     EXPECT_EQ(recipes.size(), 105u) << "a recipe whose name is not in the catalogue";
 }
 
 TEST(FilterCatalogue, EveryFilterRunsOnAnyPictureAndGivesAnOpaqueResult) {
-    TBitmap32 photo = test::MakePhotoLike(40, 30, 3);
+    Bitmap32 photo = test::MakePhotoLike(40, 30, 3);
     photo.SetPixel(5, 5, 0x00123456);
-    for (const TBitmap32& picture :
-         {photo, TBitmap32(1, 1, 0xFF808080), TBitmap32(), TBitmap32(7, 160, 0x80FF0000)})
+    for (const Bitmap32& picture :
+         {photo, Bitmap32(1, 1, 0xFF808080), Bitmap32(), Bitmap32(7, 160, 0x80FF0000)})
         for (const std::string_view name : FilterNames()) {
-            const TBitmap32 result = ApplyFilter(picture, name);
+            const Bitmap32 result = ApplyFilter(picture, name);
             const int frame = name == "gotham" ? 40 : 0;
             EXPECT_EQ(result.Width(), picture.Width() + frame) << name;
             EXPECT_EQ(result.Height(), picture.Height() + frame) << name;
             EXPECT_TRUE(AllOpaque(result)) << name;
-            EXPECT_EQ(result.drawMode, TDrawMode::dmOpaque);
+            EXPECT_EQ(result.drawMode, DrawMode::Opaque);
         }
 }
 
 TEST(FilterCatalogue, OriginalAndUnknownNamesOnlyDropAlpha) {
-    TBitmap32 picture = test::MakePhotoLike(9, 7);
+    Bitmap32 picture = test::MakePhotoLike(9, 7);
     picture.SetPixel(2, 3, 0x40FF8000);
-    picture.drawMode = TDrawMode::dmBlend;
-    TBitmap32 expected = picture;
+    picture.drawMode = DrawMode::Blend;
+    Bitmap32 expected = picture;
     expected.DropAlpha();
-    expected.drawMode = TDrawMode::dmOpaque;
+    expected.drawMode = DrawMode::Opaque;
     for (const std::string_view name : {"Original Image", "No Such Filter", "original image", ""})
         EXPECT_EQ(ApplyFilter(picture, name), expected) << name;
 }
 
 TEST(FilterCatalogue, GothamAddsATwentyPixelBlackFrame) {
-    const TBitmap32 result = ApplyFilter(test::MakePhotoLike(64, 60), "gotham");
+    const Bitmap32 result = ApplyFilter(test::MakePhotoLike(64, 60), "gotham");
     ASSERT_EQ(result.Width(), 104);
     ASSERT_EQ(result.Height(), 100);
     for (int y = 0; y < 100; ++y)
@@ -85,7 +85,7 @@ TEST(FilterCatalogue, GothamAddsATwentyPixelBlackFrame) {
 }
 
 TEST(FilterCatalogue, ApplyImageAndMonoEmbossAreOneRecipe) {
-    const TBitmap32 photo = test::MakePhotoLike(50, 40);
+    const Bitmap32 photo = test::MakePhotoLike(50, 40);
     EXPECT_EQ(ApplyFilter(photo, "Apply Image"), ApplyFilter(photo, "Mono Emboss"));
     EXPECT_NE(ApplyFilter(photo, "Apply Image"), ApplyFilter(photo, "Original Image"));
 }
@@ -93,7 +93,7 @@ TEST(FilterCatalogue, ApplyImageAndMonoEmbossAreOneRecipe) {
 // The radial vignette makes a uniform picture brightest in the middle and nearly black in
 // the corners.
 TEST(FilterCatalogue, LomoIsBrightestInTheMiddle) {
-    const TBitmap32 result = ApplyFilter(TBitmap32(80, 60, Gray32(128)), "Lomo");
+    const Bitmap32 result = ApplyFilter(Bitmap32(80, 60, Gray32(128)), "Lomo");
     const int middle = Intensity(result.Pixel(40, 30));
     for (std::size_t i = 0; i < result.PixelCount(); ++i)
         EXPECT_LE(Intensity(result.Bits()[i]), middle);
@@ -104,53 +104,53 @@ TEST(FilterCatalogue, LomoIsBrightestInTheMiddle) {
 }
 
 TEST(FilterCatalogue, EarlbirdDarkensTheCornersMoreThanTheMiddle) {
-    const TBitmap32 grey(80, 60, Gray32(160));
-    const TBitmap32 result = ApplyFilter(grey, "Earlbird");
+    const Bitmap32 grey(80, 60, Gray32(160));
+    const Bitmap32 result = ApplyFilter(grey, "Earlbird");
     EXPECT_LT(Intensity(result.Pixel(0, 0)) + 40, Intensity(result.Pixel(40, 30)));
 }
 
 // kelvin's orange mix on a black and a white picture, inside the frame mask.
 TEST(FilterCatalogue, KelvinMixesInOrange) {
-    EXPECT_EQ(ApplyFilter(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(50, 50),
-              Color32(127, 76, 0));
-    EXPECT_EQ(ApplyFilter(TBitmap32(100, 100, 0xFFFFFFFF), "kelvin").Pixel(50, 50),
-              Color32(255, 204, 127));
+    EXPECT_EQ(ApplyFilter(Bitmap32(100, 100, 0xFF000000), "kelvin").Pixel(50, 50),
+              Rgba(127, 76, 0));
+    EXPECT_EQ(ApplyFilter(Bitmap32(100, 100, 0xFFFFFFFF), "kelvin").Pixel(50, 50),
+              Rgba(255, 204, 127));
     // The mask's white border shows at the edges.
-    EXPECT_GT(Intensity(ApplyFilter(TBitmap32(100, 100, 0xFF000000), "kelvin").Pixel(0, 50)), 240);
+    EXPECT_GT(Intensity(ApplyFilter(Bitmap32(100, 100, 0xFF000000), "kelvin").Pixel(0, 50)), 240);
 }
 
 // Bands of 100 rows centred on a 250-row picture start at -75, 25, 125 and 225.
 TEST(FilterCatalogue, RandomColourBandsAreCentred) {
-    const TBitmap32 grey(30, 250, Gray32(128));
-    const TBitmap32 h = ApplyFilter(grey, "H-Random Color Band", 7);
+    const Bitmap32 grey(30, 250, Gray32(128));
+    const Bitmap32 h = ApplyFilter(grey, "H-Random Color Band", 7);
     for (int y = 1; y < 250; ++y) {
         const bool boundary = y == 25 || y == 125 || y == 225;
         EXPECT_EQ(h.Pixel(0, y) != h.Pixel(0, y - 1), boundary) << "row " << y;
         EXPECT_EQ(h.Pixel(29, y), h.Pixel(0, y));
     }
-    const TBitmap32 v = ApplyFilter(TBitmap32(250, 30, Gray32(128)), "V-Random Color Band", 7);
+    const Bitmap32 v = ApplyFilter(Bitmap32(250, 30, Gray32(128)), "V-Random Color Band", 7);
     for (int x = 1; x < 250; ++x)
         EXPECT_EQ(v.Pixel(x, 0) != v.Pixel(x - 1, 0), x == 25 || x == 125 || x == 225)
             << "column " << x;
 }
 
 TEST(FilterCatalogue, BandsFollowTheSeedOrTheClock) {
-    const TBitmap32 photo = test::MakePhotoLike(60, 300);
+    const Bitmap32 photo = test::MakePhotoLike(60, 300);
     EXPECT_EQ(ApplyFilter(photo, "H-Random Color Band", 5),
               ApplyFilter(photo, "H-Random Color Band", 5));
     EXPECT_NE(ApplyFilter(photo, "H-Random Color Band", 5),
               ApplyFilter(photo, "H-Random Color Band", 6));
-    TRandom a(5), b(5);
+    Random a(5), b(5);
     // The editor's way: reseeded from the clock, so the same generator state differs.
     EXPECT_NE(ApplyFilterByName(photo, "H-Random Color Band", {a, true}),
               ApplyFilterByName(photo, "H-Random Color Band", {b, false}));
 }
 
 TEST(FilterCatalogue, PolkaDotDrawsADiscPerMosaicCell) {
-    TBitmap32 picture(40, 20);
+    Bitmap32 picture(40, 20);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x) picture.SetPixel(x, y, Color32(6 * x, 200, 12 * y));
-    const TBitmap32 result = ApplyFilter(picture, "Polka Dot");
+        for (int x = 0; x < 40; ++x) picture.SetPixel(x, y, Rgba(6 * x, 200, 12 * y));
+    const Bitmap32 result = ApplyFilter(picture, "Polka Dot");
     for (const int cellX : {0, 15, 30})
         for (const int cellY : {0, 15}) {
             EXPECT_EQ(result.Pixel(cellX, cellY), 0xFF000000u) << "cell corners are black";
@@ -163,19 +163,19 @@ TEST(FilterCatalogue, PolkaDotDrawsADiscPerMosaicCell) {
 }
 
 TEST(FilterCatalogue, CartoonKeepsFlatAndBlackPictures) {
-    const TBitmap32 flat(30, 20, Color32(90, 160, 200));
-    const TBitmap32 result = ApplyFilter(flat, "Cartoon");
+    const Bitmap32 flat(30, 20, Rgba(90, 160, 200));
+    const Bitmap32 result = ApplyFilter(flat, "Cartoon");
     for (std::size_t i = 0; i < result.PixelCount(); ++i)
         for (const int shift : {0, 8, 16})
             ASSERT_NEAR((result.Bits()[i] >> shift) & 0xFF, (flat.Bits()[i] >> shift) & 0xFF, 2);
-    EXPECT_EQ(ApplyFilter(TBitmap32(30, 20, 0xFF000000), "Cartoon"), TBitmap32(30, 20, 0xFF000000));
+    EXPECT_EQ(ApplyFilter(Bitmap32(30, 20, 0xFF000000), "Cartoon"), Bitmap32(30, 20, 0xFF000000));
 }
 
 // A tall picture with black bands and a black stripe down its side, where the wide blur is 0
 // for many rows: the result there depends on the last pixel before them. Frozen from the
 // pass that walks the pixels one after the other.
 TEST(FilterCatalogue, CartoonAcrossBlackBands) {
-    TBitmap32 picture = test::MakePhotoLike(70, 400, 2);
+    Bitmap32 picture = test::MakePhotoLike(70, 400, 2);
     picture.FillRect({0, 90, 70, 230}, 0xFF000000);
     picture.FillRect({0, 300, 70, 310}, 0xFF000000);
     picture.FillRect({0, 0, 25, 400}, 0xFF000000);
@@ -185,7 +185,7 @@ TEST(FilterCatalogue, CartoonAcrossBlackBands) {
 
 // Noise draws come from the generator handed over.
 TEST(FilterCatalogue, NoiseFollowsTheGenerator) {
-    const TBitmap32 photo = test::MakePhotoLike(40, 30);
+    const Bitmap32 photo = test::MakePhotoLike(40, 30);
     for (const std::string_view name : {"Old Photo", "Color Sketch"}) {
         EXPECT_EQ(ApplyFilter(photo, name, 3), ApplyFilter(photo, name, 3)) << name;
         EXPECT_NE(ApplyFilter(photo, name, 3), ApplyFilter(photo, name, 4)) << name;
@@ -277,7 +277,7 @@ constexpr std::pair<std::string_view, std::uint64_t> kFrozen[] = {
 };
 
 TEST(FilterCatalogue, FrozenResultsOnAPhotograph) {
-    const TBitmap32 photo = test::MakePhotoLike(64, 48);
+    const Bitmap32 photo = test::MakePhotoLike(64, 48);
     for (const auto& [name, checksum] : kFrozen) {
         const std::uint64_t got = test::Checksum(ApplyFilter(photo, name));
         EXPECT_EQ(got, checksum) << name << ": 0x" << std::hex << got;
@@ -287,8 +287,8 @@ TEST(FilterCatalogue, FrozenResultsOnAPhotograph) {
 // A photograph-like picture in few colours (eight levels a channel). Recipes that work out
 // each colour once take that path on it, so the results below, frozen before any recipe
 // did, hold them to the per-pixel results.
-TBitmap32 FewColoursPicture() {
-    TBitmap32 picture = test::MakePhotoLike(80, 60, 5);
+Bitmap32 FewColoursPicture() {
+    Bitmap32 picture = test::MakePhotoLike(80, 60, 5);
     for (std::size_t i = 0; i < picture.PixelCount(); ++i)
         picture.Bits()[i] = (picture.Bits()[i] & 0xFFE0E0E0u) | 0x00101010u;
     return picture;
@@ -403,7 +403,7 @@ constexpr std::pair<std::string_view, std::uint64_t> kFrozenFewColours[] = {
 };
 
 TEST(FilterCatalogue, FrozenResultsOnAFewColouredPicture) {
-    const TBitmap32 picture = FewColoursPicture();
+    const Bitmap32 picture = FewColoursPicture();
     EXPECT_EQ(std::size(kFrozenFewColours), FilterNames().size());
     for (const auto& [name, checksum] : kFrozenFewColours) {
         const std::uint64_t got = test::Checksum(ApplyFilter(picture, name));

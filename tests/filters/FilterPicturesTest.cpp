@@ -30,7 +30,7 @@ TEST(FilterPictures, MasksAreFramesAroundATransparentInside) {
     struct Case {
         const char* name;
         int width, height;
-        TColor32 border;
+        Color32 border;
         int depth; // at least this many border pixels from every edge
     };
     for (const Case& c : {Case{"ZEP_MASK2", 640, 644, 0xFCFFFFFF, 17},

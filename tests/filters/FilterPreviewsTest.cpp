@@ -12,14 +12,14 @@ namespace {
 
 TEST(FilterPreviews, MadeOnceWithTheirNamesAsBmpData) {
     test::TempDir dir;
-    TRandom random(1);
+    Random random(1);
     const auto listed = PrepareFilterPreviews(dir.Path(), random);
     ASSERT_EQ(listed.size(), 103u);
     for (const std::string_view name : PreviewFilterNames()) {
         const std::string path = dir / (std::string(name) + ".png");
         const auto bytes = ReadFileBytes(path, 1 << 20);
         ASSERT_TRUE(bytes) << path;
-        EXPECT_EQ(FormatOfContent(*bytes), TPictureFormat::BMP) << path;
+        EXPECT_EQ(FormatOfContent(*bytes), PictureFormat::BMP) << path;
         const auto preview = LoadPicture(path);
         ASSERT_TRUE(preview) << path;
         EXPECT_EQ(preview->Width(), name == "gotham" ? 104 : 64) << name;
@@ -37,8 +37,8 @@ TEST(FilterPreviews, MadeOnceWithTheirNamesAsBmpData) {
 TEST(FilterPreviews, AnyPngInTheFolderCounts) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "mine");
-    SavePNG(dir / "mine/extra.png", TBitmap32(2, 2, 0xFF000000));
-    TRandom random(1);
+    SavePNG(dir / "mine/extra.png", Bitmap32(2, 2, 0xFF000000));
+    Random random(1);
     const auto listed = PrepareFilterPreviews(dir.Path(), random);
     EXPECT_EQ(listed, std::vector<std::string>{dir / "mine/extra.png"});
 }

@@ -22,11 +22,11 @@ using test::Checksum;
 
 // Each recipe with its output on test::MakePhotoLike(64, 48), frozen so that no later change
 // moves a result silently. "Regressive Noise" draws its noise from a generator seeded with 1.
-struct TFrozen {
+struct Frozen {
     std::string_view name;
     std::uint64_t checksum;
 };
-constexpr TFrozen kFrozen[] = {
+constexpr Frozen kFrozen[] = {
     {"Copper", 0xecf820eb24d3aa25},
     {"CopperFilter2", 0x6ca2207934f21d05},
     {"DarkFilter", 0x57ad5592780a8f07},
@@ -57,12 +57,12 @@ constexpr TFrozen kFrozen[] = {
 };
 
 TEST(GradientRecipes, FrozenResultsOnAPhotograph) {
-    const TBitmap32 photo = test::MakePhotoLike(64, 48);
-    TBitmap32 unchanged = photo;
+    const Bitmap32 photo = test::MakePhotoLike(64, 48);
+    Bitmap32 unchanged = photo;
     unchanged.DropAlpha();
-    for (const TFrozen& recipe : kFrozen) {
+    for (const Frozen& recipe : kFrozen) {
         ASSERT_TRUE(IsFilterName(recipe.name)) << recipe.name;
-        const TBitmap32 out = ApplyFilter(photo, recipe.name);
+        const Bitmap32 out = ApplyFilter(photo, recipe.name);
         EXPECT_NE(out, unchanged) << recipe.name << " left the picture as it was";
         EXPECT_EQ(Checksum(out), recipe.checksum)
             << recipe.name << ": 0x" << std::hex << Checksum(out);
@@ -72,11 +72,11 @@ TEST(GradientRecipes, FrozenResultsOnAPhotograph) {
 // Gradients on tiny pictures may paint nothing; every step must still run, and a picture
 // without pixels stays without pixels.
 TEST(GradientRecipes, RunOnEmptyTinyAndVeryWidePictures) {
-    const TBitmap32 pictures[] = {TBitmap32(), TBitmap32(1, 1, Color32(200, 120, 40)),
-                                  TBitmap32(2, 3, Gray32(90)), test::MakePhotoLike(300, 6, 4)};
-    for (const TFrozen& recipe : kFrozen)
-        for (const TBitmap32& picture : pictures) {
-            const TBitmap32 out = ApplyFilter(picture, recipe.name);
+    const Bitmap32 pictures[] = {Bitmap32(), Bitmap32(1, 1, Rgba(200, 120, 40)),
+                                 Bitmap32(2, 3, Gray32(90)), test::MakePhotoLike(300, 6, 4)};
+    for (const Frozen& recipe : kFrozen)
+        for (const Bitmap32& picture : pictures) {
+            const Bitmap32 out = ApplyFilter(picture, recipe.name);
             EXPECT_EQ(out.Width(), picture.Width()) << recipe.name;
             EXPECT_EQ(out.Height(), picture.Height()) << recipe.name;
         }
@@ -86,15 +86,15 @@ TEST(GradientRecipes, RunOnEmptyTinyAndVeryWidePictures) {
 // differs between two places is the layers' doing: each case names a place where its
 // gradients make the picture brighter (or warmer, or redder) than at a second place.
 TEST(GradientRecipes, GradientLayersShowWhereTheyAreCentredAndSwept) {
-    enum TMeasure { Brightness, RedOverBlue, RedOverGreen };
+    enum Measure { Brightness, RedOverBlue, RedOverGreen };
     struct Case {
         std::string_view name;
         const char* why;
-        TColor32 input;
+        Color32 input;
         double moreX, moreY, lessX, lessY; // fractions of the width and height
-        TMeasure measure;
+        Measure measure;
     };
-    const TColor32 grey = Gray32(128), tan = Color32(150, 120, 100);
+    const Color32 grey = Gray32(128), tan = Rgba(150, 120, 100);
     const Case cases[] = {
         {"Copper", "white core, dark green rim", grey, 0.5, 0.5, 0.02, 0.03, Brightness},
         {"CopperFilter2", "white core, dark green rim", grey, 0.5, 0.5, 0.02, 0.03, Brightness},
@@ -135,9 +135,9 @@ TEST(GradientRecipes, GradientLayersShowWhereTheyAreCentredAndSwept) {
     };
     for (const Case& c : cases) {
         const int w = 96, h = 64;
-        const TBitmap32 out = ApplyFilter(TBitmap32(w, h, c.input), c.name);
+        const Bitmap32 out = ApplyFilter(Bitmap32(w, h, c.input), c.name);
         auto measure = [&](double fx, double fy) {
-            const TColor32 p = out.Pixel(static_cast<int>(fx * w), static_cast<int>(fy * h));
+            const Color32 p = out.Pixel(static_cast<int>(fx * w), static_cast<int>(fy * h));
             const int r = RedComponent(p), g = GreenComponent(p), b = BlueComponent(p);
             return c.measure == Brightness ? r + g + b : c.measure == RedOverBlue ? r - b : r - g;
         };
@@ -153,7 +153,7 @@ TEST(GradientRecipes, RadialReachFollowsTheShortSide) {
     for (std::string_view name :
          {"Copper", "DarkerHueFilter", "Cold Colors", "Blue Night", "BlossomFilter4"}) {
         const int w = 240, h = 16;
-        const TBitmap32 out = ApplyFilter(TBitmap32(w, h, Color32(140, 130, 110)), name);
+        const Bitmap32 out = ApplyFilter(Bitmap32(w, h, Rgba(140, 130, 110)), name);
         int touchedColumns = 0;
         for (int x = 0; x < w; ++x) {
             bool touched = false;
@@ -173,12 +173,12 @@ TEST(GradientRecipes, VariantsDifferOnlyInTheirListedSteps) {
     using namespace filters;
     struct Case {
         std::string_view variant, original;
-        std::function<void(TBitmap32&)> variantMadeEqual;
+        std::function<void(Bitmap32&)> variantMadeEqual;
     };
     const Case cases[] = {
         {"Sundown", "Sunlight",
-         [](TBitmap32& P) {
-             TSunLook look = SundownLook();
+         [](Bitmap32& P) {
+             SunLook look = SundownLook();
              look.firstCurve = "Sunlight1";
              look.sweepAngle = -44;
              look.sweepOpacity = 120;
@@ -190,16 +190,16 @@ TEST(GradientRecipes, VariantsDifferOnlyInTheirListedSteps) {
              ApplySunLook(P, look);
          }},
         {"Green Night", "Blue Night",
-         [](TBitmap32& P) {
-             TNightLook look = GreenNightLook();
+         [](Bitmap32& P) {
+             NightLook look = GreenNightLook();
              look.firstCurve = "BlueNight1";
              look.blueGlow = true;
              look.secondCurve = "BlueNight2";
              ApplyNightLook(P, look);
          }},
         {"OldTonesFilter", "DarkerHueFilter",
-         [](TBitmap32& P) {
-             TDarkerHueLook look = OldTonesLook();
+         [](Bitmap32& P) {
+             DarkerHueLook look = OldTones();
              look.curve = "DarkerHue";
              look.shadeFrom = 0.12;
              look.shadeOpacity = 222;
@@ -208,11 +208,11 @@ TEST(GradientRecipes, VariantsDifferOnlyInTheirListedSteps) {
              ApplyDarkerHueLook(P, look);
          }},
     };
-    const TBitmap32 photo = test::MakePhotoLike(80, 50, 3);
+    const Bitmap32 photo = test::MakePhotoLike(80, 50, 3);
     for (const Case& c : cases) {
-        const TBitmap32 original = ApplyFilter(photo, c.original);
+        const Bitmap32 original = ApplyFilter(photo, c.original);
         EXPECT_NE(ApplyFilter(photo, c.variant), original) << c.variant;
-        TBitmap32 madeEqual = photo;
+        Bitmap32 madeEqual = photo;
         c.variantMadeEqual(madeEqual);
         madeEqual.DropAlpha();
         EXPECT_EQ(madeEqual, original) << c.variant;

@@ -7,21 +7,21 @@ namespace {
 
 TEST(OrangeMix, NearlyTheAverageAtOpacity254) {
     struct Case {
-        TColor32 pixel, expected;
+        Color32 pixel, expected;
     };
     for (const Case& c :
-         {Case{0xFF000000, Color32(127, 76, 0, 253)}, Case{0xFFFFFFFF, Color32(255, 204, 127, 253)},
-          Case{Gray32(128), Color32(191, 140, 64, 253)}})
-        EXPECT_EQ(OrangeMix(Color32(255, 153, 0), 254, c.pixel, 254), c.expected)
+         {Case{0xFF000000, Rgba(127, 76, 0, 253)}, Case{0xFFFFFFFF, Rgba(255, 204, 127, 253)},
+          Case{Gray32(128), Rgba(191, 140, 64, 253)}})
+        EXPECT_EQ(OrangeMix(Rgba(255, 153, 0), 254, c.pixel, 254), c.expected)
             << std::hex << c.pixel;
 }
 
 TEST(OrangeMix, OpaqueAndFullyTransparentLayers) {
     // Both opaque: nothing shows through either, so no colour is left.
-    EXPECT_EQ(OrangeMix(0xFFFF0000, 255, 0xFF00FF00, 255), Color32(0, 0, 0, 255));
+    EXPECT_EQ(OrangeMix(0xFFFF0000, 255, 0xFF00FF00, 255), Rgba(0, 0, 0, 255));
     // Both fully transparent: the colours multiply, as two filters held against the light.
-    EXPECT_EQ(OrangeMix(0xFFFFFFFF, 0, Color32(10, 128, 255), 0), Color32(10, 128, 255, 0));
-    EXPECT_EQ(OrangeMix(Color32(255, 0, 0), 0, Color32(0, 0, 255), 0), Color32(0, 0, 0, 0));
+    EXPECT_EQ(OrangeMix(0xFFFFFFFF, 0, Rgba(10, 128, 255), 0), Rgba(10, 128, 255, 0));
+    EXPECT_EQ(OrangeMix(Rgba(255, 0, 0), 0, Rgba(0, 0, 255), 0), Rgba(0, 0, 0, 0));
 }
 
 } // namespace

@@ -10,14 +10,14 @@ namespace ornell::test {
 
 // The named filter through the dispatcher, its random draws from a generator seeded with
 // `seed`.
-inline TBitmap32 ApplyFilter(const TBitmap32& picture, std::string_view name,
-                             std::uint64_t seed = 1) {
-    TRandom random(seed);
+inline Bitmap32 ApplyFilter(const Bitmap32& picture, std::string_view name,
+                            std::uint64_t seed = 1) {
+    Random random(seed);
     return ApplyFilterByName(picture, name, {.random = random, .reseedBandsFromClock = false});
 }
 
 // FNV-1a over the size and every pixel, to freeze a result in a line.
-inline std::uint64_t Checksum(const TBitmap32& picture) {
+inline std::uint64_t Checksum(const Bitmap32& picture) {
     std::uint64_t hash = 14695981039346656037ull;
     auto add = [&](std::uint32_t word) {
         for (int shift = 0; shift < 32; shift += 8) {

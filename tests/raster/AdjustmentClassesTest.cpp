@@ -10,47 +10,47 @@
 namespace ornell {
 namespace {
 
-TEST(TgmChannelMixer, DefaultsPassColoursThrough) {
-    const TgmChannelMixer mixer;
-    for (TColor32 c : {Color32(1, 2, 3, 4), Color32(255, 128, 0), Gray32(77, 0)})
+TEST(ChannelMixer, DefaultsPassColoursThrough) {
+    const ChannelMixer mixer;
+    for (Color32 c : {Rgba(1, 2, 3, 4), Rgba(255, 128, 0), Gray32(77, 0)})
         EXPECT_EQ(mixer.Mix(c), c);
 }
 
-TEST(TgmChannelMixer, WeightedSumInSinglePrecisionRoundedToEven) {
-    TgmChannelMixer mixer;
+TEST(ChannelMixer, WeightedSumInSinglePrecisionRoundedToEven) {
+    ChannelMixer mixer;
     mixer.SetRed(0.5f);
     mixer.SetGreen(0.5f);
     mixer.SetConstant(0.1f);
     // 50 + 25 + 0.1 × 255 = 100.5 in floats, rounded to even.
-    EXPECT_EQ(mixer.Mix(Color32(100, 50, 10, 33)), Color32(100, 50, 10, 33));
+    EXPECT_EQ(mixer.Mix(Rgba(100, 50, 10, 33)), Rgba(100, 50, 10, 33));
     mixer.SetOutputChannel(2);
     mixer.SetBlue(-1.0f);
     mixer.SetOutputChannel(5); // ignored
     EXPECT_EQ(mixer.OutputChannel(), 2);
-    EXPECT_EQ(mixer.Mix(Color32(100, 50, 10)), Color32(100, 50, 0)) << "clamped at 0";
+    EXPECT_EQ(mixer.Mix(Rgba(100, 50, 10)), Rgba(100, 50, 0)) << "clamped at 0";
     mixer.SetOutputChannel(1);
     mixer.SetGreen(3.0f);
-    EXPECT_EQ(mixer.Mix(Color32(100, 90, 10)), Color32(120, 255, 0)) << "clamped at 255";
+    EXPECT_EQ(mixer.Mix(Rgba(100, 90, 10)), Rgba(120, 255, 0)) << "clamped at 255";
 }
 
-TEST(TgmChannelMixer, MonochromeSharesOneMix) {
-    TgmChannelMixer mixer;
+TEST(ChannelMixer, MonochromeSharesOneMix) {
+    ChannelMixer mixer;
     mixer.SetMonochrome(true);
-    EXPECT_EQ(mixer.Mix(Color32(200, 100, 50, 9)), Gray32(200, 9)) << "grey from the red channel";
+    EXPECT_EQ(mixer.Mix(Rgba(200, 100, 50, 9)), Gray32(200, 9)) << "grey from the red channel";
     mixer.SetGreen(1.0f);
     mixer.SetRed(0.0f);
-    EXPECT_EQ(mixer.Mix(Color32(200, 100, 50)), Gray32(100));
-    EXPECT_EQ(mixer.MonochromeMix(), (TgmChannelMixer::TMix{0, 1, 0, 0}));
+    EXPECT_EQ(mixer.Mix(Rgba(200, 100, 50)), Gray32(100));
+    EXPECT_EQ(mixer.MonochromeMix(), (ChannelMixer::MixWeights{0, 1, 0, 0}));
 
-    TgmChannelMixer blue;
+    ChannelMixer blue;
     blue.SetOutputChannel(2);
     blue.SetMonochrome(true);
-    EXPECT_EQ(blue.Mix(Color32(200, 100, 50)), Gray32(50)) << "the selected output's mix";
+    EXPECT_EQ(blue.Mix(Rgba(200, 100, 50)), Gray32(50)) << "the selected output's mix";
 }
 
 // The row form is vectorised; it must give each pixel's own mix, clamps and ties included.
-TEST(TgmChannelMixer, RowEqualsEachPixel) {
-    TgmChannelMixer mixer;
+TEST(ChannelMixer, RowEqualsEachPixel) {
+    ChannelMixer mixer;
     mixer.SetRed(0.86f);
     mixer.SetBlue(0.18f);
     mixer.SetOutputChannel(1);
@@ -60,37 +60,37 @@ TEST(TgmChannelMixer, RowEqualsEachPixel) {
     mixer.SetOutputChannel(2);
     mixer.SetRed(0.5f);
     mixer.SetBlue(0.5f);
-    TBitmap32 picture = test::MakePhotoLike(67, 9, 4, true);
-    std::vector<TColor32> expected(picture.Bits(), picture.Bits() + picture.PixelCount());
-    for (TColor32& c : expected) c = mixer.Mix(c);
+    Bitmap32 picture = test::MakePhotoLike(67, 9, 4, true);
+    std::vector<Color32> expected(picture.Bits(), picture.Bits() + picture.PixelCount());
+    for (Color32& c : expected) c = mixer.Mix(c);
     mixer.MixRow(picture.Bits(), static_cast<int>(picture.PixelCount()));
-    EXPECT_EQ(std::vector<TColor32>(picture.Bits(), picture.Bits() + picture.PixelCount()),
+    EXPECT_EQ(std::vector<Color32>(picture.Bits(), picture.Bits() + picture.PixelCount()),
               expected);
 }
 
-TEST(TgmGradientMap, GreyLevelPicksTheColour) {
-    std::vector<TColor32> table(256);
-    for (int i = 0; i < 256; ++i) table[i] = Color32(i, 255 - i, 7, 0);
-    TBitmap32 picture(2, 1);
-    picture.SetPixel(0, 0, Color32(10, 20, 33)); // g = 21
-    picture.SetPixel(1, 0, Color32(255, 255, 254, 0));
-    const TgmGradientMap map(picture);
+TEST(GradientMap, GreyLevelPicksTheColour) {
+    std::vector<Color32> table(256);
+    for (int i = 0; i < 256; ++i) table[i] = Rgba(i, 255 - i, 7, 0);
+    Bitmap32 picture(2, 1);
+    picture.SetPixel(0, 0, Rgba(10, 20, 33)); // g = 21
+    picture.SetPixel(1, 0, Rgba(255, 255, 254, 0));
+    const GradientMap map(picture);
 
-    TBitmap32 target(2, 1, Color32(9, 9, 9, 60));
+    Bitmap32 target(2, 1, Rgba(9, 9, 9, 60));
     map.Map(target, table, false);
-    EXPECT_EQ(target.Pixel(0, 0), Color32(21, 234, 7, 60));
-    EXPECT_EQ(target.Pixel(1, 0), Color32(254, 1, 7, 60));
+    EXPECT_EQ(target.Pixel(0, 0), Rgba(21, 234, 7, 60));
+    EXPECT_EQ(target.Pixel(1, 0), Rgba(254, 1, 7, 60));
     map.Map(target, table, true);
-    EXPECT_EQ(target.Pixel(0, 0), Color32(234, 21, 7, 60));
+    EXPECT_EQ(target.Pixel(0, 0), Rgba(234, 21, 7, 60));
 
-    const TBitmap32 before = target;
+    const Bitmap32 before = target;
     map.Map(target, std::span(table).first(255), false);
-    TBitmap32 other(3, 1);
+    Bitmap32 other(3, 1);
     map.Map(other, table, false);
-    TBitmap32 empty;
+    Bitmap32 empty;
     map.Map(empty, table, false);
     EXPECT_EQ(target, before);
-    EXPECT_EQ(other, TBitmap32(3, 1)) << "a target of another size is left alone";
+    EXPECT_EQ(other, Bitmap32(3, 1)) << "a target of another size is left alone";
 }
 
 struct ApplyCase {
@@ -98,69 +98,69 @@ struct ApplyCase {
     int sourceChannel;
     bool invert, preserve;
     int opacity, mode;
-    TChannelSet channels;
-    TColor32 source, target, expected;
+    ChannelSet channels;
+    Color32 source, target, expected;
 };
 
-TEST(TgmApplyImage, WorkedPixels) {
-    const TColor32 src = Color32(200, 100, 50, 255), dst = Color32(10, 20, 30, 255);
+TEST(ApplyImageSettings, WorkedPixels) {
+    const Color32 src = Rgba(200, 100, 50, 255), dst = Rgba(10, 20, 30, 255);
     const ApplyCase cases[] = {
         {"normal replaces", 0, false, false, 255, 0, 7, src, dst, src},
         {"multiply by white keeps", 0, false, false, 255, 1, 7, Gray32(255), dst, dst},
         {"opacity 0 keeps", 0, false, false, 0, 0, 7, src, dst, dst},
         {"red channel as grey", 1, false, false, 255, 0, 7, src, dst, Gray32(200)},
         {"blue channel inverted", 3, true, false, 255, 0, 7, src, dst, Gray32(205)},
-        {"alpha channel, blended opaque", 4, false, false, 255, 0, 7, Color32(1, 2, 3, 100),
-         Color32(10, 20, 30, 0), Gray32(100)},
-        {"red only, simple blend", 0, false, false, 255, 0, csRed, src, Color32(10, 20, 30, 40),
-         Color32(200, 20, 30, 40)},
-        {"preserve transparency keeps alpha", 0, false, true, 255, 0, 7, src,
-         Color32(10, 20, 30, 0), Color32(200, 100, 50, 0)},
-        {"composite sets alpha", 0, false, false, 255, 0, 7, src, Color32(10, 20, 30, 0), src},
-        {"grey", 0, false, false, 255, 0, csGrayscale, src, Color32(10, 20, 30, 7), Gray32(119, 7)},
-        {"half-transparent source, simple", 0, false, false, 255, 0, csRed | csGreen,
-         Color32(255, 255, 255, 128), Gray32(0), Color32(128, 128, 0)},
-        {"half-transparent source, composite", 0, false, false, 255, 0, 7,
-         Color32(255, 255, 255, 128), Gray32(0), Gray32(128)},
+        {"alpha channel, blended opaque", 4, false, false, 255, 0, 7, Rgba(1, 2, 3, 100),
+         Rgba(10, 20, 30, 0), Gray32(100)},
+        {"red only, simple blend", 0, false, false, 255, 0, kRedChannel, src, Rgba(10, 20, 30, 40),
+         Rgba(200, 20, 30, 40)},
+        {"preserve transparency keeps alpha", 0, false, true, 255, 0, 7, src, Rgba(10, 20, 30, 0),
+         Rgba(200, 100, 50, 0)},
+        {"composite sets alpha", 0, false, false, 255, 0, 7, src, Rgba(10, 20, 30, 0), src},
+        {"grey", 0, false, false, 255, 0, kGreyChannel, src, Rgba(10, 20, 30, 7), Gray32(119, 7)},
+        {"half-transparent source, simple", 0, false, false, 255, 0, kRedChannel | kGreenChannel,
+         Rgba(255, 255, 255, 128), Gray32(0), Rgba(128, 128, 0)},
+        {"half-transparent source, composite", 0, false, false, 255, 0, 7, Rgba(255, 255, 255, 128),
+         Gray32(0), Gray32(128)},
         {"apply 4 is geometric mean", 0, false, false, 255, 4, 7, Gray32(100), Gray32(25),
          Gray32(50)},
     };
     for (const ApplyCase& c : cases) {
-        TgmApplyImage apply;
+        ApplyImageSettings apply;
         apply.sourceChannel = c.sourceChannel;
         apply.invert = c.invert;
         apply.preserveTransparency = c.preserve;
         apply.opacity = c.opacity;
         apply.blendMode = c.mode;
-        TBitmap32 target(1, 1, c.target);
-        apply.Apply(TBitmap32(1, 1, c.source), target, c.channels);
+        Bitmap32 target(1, 1, c.target);
+        apply.Apply(Bitmap32(1, 1, c.source), target, c.channels);
         EXPECT_EQ(target.Pixel(0, 0), c.expected)
             << c.what << std::hex << " got " << target.Pixel(0, 0);
     }
 }
 
-TEST(TgmApplyImage, MasterAlphaAndSameBitmapAndSizes) {
-    TgmApplyImage apply;
+TEST(ApplyImageSettings, MasterAlphaAndSameBitmapAndSizes) {
+    ApplyImageSettings apply;
     apply.blendMode = 0;
-    TBitmap32 white(1, 1, Gray32(255));
+    Bitmap32 white(1, 1, Gray32(255));
     white.masterAlpha = 128;
-    TBitmap32 target(1, 1, Gray32(0));
+    Bitmap32 target(1, 1, Gray32(0));
     apply.Apply(white, target, kRGBChannels);
     EXPECT_EQ(target.Pixel(0, 0), Gray32(128));
 
     // Multiply of a picture onto itself, read before written.
-    const TBitmap32 photo = test::MakePhotoLike(30, 20);
-    TBitmap32 self = photo;
+    const Bitmap32 photo = test::MakePhotoLike(30, 20);
+    Bitmap32 self = photo;
     apply.blendMode = 1;
     apply.Apply(self, self, kRGBChannels);
-    TBitmap32 separate = photo;
+    Bitmap32 separate = photo;
     apply.Apply(photo, separate, kRGBChannels);
     EXPECT_EQ(self, separate);
     EXPECT_NE(self, photo);
 
-    TBitmap32 other(3, 3, Gray32(5));
+    Bitmap32 other(3, 3, Gray32(5));
     apply.Apply(photo, other, kRGBChannels);
-    EXPECT_EQ(other, TBitmap32(3, 3, Gray32(5)));
+    EXPECT_EQ(other, Bitmap32(3, 3, Gray32(5)));
 }
 
 } // namespace

@@ -5,16 +5,16 @@
 namespace ornell {
 namespace {
 
-TEST(Color32, ComposeTakesEachPartModulo256) {
-    EXPECT_EQ(Color32(0x112, 0x34, 0x56, 0x178), 0x78123456u);
+TEST(Rgba, ComposeTakesEachPartModulo256) {
+    EXPECT_EQ(Rgba(0x112, 0x34, 0x56, 0x178), 0x78123456u);
     EXPECT_EQ(Gray32(200, 10), 0x0AC8C8C8u);
     EXPECT_EQ(SetAlpha(0x12345678, 0xFF), 0xFF345678u);
 }
 
-TEST(Color32, IntensityAndDeviceColour) {
+TEST(Rgba, IntensityAndDeviceColour) {
     EXPECT_EQ(Intensity(0xFFFFFFFF), 255);
     EXPECT_EQ(Intensity(0xFF000000), 0);
-    EXPECT_EQ(Intensity(Color32(100, 0, 0)), 23); // 61 * 100 >> 8
+    EXPECT_EQ(Intensity(Rgba(100, 0, 0)), 23); // 61 * 100 >> 8
     EXPECT_EQ(ToDeviceColor(0x80123456), 0x00563412u);
     EXPECT_EQ(FromDeviceColor(0x00563412), 0xFF123456u);
 }
@@ -23,9 +23,9 @@ TEST(Color32, IntensityAndDeviceColour) {
 // weight ((M + 1) * Fa) div 256.
 TEST(BlendOnto, WorkedCases) {
     struct Case {
-        TColor32 f, b;
+        Color32 f, b;
         int master;
-        TColor32 expected;
+        Color32 expected;
     };
     const Case cases[] = {
         {0x00FFFFFF, 0xFF102030, 255, 0xFF102030}, // transparent source: unchanged
@@ -49,7 +49,7 @@ TEST(BlendOnto, ExhaustiveChannelProperties) {
             int previous = b;
             for (int w = 1; w < 256; ++w) {
                 const int v = BlueComponent(
-                    BlendWeighted(static_cast<TColor32>(f), static_cast<TColor32>(b), w));
+                    BlendWeighted(static_cast<Color32>(f), static_cast<Color32>(b), w));
                 ASSERT_GE(v, std::min(f, b));
                 ASSERT_LE(v, std::max(f, b));
                 ASSERT_TRUE(f >= b ? v >= previous : v <= previous) << f << " " << b << " " << w;
@@ -59,13 +59,13 @@ TEST(BlendOnto, ExhaustiveChannelProperties) {
 }
 
 TEST(Bitmap32, SetSizeClearsOnlyWhenTheSizeChanges) {
-    TBitmap32 b(3, 2, 0xFF112233);
+    Bitmap32 b(3, 2, 0xFF112233);
     b.SetSize(3, 2);
     EXPECT_EQ(b.Pixel(2, 1), 0xFF112233u);
     b.SetSize(2, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 2; ++x) EXPECT_EQ(b.Pixel(x, y), 0u);
-    TBitmap32 other(5, 4, 0xFFFFFFFF);
+    Bitmap32 other(5, 4, 0xFFFFFFFF);
     b.SetSizeFrom(other);
     EXPECT_EQ(b.Width(), 5);
     EXPECT_EQ(b.Pixel(4, 3), 0u) << "SetSizeFrom copies no pixels";
@@ -74,7 +74,7 @@ TEST(Bitmap32, SetSizeClearsOnlyWhenTheSizeChanges) {
 }
 
 TEST(Bitmap32, SetSizeRefusesNegativeAndHugeSizesBeforeAllocating) {
-    TBitmap32 b(2, 2, 0xFF000000);
+    Bitmap32 b(2, 2, 0xFF000000);
     EXPECT_THROW(b.SetSize(-1, 5), std::invalid_argument);
     EXPECT_THROW(b.SetSize(100000, 100000), std::length_error);
     EXPECT_EQ(b.Width(), 2);
@@ -82,43 +82,43 @@ TEST(Bitmap32, SetSizeRefusesNegativeAndHugeSizesBeforeAllocating) {
 }
 
 TEST(Bitmap32, AssignCopiesPixelsModeAndMasterAlpha) {
-    TBitmap32 a(2, 1, 0x80402010);
-    a.drawMode = TDrawMode::dmBlend;
+    Bitmap32 a(2, 1, 0x80402010);
+    a.drawMode = DrawMode::Blend;
     a.masterAlpha = 99;
-    TBitmap32 b;
+    Bitmap32 b;
     b.Assign(a);
     EXPECT_EQ(b, a);
 }
 
 TEST(Bitmap32, FillsAndLinesAreClipped) {
-    TBitmap32 b(4, 3, 0);
+    Bitmap32 b(4, 3, 0);
     b.FillRect({-5, -5, 2, 1}, 1);
     b.HorzLine(3, 2, 2, 10);
     b.VertLine(0, 1, 3, 100);
     b.HorzLine(0, 1, 4, -3); // negative length draws nothing
-    const TColor32 expected[3][4] = {{1, 1, 0, 0}, {3, 0, 0, 0}, {3, 0, 0, 2}};
+    const Color32 expected[3][4] = {{1, 1, 0, 0}, {3, 0, 0, 0}, {3, 0, 0, 2}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(b.Pixel(x, y), expected[y][x]) << x << "," << y;
 }
 
 TEST(Bitmap32, DrawByModeAndClipping) {
-    TBitmap32 source(2, 2);
+    Bitmap32 source(2, 2);
     source.SetPixel(0, 0, 0x00FFFFFF);
     source.SetPixel(1, 0, 0xFF0000FF);
     source.SetPixel(0, 1, 0x80FFFFFF);
     source.SetPixel(1, 1, 0x00000000);
 
-    TBitmap32 opaque(3, 3, 0xFF000000);
+    Bitmap32 opaque(3, 3, 0xFF000000);
     opaque.Draw(-1, 2, source); // only source (1, 0) lands, at (0, 2)
     EXPECT_EQ(opaque.Pixel(0, 2), 0xFF0000FFu);
     EXPECT_EQ(opaque.Pixel(1, 2), 0xFF000000u);
 
-    TBitmap32 copied(2, 2, 0xFF000000);
+    Bitmap32 copied(2, 2, 0xFF000000);
     copied.Draw(0, 0, source);
     EXPECT_EQ(copied, source) << "opaque mode copies even transparent pixels";
 
-    source.drawMode = TDrawMode::dmBlend;
-    TBitmap32 blended(2, 2, 0xFF000000);
+    source.drawMode = DrawMode::Blend;
+    Bitmap32 blended(2, 2, 0xFF000000);
     blended.Draw(0, 0, source);
     EXPECT_EQ(blended.Pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(blended.Pixel(1, 0), 0xFF0000FFu);
@@ -127,31 +127,31 @@ TEST(Bitmap32, DrawByModeAndClipping) {
 }
 
 TEST(Bitmap32, DrawStretchedSamplesPixelCentres) {
-    TBitmap32 source(4, 4);
+    Bitmap32 source(4, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) source.SetPixel(x, y, static_cast<TColor32>(10 * y + x));
+        for (int x = 0; x < 4; ++x) source.SetPixel(x, y, static_cast<Color32>(10 * y + x));
 
-    TBitmap32 half(2, 2);
+    Bitmap32 half(2, 2);
     half.DrawStretched(half.BoundsRect(), source.BoundsRect(), source);
     EXPECT_EQ(half.Pixel(0, 0), 11u);
     EXPECT_EQ(half.Pixel(1, 0), 13u);
     EXPECT_EQ(half.Pixel(0, 1), 31u);
     EXPECT_EQ(half.Pixel(1, 1), 33u);
 
-    TBitmap32 twice(4, 4);
+    Bitmap32 twice(4, 4);
     twice.DrawStretched(twice.BoundsRect(), {1, 1, 3, 3}, source);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(twice.Pixel(x, y), static_cast<TColor32>(10 * (1 + y / 2) + 1 + x / 2));
+            EXPECT_EQ(twice.Pixel(x, y), static_cast<Color32>(10 * (1 + y / 2) + 1 + x / 2));
 
     // A destination partly outside keeps the mapping of the whole rectangle.
-    TBitmap32 clipped(2, 2);
+    Bitmap32 clipped(2, 2);
     clipped.DrawStretched({-2, -2, 2, 2}, source.BoundsRect(), source);
     EXPECT_EQ(clipped.Pixel(0, 0), 22u);
 }
 
 TEST(Bitmap32, DropAlphaMakesEveryPixelOpaque) {
-    TBitmap32 b(2, 1);
+    Bitmap32 b(2, 1);
     b.SetPixel(0, 0, 0x00123456);
     b.SetPixel(1, 0, 0x80FFFFFF);
     b.DropAlpha();

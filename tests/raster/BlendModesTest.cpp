@@ -12,8 +12,8 @@ namespace {
 
 // The mode result T for one channel: F and B opaque grey, full opacity, so the composite
 // blend gives T itself (Ra = 255, m = T, r = b − b + T).
-int T(TBlendMode mode, int f, int b) {
-    TColor32 pixel = Gray32(b);
+int T(BlendMode mode, int f, int b) {
+    Color32 pixel = Gray32(b);
     CompositeBlend(mode, Gray32(f), pixel, 255);
     EXPECT_EQ(AlphaComponent(pixel), 255);
     return RedComponent(pixel);
@@ -21,10 +21,10 @@ int T(TBlendMode mode, int f, int b) {
 
 TEST(BlendModes, ChannelFormulasAtThreePairs) {
     struct Row {
-        TBlendMode mode;
+        BlendMode mode;
         int at100_200, at200_60, at30_90;
     };
-    using enum TBlendMode;
+    using enum BlendMode;
     const Row rows[] = {
         {Normal, 100, 200, 30},
         {Multiply, 78, 47, 10},
@@ -66,7 +66,7 @@ TEST(BlendModes, ChannelFormulasAtThreePairs) {
 }
 
 TEST(BlendModes, DivisionGuardsAndFullWidthProducts) {
-    using enum TBlendMode;
+    using enum BlendMode;
     for (int b : {0, 77, 255}) {
         EXPECT_EQ(T(ColorDodge, 255, b), 255) << b;
         EXPECT_EQ(T(ColorBurn, 0, b), 0) << b;
@@ -88,8 +88,8 @@ TEST(BlendModes, EveryResultIsAByteForAllInputs) {
     for (int n = 0; n < kBlendModeCount; ++n)
         for (int f = 0; f < 256; ++f)
             for (int b = 0; b < 256; ++b) {
-                const TColor32 F = Color32(f, 255 - f, (f * 5) & 255);
-                const TColor32 B = Color32(b, (b * 7) & 255, 255 - b);
+                const Color32 F = Rgba(f, 255 - f, (f * 5) & 255);
+                const Color32 B = Rgba(b, (b * 7) & 255, 255 - b);
                 ASSERT_EQ(SimpleBlend(F, B, 255, n), CompositeBlendReturning(F, B, 255, n))
                     << "apply " << n << " f " << f << " b " << b;
             }
@@ -113,30 +113,30 @@ TEST(BlendModes, Tables) {
 }
 
 TEST(BlendModes, WholeColourModes) {
-    const TColor32 red = Color32(255, 0, 0), grey = Gray32(128);
-    const TColor32 blue = Color32(20, 40, 200), dark = Color32(60, 30, 10);
+    const Color32 red = Rgba(255, 0, 0), grey = Gray32(128);
+    const Color32 blue = Rgba(20, 40, 200), dark = Rgba(60, 30, 10);
     struct Row {
-        TBlendMode mode;
-        TColor32 f, b, expected;
+        BlendMode mode;
+        Color32 f, b, expected;
     };
     const Row rows[] = {
         // Red's hue and saturation at the grey's lightness 128/255 > 0.5: m2 = 1, m1 = 1/255.
-        {TBlendMode::Color, red, grey, Color32(255, 1, 1)},
-        {TBlendMode::Saturation, red, grey, Color32(255, 1, 1)},
+        {BlendMode::Color, red, grey, Rgba(255, 1, 1)},
+        {BlendMode::Saturation, red, grey, Rgba(255, 1, 1)},
         // A grey background has no saturation to give the hue.
-        {TBlendMode::Hue, red, grey, grey},
-        {TBlendMode::Luminosity, grey, red, Color32(255, 1, 1)},
-        {TBlendMode::Luminosity, Gray32(0), blue, Gray32(0)},
-        {TBlendMode::Hue, blue, dark, Color32(10, 16, 60)},
-        {TBlendMode::Saturation, blue, dark, Color32(64, 29, 6)},
-        {TBlendMode::Color, blue, dark, Color32(6, 13, 64)},
-        {TBlendMode::Luminosity, blue, dark, Color32(189, 94, 31)},
-        {TBlendMode::RedChannel, blue, dark, Color32(20, 30, 10)},
-        {TBlendMode::GreenChannel, blue, dark, Color32(60, 40, 10)},
-        {TBlendMode::BlueChannel, blue, dark, Color32(60, 30, 200)},
+        {BlendMode::Hue, red, grey, grey},
+        {BlendMode::Luminosity, grey, red, Rgba(255, 1, 1)},
+        {BlendMode::Luminosity, Gray32(0), blue, Gray32(0)},
+        {BlendMode::Hue, blue, dark, Rgba(10, 16, 60)},
+        {BlendMode::Saturation, blue, dark, Rgba(64, 29, 6)},
+        {BlendMode::Color, blue, dark, Rgba(6, 13, 64)},
+        {BlendMode::Luminosity, blue, dark, Rgba(189, 94, 31)},
+        {BlendMode::RedChannel, blue, dark, Rgba(20, 30, 10)},
+        {BlendMode::GreenChannel, blue, dark, Rgba(60, 40, 10)},
+        {BlendMode::BlueChannel, blue, dark, Rgba(60, 30, 200)},
     };
     for (const Row& row : rows) {
-        TColor32 pixel = row.b;
+        Color32 pixel = row.b;
         CompositeBlend(row.mode, row.f, pixel, 255);
         EXPECT_EQ(pixel, row.expected)
             << static_cast<int>(row.mode) << std::hex << " got " << pixel;
@@ -144,39 +144,39 @@ TEST(BlendModes, WholeColourModes) {
 }
 
 TEST(CompositeBlend, OpacityAndAlpha) {
-    const TColor32 b = Color32(10, 200, 90, 140);
+    const Color32 b = Rgba(10, 200, 90, 140);
     for (int mode = 0; mode < kBlendModeCount; ++mode) {
-        TColor32 pixel = b;
-        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 255), pixel, 0);
+        Color32 pixel = b;
+        CompositeBlend(static_cast<BlendMode>(mode), Rgba(1, 2, 3, 255), pixel, 0);
         EXPECT_EQ(pixel, b) << "opacity 0, mode " << mode;
-        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 0), pixel, 255);
+        CompositeBlend(static_cast<BlendMode>(mode), Rgba(1, 2, 3, 0), pixel, 255);
         EXPECT_EQ(pixel, b) << "transparent foreground, mode " << mode;
-        CompositeBlend(static_cast<TBlendMode>(mode), Color32(1, 2, 3, 1), pixel, 254);
+        CompositeBlend(static_cast<BlendMode>(mode), Rgba(1, 2, 3, 1), pixel, 254);
         EXPECT_EQ(pixel, b) << "c = (254 × 1) div 255 = 0, mode " << mode;
     }
 
-    TColor32 pixel = b;
-    CompositeBlend(TBlendMode::Normal, Color32(1, 2, 3), pixel, 255);
-    EXPECT_EQ(pixel, Color32(1, 2, 3)) << "Normal, opaque, full opacity replaces";
+    Color32 pixel = b;
+    CompositeBlend(BlendMode::Normal, Rgba(1, 2, 3), pixel, 255);
+    EXPECT_EQ(pixel, Rgba(1, 2, 3)) << "Normal, opaque, full opacity replaces";
 
     // Over a transparent background the foreground colour shows unchanged, with alpha c.
-    pixel = Color32(50, 60, 70, 0);
-    CompositeBlend(TBlendMode::Multiply, Color32(255, 255, 255, 200), pixel, 128);
-    EXPECT_EQ(pixel, Color32(255, 255, 255, 100));
+    pixel = Rgba(50, 60, 70, 0);
+    CompositeBlend(BlendMode::Multiply, Rgba(255, 255, 255, 200), pixel, 128);
+    EXPECT_EQ(pixel, Rgba(255, 255, 255, 100));
 
     // Half-transparent both ways: c = 100, Ra = 100 + 100 − 39 = 161; red: m = 200 −
     // (100 × (200 − 78)) div 255 = 153, r = 100 − 62 + 95 = 133.
-    pixel = Color32(100, 100, 100, 100);
-    CompositeBlend(TBlendMode::Multiply, Color32(200, 200, 200, 200), pixel, 128);
-    EXPECT_EQ(pixel, Color32(133, 133, 133, 161));
+    pixel = Rgba(100, 100, 100, 100);
+    CompositeBlend(BlendMode::Multiply, Rgba(200, 200, 200, 200), pixel, 128);
+    EXPECT_EQ(pixel, Rgba(133, 133, 133, 161));
 }
 
 TEST(CompositeBlend, NumberingsAgreeExceptFourToSix) {
-    const TColor32 f = Color32(100, 200, 30, 220), b = Color32(200, 60, 90, 180);
+    const Color32 f = Rgba(100, 200, 30, 220), b = Rgba(200, 60, 90, 180);
     for (int n = 0; n < kBlendModeCount; ++n) {
-        TColor32 byComposite = b;
+        Color32 byComposite = b;
         CompositeBlendByNumber(n, f, byComposite, 200);
-        const TColor32 byApply = CompositeBlendReturning(f, b, 200, n);
+        const Color32 byApply = CompositeBlendReturning(f, b, 200, n);
         if (n >= 4 && n <= 6)
             EXPECT_NE(byComposite, byApply) << n;
         else
@@ -184,12 +184,12 @@ TEST(CompositeBlend, NumberingsAgreeExceptFourToSix) {
     }
     const std::pair<int, int> moved[] = {{4, 6}, {5, 4}, {6, 5}}; // apply # -> composite #
     for (auto [apply, composite] : moved) {
-        TColor32 expected = b;
+        Color32 expected = b;
         CompositeBlendByNumber(composite, f, expected, 200);
         EXPECT_EQ(CompositeBlendReturning(f, b, 200, apply), expected) << apply;
     }
     for (int outside : {-1, 37, 1000}) {
-        TColor32 pixel = b;
+        Color32 pixel = b;
         CompositeBlendByNumber(outside, f, pixel, 255);
         EXPECT_EQ(pixel, b) << outside;
         EXPECT_EQ(CompositeBlendReturning(f, b, 255, outside), b) << outside;
@@ -197,27 +197,27 @@ TEST(CompositeBlend, NumberingsAgreeExceptFourToSix) {
 }
 
 TEST(SimpleBlend, IgnoresAlphaAndKeepsTheBackgroundAlpha) {
-    const TColor32 f = Color32(200, 100, 50, 0), b = Color32(10, 20, 30, 77);
+    const Color32 f = Rgba(200, 100, 50, 0), b = Rgba(10, 20, 30, 77);
     // Multiply gives x = (7, 7, 5); (b × 127 + 128 × x) div 255.
-    EXPECT_EQ(SimpleBlend(f, b, 128, 1), Color32(8, 13, 17, 77));
+    EXPECT_EQ(SimpleBlend(f, b, 128, 1), Rgba(8, 13, 17, 77));
     EXPECT_EQ(SimpleBlend(f, b, 255, 0), SetAlpha(f, 77));
     EXPECT_EQ(SimpleBlend(f, b, 0, 9), b);
-    EXPECT_EQ(SimpleBlend(f, b, 255, 37), Color32(0, 0, 0, 77)) << "unknown number: black";
-    EXPECT_EQ(SimpleBlend(f, b, 255, 4), Color32(45, 45, 39, 77)) << "apply 4: Geometric Mean";
+    EXPECT_EQ(SimpleBlend(f, b, 255, 37), Rgba(0, 0, 0, 77)) << "unknown number: black";
+    EXPECT_EQ(SimpleBlend(f, b, 255, 4), Rgba(45, 45, 39, 77)) << "apply 4: Geometric Mean";
 }
 
 // The whole-picture forms take a faster path over opaque rows; they must give the bits of
 // the per-pixel blend everywhere.
-void ExpectWholePictureFormsMatch(const TBitmap32& picture, const TBitmap32& layer,
+void ExpectWholePictureFormsMatch(const Bitmap32& picture, const Bitmap32& layer,
                                   std::initializer_list<int> opacities) {
-    const TColor32 colour = Color32(240, 120, 30, 180);
+    const Color32 colour = Rgba(240, 120, 30, 180);
     for (int mode = 0; mode < kBlendModeCount; ++mode)
         for (int opacity : opacities) {
-            const auto m = static_cast<TBlendMode>(mode);
-            TBitmap32 expected = picture;
+            const auto m = static_cast<BlendMode>(mode);
+            Bitmap32 expected = picture;
             for (std::size_t i = 0; i < expected.PixelCount(); ++i)
                 CompositeBlend(m, layer.Bits()[i], expected.Bits()[i], opacity);
-            TBitmap32 whole = picture;
+            Bitmap32 whole = picture;
             BlendBitmap(whole, layer, m, opacity);
             ASSERT_EQ(whole, expected) << "mode " << mode << " opacity " << opacity;
 
@@ -232,8 +232,8 @@ void ExpectWholePictureFormsMatch(const TBitmap32& picture, const TBitmap32& lay
 
 TEST(BlendBitmap, EqualsThePixelByPixelBlendOnAPhotograph) {
     const int w = 67, h = 23;
-    TBitmap32 picture = test::MakePhotoLike(w, h, 3);
-    TBitmap32 layer = test::MakePhotoLike(w, h, 9);
+    Bitmap32 picture = test::MakePhotoLike(w, h, 3);
+    Bitmap32 layer = test::MakePhotoLike(w, h, 9);
     std::mt19937 random(5);
     for (std::size_t i = 0; i < layer.PixelCount(); ++i)
         layer.Bits()[i] = SetAlpha(layer.Bits()[i], static_cast<int>(random() % 256));
@@ -248,11 +248,11 @@ TEST(BlendBitmap, EqualsThePixelByPixelBlendOnAPhotograph) {
 TEST(BlendBitmap, EqualsThePixelByPixelBlendForEveryLevelAndAlpha) {
     // Opaque background level y under foreground alpha x and level y, x: every product of
     // two bytes the faster path divides.
-    TBitmap32 picture(256, 256), layer(256, 256);
+    Bitmap32 picture(256, 256), layer(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            picture.SetPixel(x, y, Color32(y, x, 255 - y));
-            layer.SetPixel(x, y, Color32(y, x, (x * 3) & 255, x));
+            picture.SetPixel(x, y, Rgba(y, x, 255 - y));
+            layer.SetPixel(x, y, Rgba(y, x, (x * 3) & 255, x));
         }
     ExpectWholePictureFormsMatch(picture, layer, {255, 131});
 }
@@ -260,31 +260,31 @@ TEST(BlendBitmap, EqualsThePixelByPixelBlendForEveryLevelAndAlpha) {
 // Hue and Color onto a colour look their result up by the background's largest and smallest
 // channel: every such pair, whichever channel holds them, against the per-pixel blend.
 TEST(BlendColour, HueAndColorForEveryMaximumAndMinimum) {
-    TBitmap32 picture(256, 768);
+    Bitmap32 picture(256, 768);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const int mid = (x + y) / 2;
-            picture.SetPixel(x, y, Color32(x, y, mid));
-            picture.SetPixel(x, y + 256, Color32(mid, x, y));
-            picture.SetPixel(x, y + 512, Color32(y, mid, x, x == y ? 77 : 255));
+            picture.SetPixel(x, y, Rgba(x, y, mid));
+            picture.SetPixel(x, y + 256, Rgba(mid, x, y));
+            picture.SetPixel(x, y + 512, Rgba(y, mid, x, x == y ? 77 : 255));
         }
-    for (TBlendMode mode : {TBlendMode::Hue, TBlendMode::Color})
-        for (TColor32 colour :
-             {Color32(38, 70, 140), Color32(200, 40, 90, 150), Gray32(128), Color32(0, 255, 0, 0)})
+    for (BlendMode mode : {BlendMode::Hue, BlendMode::Color})
+        for (Color32 colour :
+             {Rgba(38, 70, 140), Rgba(200, 40, 90, 150), Gray32(128), Rgba(0, 255, 0, 0)})
             for (int opacity : {255, 64}) {
-                TBitmap32 expected = picture;
+                Bitmap32 expected = picture;
                 for (std::size_t i = 0; i < expected.PixelCount(); ++i)
                     CompositeBlend(mode, colour, expected.Bits()[i], opacity);
-                TBitmap32 whole = picture;
+                Bitmap32 whole = picture;
                 BlendColour(whole, colour, mode, opacity);
                 ASSERT_EQ(whole, expected) << std::hex << colour << " opacity " << opacity;
             }
 }
 
 TEST(BlendBitmap, DifferentSizesDoNothing) {
-    TBitmap32 picture = test::MakePhotoLike(8, 8);
-    const TBitmap32 before = picture;
-    BlendBitmap(picture, TBitmap32(8, 9, 0xFFFFFFFF), TBlendMode::Normal, 255);
+    Bitmap32 picture = test::MakePhotoLike(8, 8);
+    const Bitmap32 before = picture;
+    BlendBitmap(picture, Bitmap32(8, 9, 0xFFFFFFFF), BlendMode::Normal, 255);
     EXPECT_EQ(picture, before);
 }
 

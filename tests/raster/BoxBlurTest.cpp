@@ -8,9 +8,9 @@ namespace ornell {
 namespace {
 
 TEST(BoxBlur, NoRadiusChangesNothing) {
-    const TBitmap32 photo = test::MakePhotoLike(20, 10);
+    const Bitmap32 photo = test::MakePhotoLike(20, 10);
     for (int radius : {0, -3}) {
-        TBitmap32 b = photo;
+        Bitmap32 b = photo;
         BoxBlur(b, radius, 3);
         EXPECT_EQ(b, photo);
     }
@@ -19,38 +19,38 @@ TEST(BoxBlur, NoRadiusChangesNothing) {
 TEST(BoxBlur, OneRowWorkedNumbers) {
     // Row of three opaque pixels 0, 90, 255 in red; radius 1, one pass, edges repeated:
     // windows (0,0,90), (0,90,255), (90,255,255).
-    TBitmap32 b(3, 1);
-    b.SetPixel(0, 0, Color32(0, 0, 0));
-    b.SetPixel(1, 0, Color32(90, 0, 0));
-    b.SetPixel(2, 0, Color32(255, 0, 0));
+    Bitmap32 b(3, 1);
+    b.SetPixel(0, 0, Rgba(0, 0, 0));
+    b.SetPixel(1, 0, Rgba(90, 0, 0));
+    b.SetPixel(2, 0, Rgba(255, 0, 0));
     BoxBlur(b, 1, 1);
-    EXPECT_EQ(b.Pixel(0, 0), Color32(30, 0, 0));
-    EXPECT_EQ(b.Pixel(1, 0), Color32(115, 0, 0));
-    EXPECT_EQ(b.Pixel(2, 0), Color32(200, 0, 0));
+    EXPECT_EQ(b.Pixel(0, 0), Rgba(30, 0, 0));
+    EXPECT_EQ(b.Pixel(1, 0), Rgba(115, 0, 0));
+    EXPECT_EQ(b.Pixel(2, 0), Rgba(200, 0, 0));
 }
 
 TEST(BoxBlur, ColoursAreWeightedByAlpha) {
     // An opaque red pixel beside a transparent white one: the colour stays pure red, only
     // alpha spreads. A fully transparent area becomes transparent black.
-    TBitmap32 b(2, 1);
+    Bitmap32 b(2, 1);
     b.SetPixel(0, 0, 0xFFFF0000);
     b.SetPixel(1, 0, 0x00FFFFFF);
     BoxBlur(b, 1, 1);
-    EXPECT_EQ(b.Pixel(0, 0), Color32(255, 0, 0, 170)); // alphas 255, 255, 0
-    EXPECT_EQ(b.Pixel(1, 0), Color32(255, 0, 0, 85));
+    EXPECT_EQ(b.Pixel(0, 0), Rgba(255, 0, 0, 170)); // alphas 255, 255, 0
+    EXPECT_EQ(b.Pixel(1, 0), Rgba(255, 0, 0, 85));
 
-    TBitmap32 clear(4, 4, 0x00FFFFFF);
+    Bitmap32 clear(4, 4, 0x00FFFFFF);
     BoxBlur(clear, 2, 3);
-    EXPECT_EQ(clear, TBitmap32(4, 4, 0));
+    EXPECT_EQ(clear, Bitmap32(4, 4, 0));
 }
 
 TEST(BoxBlur, FlatPictureStaysFlatAndRowsComeBeforeColumns) {
-    TBitmap32 flat(9, 7, 0xFF336699);
+    Bitmap32 flat(9, 7, 0xFF336699);
     BoxBlur(flat, 3, 2);
-    EXPECT_EQ(flat, TBitmap32(9, 7, 0xFF336699));
+    EXPECT_EQ(flat, Bitmap32(9, 7, 0xFF336699));
 
     // A single bright pixel spreads into a (2r+1)^2 square after one pass each way.
-    TBitmap32 dot(7, 7, 0xFF000000);
+    Bitmap32 dot(7, 7, 0xFF000000);
     dot.SetPixel(3, 3, 0xFFFFFFFF);
     BoxBlur(dot, 1, 1);
     for (int y = 0; y < 7; ++y)

@@ -8,8 +8,8 @@
 namespace ornell {
 namespace {
 
-int CanvasAt(int direction, int depth, int x, int y, TColor32 start = Gray32(128, 90)) {
-    TBitmap32 b(260, 260, start);
+int CanvasAt(int direction, int depth, int x, int y, Color32 start = Gray32(128, 90)) {
+    Bitmap32 b(260, 260, start);
     CanvasTexture(b, direction, depth);
     EXPECT_EQ(AlphaComponent(b.Pixel(x, y)), AlphaComponent(start)) << "alpha is kept";
     return RedComponent(b.Pixel(x, y));

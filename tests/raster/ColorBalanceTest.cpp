@@ -8,11 +8,11 @@
 namespace ornell {
 namespace {
 
-TEST(TgmColorBalance, NeutralValuesWithoutPreservingLuminosityChangeNothing) {
-    const TBitmap32 photo = test::MakePhotoLike(50, 40, 2);
-    TgmColorBalance balance(photo);
+TEST(ColorBalance, NeutralValuesWithoutPreservingLuminosityChangeNothing) {
+    const Bitmap32 photo = test::MakePhotoLike(50, 40, 2);
+    ColorBalance balance(photo);
     balance.SetPreserveLuminosity(false);
-    TBitmap32 target = photo;
+    Bitmap32 target = photo;
     balance.Apply(target);
     EXPECT_EQ(target, photo);
 
@@ -20,8 +20,8 @@ TEST(TgmColorBalance, NeutralValuesWithoutPreservingLuminosityChangeNothing) {
     balance.SetPreserveLuminosity(true);
     balance.Apply(target);
     for (std::size_t i = 0; i < photo.PixelCount(); ++i) {
-        const TColor32 c = photo.Bits()[i];
-        const THLSInt hls = RGBToHLSInt(c);
+        const Color32 c = photo.Bits()[i];
+        const HLSInt hls = RGBToHLSInt(c);
         const int l = (std::max({RedComponent(c), GreenComponent(c), BlueComponent(c)}) +
                        std::min({RedComponent(c), GreenComponent(c), BlueComponent(c)})) /
                       2;
@@ -31,7 +31,7 @@ TEST(TgmColorBalance, NeutralValuesWithoutPreservingLuminosityChangeNothing) {
     }
 }
 
-TEST(TgmColorBalance, EachRangeMovesItsOwnLevels) {
+TEST(ColorBalance, EachRangeMovesItsOwnLevels) {
     struct Case {
         int range, cyanRed;
         std::vector<std::pair<int, int>> red; // level -> balanced level
@@ -47,7 +47,7 @@ TEST(TgmColorBalance, EachRangeMovesItsOwnLevels) {
         {0, 100, {{127, 194}, {0, 0}}},
     };
     for (const Case& c : cases) {
-        TgmColorBalance balance{TBitmap32()};
+        ColorBalance balance{Bitmap32()};
         balance.SetRange(c.range);
         balance.SetCyanRed(c.cyanRed);
         for (auto [in, out] : c.red)
@@ -59,8 +59,8 @@ TEST(TgmColorBalance, EachRangeMovesItsOwnLevels) {
     }
 }
 
-TEST(TgmColorBalance, RangesAddUpInOrderAndKeepTheirOwnValues) {
-    TgmColorBalance balance{TBitmap32()};
+TEST(ColorBalance, RangesAddUpInOrderAndKeepTheirOwnValues) {
+    ColorBalance balance{Bitmap32()};
     EXPECT_EQ(balance.Range(), 1);
     balance.SetRange(0);
     balance.SetYellowBlue(40);
@@ -77,25 +77,25 @@ TEST(TgmColorBalance, RangesAddUpInOrderAndKeepTheirOwnValues) {
     EXPECT_EQ(balance.Tables()[2][100], 98);
 }
 
-TEST(TgmColorBalance, ApplyKeepsTheTargetsAlphaAndSizesItLikeTheCopy) {
-    TBitmap32 picture(2, 1);
-    picture.SetPixel(0, 0, Color32(32, 10, 20, 255));
-    picture.SetPixel(1, 0, Color32(128, 10, 20, 90));
-    TgmColorBalance balance(picture);
+TEST(ColorBalance, ApplyKeepsTheTargetsAlphaAndSizesItLikeTheCopy) {
+    Bitmap32 picture(2, 1);
+    picture.SetPixel(0, 0, Rgba(32, 10, 20, 255));
+    picture.SetPixel(1, 0, Rgba(128, 10, 20, 90));
+    ColorBalance balance(picture);
     balance.SetPreserveLuminosity(false);
     balance.SetRange(2);
     balance.SetCyanRed(100);
 
-    TBitmap32 target(2, 1, Color32(1, 2, 3, 40));
+    Bitmap32 target(2, 1, Rgba(1, 2, 3, 40));
     balance.Apply(target);
-    EXPECT_EQ(target.Pixel(0, 0), Color32(106, 10, 20, 40));
-    EXPECT_EQ(target.Pixel(1, 0), Color32(224, 10, 20, 40));
+    EXPECT_EQ(target.Pixel(0, 0), Rgba(106, 10, 20, 40));
+    EXPECT_EQ(target.Pixel(1, 0), Rgba(224, 10, 20, 40));
 
     // A target of another size has no alpha to keep: it takes the picture's.
-    TBitmap32 fresh;
+    Bitmap32 fresh;
     balance.Apply(fresh);
-    EXPECT_EQ(fresh.Pixel(0, 0), Color32(106, 10, 20, 255));
-    EXPECT_EQ(fresh.Pixel(1, 0), Color32(224, 10, 20, 90));
+    EXPECT_EQ(fresh.Pixel(0, 0), Rgba(106, 10, 20, 255));
+    EXPECT_EQ(fresh.Pixel(1, 0), Rgba(224, 10, 20, 90));
 }
 
 } // namespace

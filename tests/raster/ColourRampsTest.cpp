@@ -11,10 +11,10 @@
 namespace ornell {
 namespace {
 
-constexpr TColor32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+constexpr Color32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 // The radial ramp as described: every disc painted in full from the largest to the smallest.
-TBitmap32 PlainRadialRamp(TBitmap32 b, TPoint p, TPoint q, TColor32 centre, TColor32 outer) {
+Bitmap32 PlainRadialRamp(Bitmap32 b, Point p, Point q, Color32 centre, Color32 outer) {
     const int f = RadialRampRadius(p, q);
     const auto ramp = ColourRamp(centre, outer, f + 1);
     b.Clear(outer);
@@ -25,7 +25,7 @@ TBitmap32 PlainRadialRamp(TBitmap32 b, TPoint p, TPoint q, TColor32 centre, TCol
 
 // The vignette as described: every ellipse painted in full, then the 3 x 3 smoothing read
 // and written pixel by pixel.
-TBitmap32 PlainVignette(TBitmap32 b, TPoint p1, TPoint p2, int n, TColor32 inner, TColor32 outer) {
+Bitmap32 PlainVignette(Bitmap32 b, Point p1, Point p2, int n, Color32 inner, Color32 outer) {
     const int left = std::min(p1.x, p2.x), right = std::max(p1.x, p2.x);
     const int top = std::min(p1.y, p2.y), bottom = std::max(p1.y, p2.y);
     const double hw = (left + right) / 2 - left, hh = (top + bottom) / 2 - top;
@@ -43,28 +43,28 @@ TBitmap32 PlainVignette(TBitmap32 b, TPoint p1, TPoint p2, int n, TColor32 inner
             int sum[3] = {0, 0, 0};
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const TColor32 c = b.Pixel(x + dx, y + dy);
+                    const Color32 c = b.Pixel(x + dx, y + dy);
                     sum[0] += RedComponent(c), sum[1] += GreenComponent(c),
                         sum[2] += BlueComponent(c);
                 }
-            b.SetPixel(x, y, Color32(sum[0] / 9, sum[1] / 9, sum[2] / 9));
+            b.SetPixel(x, y, Rgba(sum[0] / 9, sum[1] / 9, sum[2] / 9));
         }
     return b;
 }
 
 TEST(ColourRamp, StepsFromFirstTowardsSecond) {
     struct Case {
-        TColor32 c0, c1;
+        Color32 c0, c1;
         int n;
-        std::vector<TColor32> expected;
+        std::vector<Color32> expected;
     };
     const Case cases[] = {
         // 63.75, 127.5 (to even), 191.25; the end colour itself is never reached.
         {kBlack, kWhite, 4, {kBlack, Gray32(64), Gray32(128), Gray32(191)}},
-        {Color32(255, 0, 9, 0),
-         Color32(0, 30, 9, 0),
+        {Rgba(255, 0, 9, 0),
+         Rgba(0, 30, 9, 0),
          3,
-         {Color32(255, 0, 9), Color32(170, 10, 9), Color32(85, 20, 9)}},
+         {Rgba(255, 0, 9), Rgba(170, 10, 9), Rgba(85, 20, 9)}},
         {kBlack, kWhite, 1, {kBlack}},
         {kBlack, kWhite, 0, {}},
     };
@@ -73,7 +73,7 @@ TEST(ColourRamp, StepsFromFirstTowardsSecond) {
 
 TEST(RadialRampRadius, SharedRowOrColumnOrDistanceFromTheShiftedPoint) {
     struct Case {
-        TPoint q;
+        Point q;
         int f;
     };
     const Case cases[] = {
@@ -89,42 +89,42 @@ TEST(RadialRampRadius, SharedRowOrColumnOrDistanceFromTheShiftedPoint) {
 TEST(RadialRamp, SmallestCoveringDiscWinsAndEveryPixelEndsOpaque) {
     // f = 4; ColourRamp(black, white, 5) = 0, 51, 102, 153, 204; the disc of radius 0 covers
     // nothing, so the centre shows entry 1.
-    TBitmap32 b = test::MakePhotoLike(11, 11);
+    Bitmap32 b = test::MakePhotoLike(11, 11);
     RadialRamp(b, {5, 5}, {8, 5}, kBlack, SetAlpha(kWhite, 0));
     EXPECT_EQ(b.Pixel(5, 5), Gray32(51));
     EXPECT_EQ(b.Pixel(4, 4), Gray32(51));
     EXPECT_EQ(b.Pixel(6, 5), Gray32(102));
     EXPECT_EQ(b.Pixel(0, 0), kWhite) << "outside every disc: the outer colour, opaque";
 
-    RadialRamp(b, {5, 5}, {5, 5}, kBlack, Color32(1, 2, 3, 4));
-    EXPECT_EQ(b, TBitmap32(11, 11, Color32(1, 2, 3))) << "equal points: only the outer colour";
+    RadialRamp(b, {5, 5}, {5, 5}, kBlack, Rgba(1, 2, 3, 4));
+    EXPECT_EQ(b, Bitmap32(11, 11, Rgba(1, 2, 3))) << "equal points: only the outer colour";
 }
 
 TEST(RadialRamp, EqualsPaintingEveryDiscInFull) {
     struct Case {
         int w, h;
-        TPoint p, q;
+        Point p, q;
     };
     const Case cases[] = {{40, 30, {20, 15}, {44, 33}}, {40, 30, {20, 15}, {21, 15}},
                           {40, 30, {20, 15}, {20, -9}}, {40, 30, {-12, 50}, {30, 2}},
                           {41, 29, {0, 0}, {40, 28}},   {1, 1, {0, 0}, {3, 3}},
                           {64, 3, {32, 1}, {70, 5}}};
     for (const Case& c : cases) {
-        const TBitmap32 start = test::MakePhotoLike(c.w, c.h);
-        TBitmap32 fast = start;
-        RadialRamp(fast, c.p, c.q, Color32(250, 10, 60), Color32(5, 90, 200));
-        ASSERT_EQ(fast, PlainRadialRamp(start, c.p, c.q, Color32(250, 10, 60), Color32(5, 90, 200)))
+        const Bitmap32 start = test::MakePhotoLike(c.w, c.h);
+        Bitmap32 fast = start;
+        RadialRamp(fast, c.p, c.q, Rgba(250, 10, 60), Rgba(5, 90, 200));
+        ASSERT_EQ(fast, PlainRadialRamp(start, c.p, c.q, Rgba(250, 10, 60), Rgba(5, 90, 200)))
             << c.w << "x" << c.h << " " << c.p.x << "," << c.p.y << " to " << c.q.x << "," << c.q.y;
     }
 }
 
 // The overlay as described: a colour layer and an alpha layer painted as radial ramps, then
 // each pixel composite-blended.
-TBitmap32 PlainRadialOverlay(TBitmap32 b, TColor32 a, TColor32 e, int k, double s) {
-    const TPoint p{b.Width() / 2, b.Height() / 2};
-    const TPoint q{static_cast<int>(std::nearbyint(s * b.Width())),
-                   static_cast<int>(std::nearbyint(s * b.Height()))};
-    TBitmap32 colours(b.Width(), b.Height()), alphas(b.Width(), b.Height());
+Bitmap32 PlainRadialOverlay(Bitmap32 b, Color32 a, Color32 e, int k, double s) {
+    const Point p{b.Width() / 2, b.Height() / 2};
+    const Point q{static_cast<int>(std::nearbyint(s * b.Width())),
+                  static_cast<int>(std::nearbyint(s * b.Height()))};
+    Bitmap32 colours(b.Width(), b.Height()), alphas(b.Width(), b.Height());
     RadialRamp(colours, p, q, SetAlpha(a, 255), SetAlpha(e, 255));
     RadialRamp(alphas, p, q, Gray32(AlphaComponent(a)), Gray32(AlphaComponent(e)));
     for (std::size_t i = 0; i < b.PixelCount(); ++i)
@@ -136,7 +136,7 @@ TBitmap32 PlainRadialOverlay(TBitmap32 b, TColor32 a, TColor32 e, int k, double 
 TEST(RadialOverlay, EqualsBlendingTwoPaintedRampLayers) {
     struct Case {
         int w, h;
-        TColor32 a, e;
+        Color32 a, e;
         int mode;
         double reach;
     };
@@ -146,8 +146,8 @@ TEST(RadialOverlay, EqualsBlendingTwoPaintedRampLayers) {
         {25, 60, 0xFF204080, 0x00FFFFFF, 11, 0.0}, {1, 1, 0xFF00FF00, 0xFF0000FF, 2, 1.0},
     };
     for (const Case& c : cases) {
-        const TBitmap32 start = test::MakePhotoLike(c.w, c.h, 5);
-        TBitmap32 fast = start;
+        const Bitmap32 start = test::MakePhotoLike(c.w, c.h, 5);
+        Bitmap32 fast = start;
         RadialOverlay(fast, c.a, c.e, c.mode, c.reach);
         ASSERT_EQ(fast, PlainRadialOverlay(start, c.a, c.e, c.mode, c.reach))
             << c.w << "x" << c.h << " mode " << c.mode << " reach " << c.reach;
@@ -155,12 +155,12 @@ TEST(RadialOverlay, EqualsBlendingTwoPaintedRampLayers) {
 }
 
 TEST(RadialOverlay, TransparentColoursChangeNothingAndAnOpaqueEdgeDarkensOutwards) {
-    const TBitmap32 photo = test::MakePhotoLike(30, 20);
-    TBitmap32 b = photo;
+    const Bitmap32 photo = test::MakePhotoLike(30, 20);
+    Bitmap32 b = photo;
     RadialOverlay(b, 0x00FFFFFF, 0x00000000, 1, 1.0);
     EXPECT_EQ(b, photo);
 
-    TBitmap32 white(41, 41, 0xFFFFFFFF);
+    Bitmap32 white(41, 41, 0xFFFFFFFF);
     RadialOverlay(white, 0x00000000, 0xFF000000, 0, 1.0);
     // The middle shows ramp entry 1 of 29, alpha 9: 255 - 9.
     EXPECT_EQ(RedComponent(white.Pixel(20, 20)), 246) << "the middle stays nearly white";
@@ -170,17 +170,17 @@ TEST(RadialOverlay, TransparentColoursChangeNothingAndAnOpaqueEdgeDarkensOutward
 }
 
 TEST(EllipseVignette, NothingWithoutStepsOrBox) {
-    const TBitmap32 photo = test::MakePhotoLike(12, 9);
+    const Bitmap32 photo = test::MakePhotoLike(12, 9);
     for (const auto& [n, p2] :
-         {std::pair{1, TPoint{11, 8}}, std::pair{0, TPoint{11, 8}}, std::pair{5, TPoint{2, 2}}}) {
-        TBitmap32 b = photo;
+         {std::pair{1, Point{11, 8}}, std::pair{0, Point{11, 8}}, std::pair{5, Point{2, 2}}}) {
+        Bitmap32 b = photo;
         EllipseVignette(b, {2, 2}, p2, n, kBlack, kWhite);
         EXPECT_EQ(b, photo) << n;
     }
 }
 
 TEST(EllipseVignette, DarkMiddleSmoothedInsideBorderKeepsPaintedAlpha) {
-    TBitmap32 b(30, 20);
+    Bitmap32 b(30, 20);
     EllipseVignette(b, {-3, -2}, {32, 21}, 9, kBlack, kWhite);
     EXPECT_LT(BlueComponent(b.Pixel(15, 10)), 40) << "the middle takes the inner colour";
     EXPECT_GT(BlueComponent(b.Pixel(1, 1)), BlueComponent(b.Pixel(15, 10)));
@@ -192,21 +192,21 @@ TEST(EllipseVignette, DarkMiddleSmoothedInsideBorderKeepsPaintedAlpha) {
     EXPECT_EQ(b.Pixel(0, 0), kWhite);
 
     // A box of less than two pixels a side has no ellipses: the outer colour, smoothed.
-    TBitmap32 thin(6, 5);
-    EllipseVignette(thin, {0, 0}, {1, 0}, 4, kBlack, Color32(10, 20, 30, 40));
+    Bitmap32 thin(6, 5);
+    EllipseVignette(thin, {0, 0}, {1, 0}, 4, kBlack, Rgba(10, 20, 30, 40));
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 6; ++x) {
             const bool inside = x > 0 && y > 0 && x < 5 && y < 4;
-            EXPECT_EQ(thin.Pixel(x, y), Color32(10, 20, 30, inside ? 255 : 40)) << x << "," << y;
+            EXPECT_EQ(thin.Pixel(x, y), Rgba(10, 20, 30, inside ? 255 : 40)) << x << "," << y;
         }
 }
 
 TEST(EllipseVignette, EqualsPaintingEveryEllipseInFull) {
     struct Case {
         int w, h;
-        TPoint p1, p2;
+        Point p1, p2;
         int n;
-        TColor32 inner, outer;
+        Color32 inner, outer;
     };
     // The boxes and step counts of the filters that use it, and some others.
     auto earlbird = [](int w, int h) {
@@ -233,12 +233,12 @@ TEST(EllipseVignette, EqualsPaintingEveryEllipseInFull) {
                           earlbird(61, 97),
                           polaroid(120, 90),
                           polaroid(33, 250),
-                          {50, 40, {10, 5}, {30, 35}, 30, Color32(255, 0, 0), Color32(0, 0, 255)},
+                          {50, 40, {10, 5}, {30, 35}, 30, Rgba(255, 0, 0), Rgba(0, 0, 255)},
                           {50, 40, {30, 35}, {10, 5}, 3, kBlack, kWhite},
                           {20, 20, {-40, -40}, {60, 60}, 200, kBlack, kWhite}};
     for (const Case& c : cases) {
-        const TBitmap32 start = test::MakePhotoLike(c.w, c.h);
-        TBitmap32 fast = start;
+        const Bitmap32 start = test::MakePhotoLike(c.w, c.h);
+        Bitmap32 fast = start;
         EllipseVignette(fast, c.p1, c.p2, c.n, c.inner, c.outer);
         ASSERT_EQ(fast, PlainVignette(start, c.p1, c.p2, c.n, c.inner, c.outer))
             << c.w << "x" << c.h << " steps " << c.n;

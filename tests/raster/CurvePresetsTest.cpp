@@ -13,7 +13,7 @@
 namespace ornell {
 namespace {
 
-std::vector<TCurvePreset> PresetTable() {
+std::vector<CurvePreset> PresetTable() {
     const auto text = ReadFileBytes(ORNELL_CURVE_PRESET_TABLE, 1 << 20);
     EXPECT_TRUE(text);
     if (!text) return {};
@@ -27,27 +27,27 @@ Bytes BuiltIn(const std::string& fileName) {
     return bytes;
 }
 
-TBitmap32 ThroughTable(const TBitmap32& picture, const TgmCurves& curves) {
+Bitmap32 ThroughTable(const Bitmap32& picture, const CurvesModel& curves) {
     const auto table = BuildToneTable(curves, 3);
-    TBitmap32 out = picture;
+    Bitmap32 out = picture;
     for (std::size_t i = 0; i < out.PixelCount(); ++i) {
-        const TColor32 c = out.Bits()[i];
-        out.Bits()[i] = Color32(table[0][RedComponent(c)], table[1][GreenComponent(c)],
-                                table[2][BlueComponent(c)], AlphaComponent(c));
+        const Color32 c = out.Bits()[i];
+        out.Bits()[i] = Rgba(table[0][RedComponent(c)], table[1][GreenComponent(c)],
+                             table[2][BlueComponent(c)], AlphaComponent(c));
     }
     return out;
 }
 
 TEST(CurvePresets, EightyNineFilesAsTheTableGivesThem) {
-    const std::vector<TCurvePreset> presets = PresetTable();
+    const std::vector<CurvePreset> presets = PresetTable();
     ASSERT_EQ(presets.size(), 89u);
     std::vector<std::string> names;
-    for (const TCurvePreset& p : presets) names.push_back(p.fileName);
+    for (const CurvePreset& p : presets) names.push_back(p.fileName);
     EXPECT_EQ(BuiltInCurvePresets(), names);
-    for (const TCurvePreset& preset : presets) {
+    for (const CurvePreset& preset : presets) {
         const Bytes file = BuiltIn(preset.fileName);
         ASSERT_EQ(file.size(), 3020u) << preset.fileName;
-        TgmCurvesTool tool{TBitmap32()};
+        CurvesTool tool{Bitmap32()};
         ASSERT_TRUE(tool.LoadFromStream(file)) << preset.fileName;
         EXPECT_EQ(tool.Curves(), preset.curves) << preset.fileName;
         for (int c = 0; c < 5; ++c) EXPECT_EQ(tool.Curves().GetCurveType(c), kSmoothCurve);
@@ -55,24 +55,24 @@ TEST(CurvePresets, EightyNineFilesAsTheTableGivesThem) {
 }
 
 TEST(CurvePresets, TheTableIsTranscribedWithItsPointsInOrder) {
-    const std::vector<TCurvePreset> presets = PresetTable();
+    const std::vector<CurvePreset> presets = PresetTable();
     ASSERT_FALSE(presets.empty());
-    auto points = [](const TgmCurves& curves, int channel) {
-        std::vector<TCurvePoint> used;
-        for (const TCurvePoint& p : curves.Channel(channel).points)
+    auto points = [](const CurvesModel& curves, int channel) {
+        std::vector<CurvePoint> used;
+        for (const CurvePoint& p : curves.Channel(channel).points)
             if (p.x != -1) used.push_back(p);
         return used;
     };
-    const TgmCurves& argenta2 = presets[1].curves;
+    const CurvesModel& argenta2 = presets[1].curves;
     EXPECT_EQ(presets[1].fileName, "Argenta2.gcv");
-    EXPECT_EQ(points(argenta2, 0), (std::vector<TCurvePoint>{{22, 0}, {129, 168}, {255, 255}}));
-    EXPECT_EQ(points(argenta2, 2), (std::vector<TCurvePoint>{{0, 0}, {255, 255}}));
-    EXPECT_EQ(points(argenta2, 3), (std::vector<TCurvePoint>{{0, 0}, {148, 107}, {255, 255}}));
-    EXPECT_EQ(points(argenta2, 4), (std::vector<TCurvePoint>{{0, 0}, {255, 255}}));
-    const TgmCurves& last = presets.back().curves;
+    EXPECT_EQ(points(argenta2, 0), (std::vector<CurvePoint>{{22, 0}, {129, 168}, {255, 255}}));
+    EXPECT_EQ(points(argenta2, 2), (std::vector<CurvePoint>{{0, 0}, {255, 255}}));
+    EXPECT_EQ(points(argenta2, 3), (std::vector<CurvePoint>{{0, 0}, {148, 107}, {255, 255}}));
+    EXPECT_EQ(points(argenta2, 4), (std::vector<CurvePoint>{{0, 0}, {255, 255}}));
+    const CurvesModel& last = presets.back().curves;
     EXPECT_EQ(presets.back().fileName, "YellowBurst3.gcv");
     EXPECT_EQ(points(last, 3),
-              (std::vector<TCurvePoint>{{0, 0}, {60, 68}, {121, 133}, {200, 182}, {255, 255}}));
+              (std::vector<CurvePoint>{{0, 0}, {60, 68}, {121, 133}, {200, 182}, {255, 255}}));
 
     EXPECT_THROW(ParseCurvePresets("Bad | = | = | ="), std::runtime_error);
     EXPECT_THROW(ParseCurvePresets("Bad | (0, 0) (300, 2) | = | = | ="), std::runtime_error);
@@ -80,11 +80,11 @@ TEST(CurvePresets, TheTableIsTranscribedWithItsPointsInOrder) {
 }
 
 TEST(CurvePresets, AppliedPresetEqualsItsTableAppliedByHand) {
-    const std::vector<TCurvePreset> presets = PresetTable();
-    TBitmap32 photo = test::MakePhotoLike(64, 48, 7);
-    photo.SetPixel(3, 3, Color32(10, 20, 30, 0));
-    for (const TCurvePreset& preset : presets) {
-        TBitmap32 picture = photo;
+    const std::vector<CurvePreset> presets = PresetTable();
+    Bitmap32 photo = test::MakePhotoLike(64, 48, 7);
+    photo.SetPixel(3, 3, Rgba(10, 20, 30, 0));
+    for (const CurvePreset& preset : presets) {
+        Bitmap32 picture = photo;
         std::string error;
         ASSERT_TRUE(ApplyCurvePreset(picture, preset.fileName, &error)) << error;
         EXPECT_EQ(picture, ThroughTable(photo, preset.curves)) << preset.fileName;
@@ -92,9 +92,9 @@ TEST(CurvePresets, AppliedPresetEqualsItsTableAppliedByHand) {
 }
 
 TEST(CurvePresets, Argenta1ChangesOnlyRedAndArgenta2BendsTheOverallCurveOnTop) {
-    TBitmap32 grey(256, 1);
+    Bitmap32 grey(256, 1);
     for (int x = 0; x < 256; ++x) grey.SetPixel(x, 0, Gray32(x));
-    TBitmap32 a1 = grey;
+    Bitmap32 a1 = grey;
     ASSERT_TRUE(ApplyCurvePreset(a1, "Argenta1.gcv"));
     for (int x = 0; x < 256; ++x) {
         EXPECT_EQ(GreenComponent(a1.Pixel(x, 0)), x);
@@ -102,18 +102,18 @@ TEST(CurvePresets, Argenta1ChangesOnlyRedAndArgenta2BendsTheOverallCurveOnTop) {
     }
     EXPECT_EQ(RedComponent(a1.Pixel(119, 0)), 146);
 
-    TBitmap32 a2 = grey;
+    Bitmap32 a2 = grey;
     ASSERT_TRUE(ApplyCurvePreset(a2, "Argenta2.gcv"));
-    EXPECT_EQ(a2.Pixel(128, 0), Color32(180, 167, 114)) << "green follows the value curve";
+    EXPECT_EQ(a2.Pixel(128, 0), Rgba(180, 167, 114)) << "green follows the value curve";
     for (int x = 0; x < 22; ++x) EXPECT_EQ(GreenComponent(a2.Pixel(x, 0)), 0) << x;
 }
 
 TEST(CurvePresets, MissingOrBadNamesLeaveThePictureAndSayWhy) {
     test::TempDir dir;
-    const TBitmap32 photo = test::MakePhotoLike(16, 16);
+    const Bitmap32 photo = test::MakePhotoLike(16, 16);
     for (const char* name :
          {"NoSuchPreset.gcv", "../Argenta1.gcv", "a/b.gcv", "..\\x.gcv", "", ".."}) {
-        TBitmap32 picture = photo;
+        Bitmap32 picture = photo;
         std::string error;
         EXPECT_FALSE(ApplyCurvePreset(picture, name, dir.Path(), &error)) << name;
         EXPECT_FALSE(error.empty()) << name;
@@ -123,20 +123,20 @@ TEST(CurvePresets, MissingOrBadNamesLeaveThePictureAndSayWhy) {
 
 TEST(CurvePresets, FallsBackToTheFolderBesideTheProgram) {
     test::TempDir dir;
-    TCurvesDocument document;
-    document.table.assign(3, TLevelTable{});
+    CurvesDocument document;
+    document.table.assign(3, LevelTable{});
     document.curves.Channel(3).points[8] = {128, 0};
     document.curves.CalculateCurve(3);
     WriteFileAtomically(dir / "Mine.gcv", WriteCurvesFile(document));
-    const TBitmap32 photo = test::MakePhotoLike(16, 16);
-    TBitmap32 picture = photo;
+    const Bitmap32 photo = test::MakePhotoLike(16, 16);
+    Bitmap32 picture = photo;
     ASSERT_TRUE(ApplyCurvePreset(picture, "Mine.gcv", dir.Path()));
     EXPECT_EQ(picture, ThroughTable(photo, document.curves));
     EXPECT_NE(picture, photo);
 
     // A built-in preset wins over a file of the same name.
     WriteFileAtomically(dir / "Argenta1.gcv", WriteCurvesFile(document));
-    TBitmap32 builtIn = photo, expected = photo;
+    Bitmap32 builtIn = photo, expected = photo;
     ASSERT_TRUE(ApplyCurvePreset(builtIn, "Argenta1.gcv", dir.Path()));
     ASSERT_TRUE(ApplyCurvePreset(expected, "argenta1.GCV", ""));
     EXPECT_EQ(builtIn, expected);

@@ -10,11 +10,11 @@ namespace ornell {
 namespace {
 
 // A document whose every field differs from a reset tool's.
-TCurvesDocument Sample() {
-    TCurvesDocument d;
-    d.table.assign(3, TLevelTable{});
+CurvesDocument Sample() {
+    CurvesDocument d;
+    d.table.assign(3, LevelTable{});
     for (int c = 0; c < 3; ++c) d.table[c].fill(static_cast<std::uint8_t>(c + 1));
-    TCurveChannel& red = d.curves.Channel(1);
+    CurveChannel& red = d.curves.Channel(1);
     red.points[7] = {119, 146};
     d.curves.CalculateCurve(1);
     d.curves.Channel(4).type = kFreeCurve;
@@ -54,11 +54,11 @@ TEST(CurvesFile, LayoutOfAThreeChannelFile) {
 }
 
 TEST(CurvesFile, WhatIsWrittenReadsBack) {
-    const TCurvesDocument sample = Sample();
-    TCurvesDocument read;
-    read.table.assign(3, TLevelTable{});
-    const TCurvesFileResult r = ReadCurvesFile(WriteCurvesFile(sample), read);
-    EXPECT_EQ(r.status, TCurvesFileStatus::Loaded);
+    const CurvesDocument sample = Sample();
+    CurvesDocument read;
+    read.table.assign(3, LevelTable{});
+    const CurvesFileResult r = ReadCurvesFile(WriteCurvesFile(sample), read);
+    EXPECT_EQ(r.status, CurvesFileStatus::Loaded);
     EXPECT_TRUE(r.curveTypeRead);
     EXPECT_EQ(read.table, sample.table);
     EXPECT_EQ(read.curves, sample.curves);
@@ -70,9 +70,9 @@ TEST(CurvesFile, WhatIsWrittenReadsBack) {
 TEST(CurvesFile, FillerAfterTheIdentifierIsIgnored) {
     Bytes file = WriteCurvesFile(Sample());
     for (std::size_t i = 21; i < 256; ++i) file[i] = static_cast<std::uint8_t>(i * 7);
-    TCurvesDocument read;
-    read.table.assign(3, TLevelTable{});
-    EXPECT_EQ(ReadCurvesFile(file, read).status, TCurvesFileStatus::Loaded);
+    CurvesDocument read;
+    read.table.assign(3, LevelTable{});
+    EXPECT_EQ(ReadCurvesFile(file, read).status, CurvesFileStatus::Loaded);
     EXPECT_EQ(read.curves, Sample().curves);
 }
 
@@ -90,26 +90,26 @@ TEST(CurvesFile, DamagedFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* what;
         Bytes bytes;
-        TCurvesFileStatus status;
+        CurvesFileStatus status;
     };
     const Case cases[] = {
-        {"empty", {}, TCurvesFileStatus::WrongHeader},
+        {"empty", {}, CurvesFileStatus::WrongHeader},
         {"shorter than the header", Bytes(good.begin(), good.begin() + 259),
-         TCurvesFileStatus::WrongHeader},
-        {"wrong identifier", renamed, TCurvesFileStatus::WrongHeader},
-        {"wrong identifier length", longer, TCurvesFileStatus::WrongHeader},
-        {"version 2", with(256, 2), TCurvesFileStatus::NewerVersion},
-        {"version 0xFFFFFFFF", with(256, -1), TCurvesFileStatus::NewerVersion},
-        {"a point x of 300", with(1048 + 136 + 7 * 8, 300), TCurvesFileStatus::Damaged},
-        {"a point y of 256", with(1048 + 4, 256), TCurvesFileStatus::Damaged},
-        {"a point x of -2", with(1048 + 8, -2), TCurvesFileStatus::Damaged},
-        {"a channel of 9", with(3008, 9), TCurvesFileStatus::Damaged},
-        {"a channel of -1", with(3008, -1), TCurvesFileStatus::Damaged},
+         CurvesFileStatus::WrongHeader},
+        {"wrong identifier", renamed, CurvesFileStatus::WrongHeader},
+        {"wrong identifier length", longer, CurvesFileStatus::WrongHeader},
+        {"version 2", with(256, 2), CurvesFileStatus::NewerVersion},
+        {"version 0xFFFFFFFF", with(256, -1), CurvesFileStatus::NewerVersion},
+        {"a point x of 300", with(1048 + 136 + 7 * 8, 300), CurvesFileStatus::Damaged},
+        {"a point y of 256", with(1048 + 4, 256), CurvesFileStatus::Damaged},
+        {"a point x of -2", with(1048 + 8, -2), CurvesFileStatus::Damaged},
+        {"a channel of 9", with(3008, 9), CurvesFileStatus::Damaged},
+        {"a channel of -1", with(3008, -1), CurvesFileStatus::Damaged},
     };
     for (const Case& c : cases) {
-        TCurvesDocument document;
-        document.table.assign(3, TLevelTable{});
-        const TCurvesDocument before = document;
+        CurvesDocument document;
+        document.table.assign(3, LevelTable{});
+        const CurvesDocument before = document;
         EXPECT_EQ(ReadCurvesFile(c.bytes, document).status, c.status) << c.what;
         EXPECT_EQ(document.curves, before.curves) << c.what;
         EXPECT_EQ(document.table, before.table) << c.what;
@@ -121,29 +121,29 @@ TEST(CurvesFile, AFileCutShortIsReadAsFarAsItGoes) {
     const Bytes good = WriteCurvesFile(Sample());
     for (std::size_t size = 260; size < good.size(); ++size) {
         const Bytes cut(good.begin(), good.begin() + size);
-        TCurvesDocument document;
-        document.table.assign(3, TLevelTable{});
-        const TCurvesFileResult r = ReadCurvesFile(cut, document);
-        ASSERT_NE(r.status, TCurvesFileStatus::WrongHeader) << size;
+        CurvesDocument document;
+        document.table.assign(3, LevelTable{});
+        const CurvesFileResult r = ReadCurvesFile(cut, document);
+        ASSERT_NE(r.status, CurvesFileStatus::WrongHeader) << size;
         EXPECT_FALSE(r.curveTypeRead) << size;
-        if (r.status != TCurvesFileStatus::Loaded) {
+        if (r.status != CurvesFileStatus::Loaded) {
             // Only a point whose x arrived without its y.
             EXPECT_GE(size, 1048u) << size;
             EXPECT_LT(size, 1728u) << size;
         }
     }
     // Cut inside the curve arrays: the points are all there, the red curve is half there.
-    TCurvesDocument document;
-    document.table.assign(3, TLevelTable{});
+    CurvesDocument document;
+    document.table.assign(3, LevelTable{});
     const Bytes cut(good.begin(), good.begin() + 1728 + 256 + 100);
-    EXPECT_EQ(ReadCurvesFile(cut, document).status, TCurvesFileStatus::Loaded);
+    EXPECT_EQ(ReadCurvesFile(cut, document).status, CurvesFileStatus::Loaded);
     EXPECT_EQ(document.curves.Channel(1).points, Sample().curves.Channel(1).points);
     EXPECT_EQ(document.curves.Channel(1).curve[99], Sample().curves.Channel(1).curve[99]);
     EXPECT_EQ(document.curves.Channel(1).curve[119], 119) << "kept from before";
     EXPECT_EQ(document.channel, 0);
 }
 
-TEST(TgmCurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
+TEST(CurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
     test::TempDir dir;
     const Bytes good = WriteCurvesFile(Sample());
     Bytes badVersion = good;
@@ -156,8 +156,8 @@ TEST(TgmCurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
         {badPoint, "because the file data is damaged."},
     };
     for (const auto& [bytes, reason] : cases) {
-        TgmCurvesTool tool{TBitmap32()};
-        const TgmCurves reset = tool.Curves();
+        CurvesTool tool{Bitmap32()};
+        const CurvesModel reset = tool.Curves();
         EXPECT_FALSE(tool.LoadFromStream(bytes));
         EXPECT_EQ(tool.ErrorText(), reason);
         EXPECT_EQ(tool.Curves(), reset);
@@ -168,7 +168,7 @@ TEST(TgmCurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
         EXPECT_EQ(tool.Curves(), reset);
     }
 
-    TgmCurvesTool tool{TBitmap32()};
+    CurvesTool tool{Bitmap32()};
     EXPECT_FALSE(tool.LoadFromFile(dir / "Missing.gcv"));
     EXPECT_EQ(tool.ErrorText(), "") << "a missing file is no error to report";
     Bytes huge = good;
@@ -176,15 +176,15 @@ TEST(TgmCurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
     WriteFileAtomically(dir / "Huge.gcv", huge);
     EXPECT_FALSE(tool.LoadFromFile(dir / "Huge.gcv"));
     EXPECT_NE(tool.ErrorText().find("too large"), std::string::npos) << tool.ErrorText();
-    EXPECT_EQ(tool.Curves(), TgmCurves());
+    EXPECT_EQ(tool.Curves(), CurvesModel());
 }
 
-TEST(TgmCurvesTool, LoadTakesTheCurvesAsStoredAndTheLastFieldsTypeThroughSetCurveType) {
-    TCurvesDocument d = Sample();
+TEST(CurvesTool, LoadTakesTheCurvesAsStoredAndTheLastFieldsTypeThroughSetCurveType) {
+    CurvesDocument d = Sample();
     d.curves.Channel(1).curve.fill(50); // not what its points would calculate
     d.channel = 1;
     d.curveType = kFreeCurve;
-    TgmCurvesTool tool{TBitmap32()};
+    CurvesTool tool{Bitmap32()};
     ASSERT_TRUE(tool.LoadFromStream(WriteCurvesFile(d)));
     EXPECT_EQ(tool.Channel(), 1);
     EXPECT_EQ(tool.HistogramScale(), 1u);

@@ -9,34 +9,34 @@
 namespace ornell {
 namespace {
 
-TLevelTable Identity() {
-    TLevelTable t{};
+LevelTable Identity() {
+    LevelTable t{};
     for (int i = 0; i < 256; ++i) t[i] = static_cast<std::uint8_t>(i);
     return t;
 }
 
 // A smooth channel with the given points in slots 0, 1, 2, ...
-void SetPoints(TgmCurves& curves, int channel, std::initializer_list<TCurvePoint> points) {
-    TCurveChannel& c = curves.Channel(channel);
+void SetPoints(CurvesModel& curves, int channel, std::initializer_list<CurvePoint> points) {
+    CurveChannel& c = curves.Channel(channel);
     c.points.fill({-1, -1});
     int slot = 0;
-    for (TCurvePoint p : points) c.points[slot++] = p;
+    for (CurvePoint p : points) c.points[slot++] = p;
     curves.CalculateCurve(channel);
 }
 
-TEST(TgmCurves, ResetModelGivesTheIdentityTable) {
-    TgmCurves curves;
+TEST(CurvesModel, ResetModelGivesTheIdentityTable) {
+    CurvesModel curves;
     for (int n = 1; n <= 4; ++n)
-        for (const TLevelTable& t : BuildToneTable(curves, n)) EXPECT_EQ(t, Identity()) << n;
+        for (const LevelTable& t : BuildToneTable(curves, n)) EXPECT_EQ(t, Identity()) << n;
     // Calculating the reset end points (0, 0) and (255, 255) keeps the identity.
     for (int c = 0; c < 5; ++c) curves.CalculateCurve(c);
-    EXPECT_EQ(curves, TgmCurves());
+    EXPECT_EQ(curves, CurvesModel());
 }
 
-TEST(TgmCurves, SmoothCurveThroughItsPoints) {
-    TgmCurves curves;
+TEST(CurvesModel, SmoothCurveThroughItsPoints) {
+    CurvesModel curves;
     SetPoints(curves, 1, {{0, 0}, {119, 146}, {255, 255}});
-    const TLevelTable& red = curves.Channel(1).curve;
+    const LevelTable& red = curves.Channel(1).curve;
     // Frozen from our forward-difference spline (checked against a direct evaluation of the
     // Catmull-Rom polynomials): it bends upward through (119, 146) and rises throughout.
     const std::pair<int, int> levels[] = {{0, 0},     {1, 2},     {32, 42},   {64, 83},
@@ -46,10 +46,10 @@ TEST(TgmCurves, SmoothCurveThroughItsPoints) {
     for (int i = 1; i < 256; ++i) EXPECT_GE(red[i], red[i - 1]) << i;
 }
 
-TEST(TgmCurves, FlatOutsideTheEndPointsAndExactAtTies) {
-    TgmCurves curves;
+TEST(CurvesModel, FlatOutsideTheEndPointsAndExactAtTies) {
+    CurvesModel curves;
     SetPoints(curves, 0, {{100, 70}, {182, 177}});
-    const TLevelTable& value = curves.Channel(0).curve;
+    const LevelTable& value = curves.Channel(0).curve;
     for (int i : {0, 50, 99, 100}) EXPECT_EQ(value[i], 70) << i;
     for (int i : {182, 183, 255}) EXPECT_EQ(value[i], 177) << i;
     EXPECT_EQ(value[140], 123);
@@ -61,8 +61,8 @@ TEST(TgmCurves, FlatOutsideTheEndPointsAndExactAtTies) {
     EXPECT_EQ(curves.Channel(2).curve[105], 85);
 }
 
-TEST(TgmCurves, FreeChannelsAreNotRecalculatedAndSingleOrNoPointsWork) {
-    TgmCurves curves;
+TEST(CurvesModel, FreeChannelsAreNotRecalculatedAndSingleOrNoPointsWork) {
+    CurvesModel curves;
     curves.SetCurveType(2, kFreeCurve);
     curves.Channel(2).curve.fill(9);
     curves.CalculateCurve(2);
@@ -71,14 +71,14 @@ TEST(TgmCurves, FreeChannelsAreNotRecalculatedAndSingleOrNoPointsWork) {
     SetPoints(curves, 3, {{40, 200}});
     for (int i : {0, 39, 40, 41, 255}) EXPECT_EQ(curves.Channel(3).curve[i], 200) << i;
     curves.Channel(3).points.fill({-1, -1});
-    const TLevelTable before = curves.Channel(3).curve;
+    const LevelTable before = curves.Channel(3).curve;
     curves.CalculateCurve(3);
     EXPECT_EQ(curves.Channel(3).curve, before);
 }
 
-TEST(TgmCurves, SettersIgnoreCallsOutsideTheModel) {
-    TgmCurves curves;
-    const TgmCurves reset;
+TEST(CurvesModel, SettersIgnoreCallsOutsideTheModel) {
+    CurvesModel curves;
+    const CurvesModel reset;
     curves.SetPoint(5, 3, 10, 0);
     curves.SetPoint(0, 17, 10, 0);
     curves.SetPoint(0, 3, 10, 2);
@@ -89,13 +89,13 @@ TEST(TgmCurves, SettersIgnoreCallsOutsideTheModel) {
     EXPECT_EQ(curves, reset);
     curves.SetPoint(0, 3, 40, 0);
     curves.SetPoint(0, 3, 90, 1);
-    EXPECT_EQ(curves.Channel(0).points[3], (TCurvePoint{40, 90}));
+    EXPECT_EQ(curves.Channel(0).points[3], (CurvePoint{40, 90}));
     curves.SetCurveType(0, kFreeCurve);
     EXPECT_EQ(curves.GetCurveType(7), kFreeCurve) << "a channel outside reads as channel 0";
 }
 
-TEST(TgmCurves, PointsOutsideTheLevelsStayInsideTheCurve) {
-    TgmCurves curves;
+TEST(CurvesModel, PointsOutsideTheLevelsStayInsideTheCurve) {
+    CurvesModel curves;
     curves.SetPoint(1, 8, 300, 0);
     curves.SetPoint(1, 8, -50, 1);
     curves.SetPoint(1, 16, 1000, 0);
@@ -105,8 +105,8 @@ TEST(TgmCurves, PointsOutsideTheLevelsStayInsideTheCurve) {
     EXPECT_EQ(curves.Channel(1).curve[0], 0);
 }
 
-TEST(TgmCurves, ChannelCurveFirstThenValueCurve) {
-    TgmCurves curves;
+TEST(CurvesModel, ChannelCurveFirstThenValueCurve) {
+    CurvesModel curves;
     for (int c = 0; c < 5; ++c) curves.SetCurveType(c, kFreeCurve);
     for (int i = 0; i < 256; ++i) {
         curves.Channel(0).curve[i] = static_cast<std::uint8_t>(i / 2);
@@ -129,36 +129,36 @@ TEST(TgmCurves, ChannelCurveFirstThenValueCurve) {
     EXPECT_DOUBLE_EQ(curves.Evaluate(1, 0, 1.5), 127 / 255.0);
 }
 
-TEST(TgmCurvesTool, AppliesFromItsOwnCopyWithChannelFlags) {
-    const TBitmap32 photo = test::MakePhotoLike(30, 20);
-    TBitmap32 picture = photo;
-    TgmCurvesTool tool(picture);
+TEST(CurvesTool, AppliesFromItsOwnCopyWithChannelFlags) {
+    const Bitmap32 photo = test::MakePhotoLike(30, 20);
+    Bitmap32 picture = photo;
+    CurvesTool tool(picture);
     picture.Clear(0xFF000000);
-    TgmCurves& curves = tool.Curves();
+    CurvesModel& curves = tool.Curves();
     SetPoints(curves, 1, {{0, 255}, {255, 0}}); // red inverted
     SetPoints(curves, 3, {{0, 0}, {255, 0}});   // blue to black
 
-    TBitmap32 target(3, 3);
+    Bitmap32 target(3, 3);
     tool.Apply(target, kRGBChannels);
     ASSERT_EQ(target.Width(), 30);
     for (std::size_t i = 0; i < photo.PixelCount(); ++i) {
-        const TColor32 p = photo.Bits()[i];
+        const Color32 p = photo.Bits()[i];
         EXPECT_EQ(target.Bits()[i],
-                  Color32(255 - RedComponent(p), GreenComponent(p), 0, AlphaComponent(p)));
+                  Rgba(255 - RedComponent(p), GreenComponent(p), 0, AlphaComponent(p)));
     }
-    tool.Apply(target, csGreen | csBlue);
+    tool.Apply(target, kGreenChannel | kBlueChannel);
     EXPECT_EQ(RedComponent(target.Bits()[7]), RedComponent(photo.Bits()[7]));
     EXPECT_EQ(BlueComponent(target.Bits()[7]), 0);
-    tool.Apply(target, csGrayscale);
+    tool.Apply(target, kGreyChannel);
     EXPECT_EQ(target.Bits()[7], Gray32(0, AlphaComponent(photo.Bits()[7])));
 }
 
-TEST(TgmCurvesTool, SmoothingAFreeCurveSamplesNinePoints) {
-    TgmCurvesTool tool{TBitmap32()};
+TEST(CurvesTool, SmoothingAFreeCurveSamplesNinePoints) {
+    CurvesTool tool{Bitmap32()};
     tool.SetChannel(2);
     tool.SetCurveType(kFreeCurve);
     EXPECT_EQ(tool.Curves().GetCurveType(2), kFreeCurve);
-    TCurveChannel& green = tool.Curves().Channel(2);
+    CurveChannel& green = tool.Curves().Channel(2);
     for (int i = 0; i < 256; ++i) green.curve[i] = static_cast<std::uint8_t>(i < 128 ? 2 * i : 255);
     green.points[5] = {77, 1}; // an odd slot is left as it was
 
@@ -166,9 +166,9 @@ TEST(TgmCurvesTool, SmoothingAFreeCurveSamplesNinePoints) {
     EXPECT_EQ(green.type, kSmoothCurve);
     for (int i = 0; i <= 8; ++i) {
         const int x = std::min(255, 32 * i);
-        EXPECT_EQ(green.points[2 * i], (TCurvePoint{x, x < 128 ? 2 * x : 255})) << i;
+        EXPECT_EQ(green.points[2 * i], (CurvePoint{x, x < 128 ? 2 * x : 255})) << i;
     }
-    EXPECT_EQ(green.points[5], (TCurvePoint{77, 1}));
+    EXPECT_EQ(green.points[5], (CurvePoint{77, 1}));
     EXPECT_EQ(green.curve[77], 1) << "recalculated through the points";
 
     // Setting the type the tool already holds does nothing.

@@ -9,17 +9,17 @@ namespace ornell {
 namespace {
 
 // Six columns, bright on the left half and dark on the right in one channel; every row alike.
-TBitmap32 VerticalEdge(int shift, int rows = 4) {
-    TBitmap32 b(6, rows);
+Bitmap32 VerticalEdge(int shift, int rows = 4) {
+    Bitmap32 b(6, rows);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < 6; ++x)
             b.SetPixel(x, y,
-                       (Color32(100, 100, 50, 200) & ~(0xFFu << shift)) |
-                           (TColor32{x < 3 ? 255u : 0u} << shift));
+                       (Rgba(100, 100, 50, 200) & ~(0xFFu << shift)) |
+                           (Color32{x < 3 ? 255u : 0u} << shift));
     return b;
 }
 
-std::vector<int> Shades(const TBitmap32& b, int y) {
+std::vector<int> Shades(const Bitmap32& b, int y) {
     std::vector<int> shades;
     for (int x = 1; x < b.Width() - 1; ++x) shades.push_back(RedComponent(b.Pixel(x, y)));
     return shades;
@@ -39,11 +39,11 @@ TEST(Emboss, ShadeOfFlatAreasAndEdgesByLight) {
         {90, 30, 5, {128, 48, 48, 128}},
     };
     for (const Case& c : cases) {
-        TEmbossFilter filter;
+        EmbossFilter filter;
         filter.azimuth = c.azimuth;
         filter.elevation = c.elevation;
         filter.depth = c.depth;
-        TBitmap32 b = VerticalEdge(16);
+        Bitmap32 b = VerticalEdge(16);
         filter.Apply(b);
         for (int y = 0; y < 4; ++y) {
             EXPECT_EQ(Shades(b, y), c.shades) << c.azimuth << " " << c.elevation << " row " << y;
@@ -56,20 +56,20 @@ TEST(Emboss, ShadeOfFlatAreasAndEdgesByLight) {
 }
 
 TEST(Emboss, ChannelChoosesWhichSlopeCounts) {
-    TEmbossFilter filter;
+    EmbossFilter filter;
     filter.azimuth = 0;
-    filter.channel = TEmbossFilter::TChannel::Green;
-    TBitmap32 green = VerticalEdge(8);
+    filter.channel = EmbossFilter::Channel::Green;
+    Bitmap32 green = VerticalEdge(8);
     filter.Apply(green);
     EXPECT_EQ(Shades(green, 1), (std::vector<int>{181, 198, 198, 181}));
 
-    filter.channel = TEmbossFilter::TChannel::Red; // red is flat in that picture
-    TBitmap32 flat = VerticalEdge(8);
+    filter.channel = EmbossFilter::Channel::Red; // red is flat in that picture
+    Bitmap32 flat = VerticalEdge(8);
     filter.Apply(flat);
     EXPECT_EQ(Shades(flat, 1), (std::vector<int>{181, 181, 181, 181}));
 
-    filter.channel = TEmbossFilter::TChannel::Grey; // the intensity steps with the green
-    TBitmap32 grey = VerticalEdge(8);
+    filter.channel = EmbossFilter::Channel::Grey; // the intensity steps with the green
+    Bitmap32 grey = VerticalEdge(8);
     filter.Apply(grey);
     EXPECT_GT(Shades(grey, 1)[1], 181);
 }
@@ -78,17 +78,17 @@ TEST(Emboss, BumpMapScalesTheColourOfTheRowAbove) {
     // Red and blue flat, green rising by 10 a row: every shade is 181, and each pixel's
     // colour comes from the row above it in the copy whose first and last rows repeat their
     // neighbours.
-    TBitmap32 b(5, 5);
+    Bitmap32 b(5, 5);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 5; ++x) b.SetPixel(x, y, Color32(200, 10 * (y + 1), 50, 99));
-    const TBitmap32 before = b;
-    TEmbossFilter filter;
-    filter.function = TEmbossFilter::TFunction::BumpMap;
+        for (int x = 0; x < 5; ++x) b.SetPixel(x, y, Rgba(200, 10 * (y + 1), 50, 99));
+    const Bitmap32 before = b;
+    EmbossFilter filter;
+    filter.function = EmbossFilter::Function::BumpMap;
     filter.Apply(b);
     const int greens[] = {14, 14, 14, 21, 21}; // (181 * 20) >> 8 and (181 * 30) >> 8
     for (int y = 0; y < 5; ++y) {
         for (int x = 1; x < 4; ++x)
-            EXPECT_EQ(b.Pixel(x, y), Color32(141, greens[y], 35, 99)) << x << "," << y;
+            EXPECT_EQ(b.Pixel(x, y), Rgba(141, greens[y], 35, 99)) << x << "," << y;
         EXPECT_EQ(b.Pixel(0, y), before.Pixel(0, y)) << "first column keeps its colour";
         EXPECT_EQ(b.Pixel(4, y), before.Pixel(4, y)) << "last column keeps its colour";
     }
@@ -96,18 +96,18 @@ TEST(Emboss, BumpMapScalesTheColourOfTheRowAbove) {
 
 TEST(Emboss, PicturesOfFewerThanThreeRowsAndNoDepthAreSafe) {
     for (int rows : {0, 1, 2}) {
-        const TBitmap32 photo = test::MakePhotoLike(7, rows);
-        TBitmap32 b = photo;
-        TEmbossFilter().Apply(b);
+        const Bitmap32 photo = test::MakePhotoLike(7, rows);
+        Bitmap32 b = photo;
+        EmbossFilter().Apply(b);
         EXPECT_EQ(b, photo) << rows;
     }
-    TEmbossFilter filter;
+    EmbossFilter filter;
     filter.depth = 0;
-    TBitmap32 b = VerticalEdge(16);
+    Bitmap32 b = VerticalEdge(16);
     filter.Apply(b);
-    TEmbossFilter one;
+    EmbossFilter one;
     one.depth = 1;
-    TBitmap32 expected = VerticalEdge(16);
+    Bitmap32 expected = VerticalEdge(16);
     one.Apply(expected);
     EXPECT_EQ(b, expected) << "a depth below 1 counts as 1";
 }

@@ -39,16 +39,16 @@ Bytes WithSegmentAfterSoi(Bytes jpeg, const Bytes& segment) {
 
 // Four flat quadrants, big enough to survive JPEG compression: red top-left, green
 // top-right, blue bottom-left, white bottom-right.
-TBitmap32 Quadrants() {
-    TBitmap32 b(64, 32);
-    b.FillRect({0, 0, 32, 16}, Color32(255, 0, 0));
-    b.FillRect({32, 0, 64, 16}, Color32(0, 255, 0));
-    b.FillRect({0, 16, 32, 32}, Color32(0, 0, 255));
-    b.FillRect({32, 16, 64, 32}, Color32(255, 255, 255));
+Bitmap32 Quadrants() {
+    Bitmap32 b(64, 32);
+    b.FillRect({0, 0, 32, 16}, Rgba(255, 0, 0));
+    b.FillRect({32, 0, 64, 16}, Rgba(0, 255, 0));
+    b.FillRect({0, 16, 32, 32}, Rgba(0, 0, 255));
+    b.FillRect({32, 16, 64, 32}, Rgba(255, 255, 255));
     return b;
 }
 
-char Named(TColor32 c) {
+char Named(Color32 c) {
     const int r = RedComponent(c), g = GreenComponent(c), b = BlueComponent(c);
     if (r > 200 && g > 200 && b > 200) return 'W';
     if (r > 200) return 'R';
@@ -58,7 +58,7 @@ char Named(TColor32 c) {
 }
 
 // Corners top-left, top-right, bottom-left, bottom-right as shown.
-std::string Corners(const TBitmap32& b) {
+std::string Corners(const Bitmap32& b) {
     const int w = b.Width() - 4, h = b.Height() - 4;
     return {Named(b.Pixel(3, 3)), Named(b.Pixel(w, 3)), Named(b.Pixel(3, h)), Named(b.Pixel(w, h))};
 }

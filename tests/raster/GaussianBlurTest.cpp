@@ -17,19 +17,19 @@ using Line = std::vector<std::uint8_t>;
 
 // The blur read straight from its description: the whole picture premultiplied, every column
 // filtered channel by channel with the line filter, divided back; then the same for the rows.
-TBitmap32 PlainBlur(TBitmap32 b, double horizontal, double vertical, bool recursive) {
+Bitmap32 PlainBlur(Bitmap32 b, double horizontal, double vertical, bool recursive) {
     auto pass = [&](bool columns, double radius) {
         if (radius <= 0) return;
         const double sigma = GaussianSigma(radius);
-        const TRecursiveGaussianConstants c = RecursiveGaussianConstants(sigma);
-        const TRunLengthCurve curve = RunLengthCurve(sigma);
-        TRunLengthScratch scratch;
+        const RecursiveGaussianConstants c = MakeRecursiveGaussianConstants(sigma);
+        const RunLengthCurve curve = MakeRunLengthCurve(sigma);
+        RunLengthScratch scratch;
         for (std::size_t i = 0; i < b.PixelCount(); ++i) b.Bits()[i] = Premultiply(b.Bits()[i]);
         const int lines = columns ? b.Width() : b.Height();
         const int n = columns ? b.Height() : b.Width();
         for (int k = 0; k < lines; ++k)
             for (int shift = 0; shift < 32; shift += 8) {
-                auto at = [&](int i) -> TColor32& {
+                auto at = [&](int i) -> Color32& {
                     return columns ? b.ScanLine(i)[k] : b.ScanLine(k)[i];
                 };
                 Line v(static_cast<std::size_t>(n));
@@ -39,7 +39,7 @@ TBitmap32 PlainBlur(TBitmap32 b, double horizontal, double vertical, bool recurs
                 else
                     RunLengthGaussianLine(curve, v, v, scratch);
                 for (int i = 0; i < n; ++i)
-                    at(i) = (at(i) & ~(0xFFu << shift)) | (TColor32{v[i]} << shift);
+                    at(i) = (at(i) & ~(0xFFu << shift)) | (Color32{v[i]} << shift);
             }
         for (std::size_t i = 0; i < b.PixelCount(); ++i) b.Bits()[i] = Unpremultiply(b.Bits()[i]);
     };
@@ -48,16 +48,16 @@ TBitmap32 PlainBlur(TBitmap32 b, double horizontal, double vertical, bool recurs
     return b;
 }
 
-TBitmap32 Blurred(TBitmap32 b, double horizontal, double vertical,
-                  TgmGimpGaussianBlur::TMethod method = TgmGimpGaussianBlur::TMethod::Recursive) {
+Bitmap32 Blurred(Bitmap32 b, double horizontal, double vertical,
+                 GaussianBlurFilter::Method method = GaussianBlurFilter::Method::Recursive) {
     GaussianBlur(b, horizontal, vertical, method);
     return b;
 }
 
 // A photograph whose alpha falls from opaque on the left to transparent on the right, with a
 // fully transparent strip.
-TBitmap32 Translucent(int w, int h) {
-    TBitmap32 b = test::MakePhotoLike(w, h, 3, true);
+Bitmap32 Translucent(int w, int h) {
+    Bitmap32 b = test::MakePhotoLike(w, h, 3, true);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             b.SetPixel(x, y, SetAlpha(b.Pixel(x, y), x < w / 5 ? 0 : 255 - 255 * x / w));
@@ -72,16 +72,16 @@ TEST(GaussianSigma, FromRadius) {
 
 TEST(Premultiply, RoundsToNearestAndDividesBackFactorFirst) {
     struct Case {
-        TColor32 in, premultiplied, divided;
+        Color32 in, premultiplied, divided;
     };
     const Case cases[] = {
-        {0xFF336699, 0xFF336699, 0xFF336699},                 // opaque: untouched
-        {0x00FFFFFF, 0x00000000, 0x00FFFFFF},                 // transparent: colours to 0, kept
-        {Color32(255, 128, 1, 128), Color32(128, 64, 1, 128), // 128 * 128 / 255 = 64.25
-         Color32(255, 255, 2, 128)},
+        {0xFF336699, 0xFF336699, 0xFF336699},           // opaque: untouched
+        {0x00FFFFFF, 0x00000000, 0x00FFFFFF},           // transparent: colours to 0, kept
+        {Rgba(255, 128, 1, 128), Rgba(128, 64, 1, 128), // 128 * 128 / 255 = 64.25
+         Rgba(255, 255, 2, 128)},
         // 25 * (255 / 50) is 127.49999999999999 in doubles, not the tie 127.5.
-        {Color32(25, 0, 0, 50), Color32(5, 0, 0, 50), Color32(127, 0, 0, 50)},
-        {Color32(200, 0, 0, 1), Color32(1, 0, 0, 1), Color32(255, 0, 0, 1)}, // limited to 255
+        {Rgba(25, 0, 0, 50), Rgba(5, 0, 0, 50), Rgba(127, 0, 0, 50)},
+        {Rgba(200, 0, 0, 1), Rgba(1, 0, 0, 1), Rgba(255, 0, 0, 1)}, // limited to 255
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Premultiply(c.in), c.premultiplied) << std::hex << c.in;
@@ -91,7 +91,7 @@ TEST(Premultiply, RoundsToNearestAndDividesBackFactorFirst) {
 
 TEST(RecursiveGaussianLine, UniformLinesStayUniform) {
     for (double radius : {2.0, 30.0, 240.0}) {
-        const auto c = RecursiveGaussianConstants(GaussianSigma(radius));
+        const auto c = MakeRecursiveGaussianConstants(GaussianSigma(radius));
         for (std::uint8_t v : {0, 1, 77, 254, 255})
             for (std::size_t n : {1, 2, 3, 5, 9, 400}) {
                 Line line(n, v);
@@ -108,7 +108,7 @@ TEST(RecursiveGaussianLine, StepFollowsTheGaussianIntegral) {
         const double sigma = GaussianSigma(radius);
         Line line(400, 0);
         std::fill(line.begin() + 200, line.end(), 255);
-        RecursiveGaussianLine(RecursiveGaussianConstants(sigma), line, line);
+        RecursiveGaussianLine(MakeRecursiveGaussianConstants(sigma), line, line);
         for (int i = 0; i < 400; ++i) {
             const double expected = 255 * 0.5 * std::erfc(-(i - 199.5) / (sigma * std::sqrt(2.0)));
             ASSERT_NEAR(line[i], expected, 3) << "radius " << radius << " at " << i;
@@ -116,7 +116,7 @@ TEST(RecursiveGaussianLine, StepFollowsTheGaussianIntegral) {
     }
 }
 
-TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
+TEST(MakeRunLengthCurve, CentreSymmetryAndRunningSums) {
     struct Case {
         double radius;
         int reach;
@@ -124,7 +124,7 @@ TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
     // The reach is ceil(sqrt(2 sigma^2 ln 255)) as doubles compute it, which for radius 30
     // lands just above 31.
     for (const Case& k : {Case{1, 2}, Case{5, 6}, Case{30, 32}}) {
-        const TRunLengthCurve c = RunLengthCurve(GaussianSigma(k.radius));
+        const RunLengthCurve c = MakeRunLengthCurve(GaussianSigma(k.radius));
         ASSERT_EQ(c.reach, k.reach) << k.radius;
         EXPECT_EQ(c.At(0), 255);
         std::int64_t sum = 0;
@@ -139,21 +139,21 @@ TEST(RunLengthCurve, CentreSymmetryAndRunningSums) {
         EXPECT_EQ(c.total, c.CSum(c.reach));
     }
     // Radius 1: 255 e^(-1 / 2 sigma^2) = 63.8.
-    EXPECT_EQ(RunLengthCurve(GaussianSigma(1)).At(1), 63);
+    EXPECT_EQ(MakeRunLengthCurve(GaussianSigma(1)).At(1), 63);
 }
 
 TEST(RunLengthGaussianLine, EqualsAStraightConvolutionInBothForms) {
     // Lines with many equal neighbours take the run-by-run form, which never uses the
     // outermost tap; other lines use every tap.
-    TRandom random(5);
-    TRunLengthScratch scratch;
+    Random random(5);
+    RunLengthScratch scratch;
     for (double radius : {1.0, 3.0, 12.0})
         for (int n : {1, 2, 7, 60, 301})
             for (int runLength : {1, 2, 8, 40}) {
                 Line line(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i)
                     line[i] = i % runLength == 0 || i == 0 ? random.Below(256) : line[i - 1];
-                const TRunLengthCurve c = RunLengthCurve(GaussianSigma(radius));
+                const RunLengthCurve c = MakeRunLengthCurve(GaussianSigma(radius));
                 int equal = 1;
                 for (int i = 0; i + 1 < n; ++i) equal += line[i] == line[i + 1];
                 const int lastTap = equal > 3 * n / 4 ? c.reach - 1 : c.reach;
@@ -173,11 +173,11 @@ TEST(RunLengthGaussianLine, EqualsAStraightConvolutionInBothForms) {
 }
 
 TEST(GaussianBlur, BlockwiseAndParallelEqualsThePlainForm) {
-    const TBitmap32 pictures[] = {
+    const Bitmap32 pictures[] = {
         test::MakePhotoLike(70, 45, 1, false),
         test::MakePhotoLike(64, 50, 2, true),
         Translucent(41, 37),
-        TBitmap32(1, 1, 0x80FF8000),
+        Bitmap32(1, 1, 0x80FF8000),
         test::MakePhotoLike(1, 40),
         test::MakePhotoLike(40, 1),
         test::MakePhotoLike(17, 3),
@@ -186,12 +186,12 @@ TEST(GaussianBlur, BlockwiseAndParallelEqualsThePlainForm) {
         double h, v;
     };
     const Radii radii[] = {{5, 5}, {3.5, 12}, {240, 2}, {1, 1}, {0.5, 7}, {0, 6}, {6, 0}};
-    for (const TBitmap32& p : pictures)
+    for (const Bitmap32& p : pictures)
         for (const Radii& r : radii)
-            for (auto method : {TgmGimpGaussianBlur::TMethod::Recursive,
-                                TgmGimpGaussianBlur::TMethod::RunLength}) {
+            for (auto method :
+                 {GaussianBlurFilter::Method::Recursive, GaussianBlurFilter::Method::RunLength}) {
                 const bool recursive =
-                    method == TgmGimpGaussianBlur::TMethod::Recursive && r.h > 1 && r.v > 1;
+                    method == GaussianBlurFilter::Method::Recursive && r.h > 1 && r.v > 1;
                 ASSERT_EQ(Blurred(p, r.h, r.v, method), PlainBlur(p, r.h, r.v, recursive))
                     << p.Width() << "x" << p.Height() << " radii " << r.h << "," << r.v
                     << " method " << static_cast<int>(method);
@@ -199,28 +199,28 @@ TEST(GaussianBlur, BlockwiseAndParallelEqualsThePlainForm) {
 }
 
 TEST(GaussianBlur, LargePictureWithFlatAreasEqualsThePlainForm) {
-    const TBitmap32 photo = test::MakePhotoLike(330, 260, 9, true);
+    const Bitmap32 photo = test::MakePhotoLike(330, 260, 9, true);
     EXPECT_EQ(Blurred(photo, 30, 30), PlainBlur(photo, 30, 30, true));
-    EXPECT_EQ(Blurred(photo, 4, 4, TgmGimpGaussianBlur::TMethod::RunLength),
+    EXPECT_EQ(Blurred(photo, 4, 4, GaussianBlurFilter::Method::RunLength),
               PlainBlur(photo, 4, 4, false));
 }
 
 TEST(GaussianBlur, VeryLongLinesEqualThePlainFormToo) {
     // Rows longer than 65536 pixels are filtered one by one rather than in blocks.
-    const TBitmap32 strip = Translucent(70000, 2);
+    const Bitmap32 strip = Translucent(70000, 2);
     EXPECT_EQ(Blurred(strip, 9, 3), PlainBlur(strip, 9, 3, true));
 }
 
 TEST(GaussianBlur, ARadiusOfOneOrLessSelectsTheRunLengthMethod) {
-    const TBitmap32 photo = test::MakePhotoLike(50, 40, 4);
-    using M = TgmGimpGaussianBlur::TMethod;
+    const Bitmap32 photo = test::MakePhotoLike(50, 40, 4);
+    using M = GaussianBlurFilter::Method;
     EXPECT_EQ(Blurred(photo, 5, 1, M::Recursive), Blurred(photo, 5, 1, M::RunLength));
     EXPECT_EQ(Blurred(photo, 1, 5, M::Recursive), Blurred(photo, 1, 5, M::RunLength));
     EXPECT_NE(Blurred(photo, 5, 5, M::Recursive), Blurred(photo, 5, 5, M::RunLength));
 }
 
 TEST(GaussianBlur, VerticalRadiusBlursColumnsAndHorizontalRows) {
-    TBitmap32 stripes(30, 30);
+    Bitmap32 stripes(30, 30);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) stripes.SetPixel(x, y, Gray32(x % 6 < 3 ? 40 : 220));
     EXPECT_EQ(Blurred(stripes, 0, 6), stripes) << "columns are uniform";
@@ -228,17 +228,17 @@ TEST(GaussianBlur, VerticalRadiusBlursColumnsAndHorizontalRows) {
 }
 
 TEST(GaussianBlur, TransparentPixelsStayTransparentBlackAndColoursKeepTheirHue) {
-    TBitmap32 clear(20, 20, 0x00FFFFFF);
+    Bitmap32 clear(20, 20, 0x00FFFFFF);
     for (auto method :
-         {TgmGimpGaussianBlur::TMethod::Recursive, TgmGimpGaussianBlur::TMethod::RunLength})
-        EXPECT_EQ(Blurred(clear, 5, 5, method), TBitmap32(20, 20, 0));
+         {GaussianBlurFilter::Method::Recursive, GaussianBlurFilter::Method::RunLength})
+        EXPECT_EQ(Blurred(clear, 5, 5, method), Bitmap32(20, 20, 0));
 
     // Opaque red beside transparent white: alpha spreads, the colour stays red.
-    TBitmap32 b(40, 1, 0x00FFFFFF);
+    Bitmap32 b(40, 1, 0x00FFFFFF);
     for (int x = 0; x < 20; ++x) b.SetPixel(x, 0, 0xFFFF0000);
-    const TBitmap32 out = Blurred(b, 4, 4);
+    const Bitmap32 out = Blurred(b, 4, 4);
     for (int x = 0; x < 40; ++x) {
-        const TColor32 c = out.Pixel(x, 0);
+        const Color32 c = out.Pixel(x, 0);
         if (AlphaComponent(c) < 8) continue; // too faint to carry a colour
         EXPECT_GE(RedComponent(c), 240) << x;
         EXPECT_LE(GreenComponent(c), 10) << x;
@@ -249,10 +249,10 @@ TEST(GaussianBlur, TransparentPixelsStayTransparentBlackAndColoursKeepTheirHue) 
 
 TEST(GaussianBlur, UniformPictureStaysUniform) {
     for (auto method :
-         {TgmGimpGaussianBlur::TMethod::Recursive, TgmGimpGaussianBlur::TMethod::RunLength}) {
-        const TBitmap32 out = Blurred(TBitmap32(33, 21, 0xFF4080C0), 8, 8, method);
+         {GaussianBlurFilter::Method::Recursive, GaussianBlurFilter::Method::RunLength}) {
+        const Bitmap32 out = Blurred(Bitmap32(33, 21, 0xFF4080C0), 8, 8, method);
         for (std::size_t i = 0; i < out.PixelCount(); ++i) {
-            const TColor32 c = out.Bits()[i];
+            const Color32 c = out.Bits()[i];
             ASSERT_NEAR(RedComponent(c), 0x40, 1);
             ASSERT_NEAR(GreenComponent(c), 0x80, 1);
             ASSERT_NEAR(BlueComponent(c), 0xC0, 1);

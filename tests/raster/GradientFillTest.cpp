@@ -13,10 +13,10 @@
 namespace ornell {
 namespace {
 
-constexpr TColor32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kUnpainted = 0x12345678;
+constexpr Color32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kUnpainted = 0x12345678;
 
-TgmGradientItem BlackToWhite(int opacityAtStart = 255, int opacityAtEnd = 255) {
-    TgmGradientItem item;
+GradientItem BlackToWhite(int opacityAtStart = 255, int opacityAtEnd = 255) {
+    GradientItem item;
     item.Clear();
     item.RGBGradient().Add(kBlack, 0);
     item.RGBGradient().Add(kWhite, 1);
@@ -25,39 +25,39 @@ TgmGradientItem BlackToWhite(int opacityAtStart = 255, int opacityAtEnd = 255) {
     return item;
 }
 
-std::vector<int> RowReds(const TBitmap32& b, int y) {
+std::vector<int> RowReds(const Bitmap32& b, int y) {
     std::vector<int> reds;
     for (int x = 0; x < b.Width(); ++x) reds.push_back(RedComponent(b.Pixel(x, y)));
     return reds;
 }
 
-TBitmap32 Linear(int w, int h, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
-    TBitmap32 b(w, h, kUnpainted);
+Bitmap32 Linear(int w, int h, Point p, Point q, bool reversed, GradientItem item) {
+    Bitmap32 b(w, h, kUnpainted);
     LinearGradientFill(b, p, q, reversed, item);
     return b;
 }
 
-TBitmap32 Radial(const TBitmap32& start, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
-    TBitmap32 b = start;
+Bitmap32 Radial(const Bitmap32& start, Point p, Point q, bool reversed, GradientItem item) {
+    Bitmap32 b = start;
     RadialGradientFill(b, p, q, reversed, item);
     return b;
 }
 
 // The radial fill as described: cleared to the rim's colour, then every disc from the
 // largest to the smallest painted in full, opaque entries replacing, others blended.
-TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+Bitmap32 PlainRadial(Bitmap32 b, Point p, Point q, bool reversed, GradientItem item) {
     const int f = RadialRampRadius(p, q);
     if (f == 0) return b;
     item.SetTableLength(f);
     item.ComputeTable();
-    std::vector<TColor32> table = item.Table();
+    std::vector<Color32> table = item.Table();
     if (reversed) std::reverse(table.begin(), table.end());
     b.Clear(table[f - 1]);
     for (int r = f; r >= 1; --r)
         for (int y = 0; y < b.Height(); ++y) {
-            const TSpan s = EllipseRowSpan(p.x - r, p.y - r, p.x + r, p.y + r, y);
+            const Span s = EllipseRowSpan(p.x - r, p.y - r, p.x + r, p.y + r, y);
             for (int x = std::max(s.first, 0); x < std::min(s.last, b.Width()); ++x) {
-                const TColor32 e = table[r - 1];
+                const Color32 e = table[r - 1];
                 b.SetPixel(x, y, AlphaComponent(e) == 255 ? e : BlendOnto(e, b.Pixel(x, y)));
             }
         }
@@ -66,9 +66,9 @@ TBitmap32 PlainRadial(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradien
 
 // The oblique linear fill as described: every line drawn in full, s's side out to the edge,
 // e's side out to the edge, then the band, each in its colour.
-TBitmap32 PlainOblique(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradientItem item) {
+Bitmap32 PlainOblique(Bitmap32 b, Point p, Point q, bool reversed, GradientItem item) {
     const bool pIsS = p.x < q.x;
-    const TPoint s = pIsS ? p : q, e = pIsS ? q : p;
+    const Point s = pIsS ? p : q, e = pIsS ? q : p;
     const int h = b.Height(), w = b.Width();
     const double slope = std::abs(static_cast<double>(e.y) - s.y) / (e.x - s.x);
     const int sign = s.y < e.y ? 1 : -1;
@@ -78,7 +78,7 @@ TBitmap32 PlainOblique(TBitmap32 b, TPoint p, TPoint q, bool reversed, TgmGradie
     const int n = bt - a + 1;
     item.SetTableLength(n);
     item.ComputeTable();
-    std::vector<TColor32> table = item.Table();
+    std::vector<Color32> table = item.Table();
     if (reversed != !pIsS) std::reverse(table.begin(), table.end());
     for (int k = 0; k <= std::max(a, a2); ++k) DrawLine(b, a - k, 0, a2 - k, h, table[0]);
     for (int k = 0; k <= w - std::min(bt, b2); ++k) DrawLine(b, bt + k, 0, b2 + k, h, table[n - 1]);
@@ -90,7 +90,7 @@ TEST(PolarPoint, RoundsEachOffsetWithYDownwards) {
     const double pi = std::numbers::pi;
     struct Case {
         double r, theta;
-        TPoint expected;
+        Point expected;
     };
     const Case cases[] = {{5, 0, {15, 10}},       {5, pi / 2, {10, 15}}, {5, pi, {5, 10}},
                           {10, -pi / 4, {17, 3}}, {2.5, 0, {12, 10}}, // 12.5 rounds to even
@@ -101,37 +101,37 @@ TEST(PolarPoint, RoundsEachOffsetWithYDownwards) {
 
 TEST(LinearGradientFill, HorizontalBandWithEndColoursBeyond) {
     // Table of 4 from black to white: 0, 128 (the mix), 170, 213.
-    const TBitmap32 b = Linear(8, 3, {2, 0}, {5, 0}, false, BlackToWhite());
+    const Bitmap32 b = Linear(8, 3, {2, 0}, {5, 0}, false, BlackToWhite());
     for (int y = 0; y < 3; ++y)
         EXPECT_EQ(RowReds(b, y), (std::vector<int>{0, 0, 0, 128, 170, 213, 213, 213})) << y;
 
-    const TBitmap32 swapped = Linear(8, 3, {5, 0}, {2, 0}, false, BlackToWhite());
+    const Bitmap32 swapped = Linear(8, 3, {5, 0}, {2, 0}, false, BlackToWhite());
     EXPECT_EQ(RowReds(swapped, 1), (std::vector<int>{213, 213, 213, 170, 128, 0, 0, 0}));
     EXPECT_EQ(Linear(8, 3, {2, 0}, {5, 0}, true, BlackToWhite()), swapped)
         << "reversed runs the table back to front";
 }
 
 TEST(LinearGradientFill, VerticalBandAndValuesWrittenWithoutBlending) {
-    const TBitmap32 b = Linear(2, 6, {0, 1}, {0, 4}, false, BlackToWhite(0, 0));
+    const Bitmap32 b = Linear(2, 6, {0, 1}, {0, 4}, false, BlackToWhite(0, 0));
     const int reds[] = {0, 0, 128, 170, 213, 213};
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 2; ++x) EXPECT_EQ(b.Pixel(x, y), Gray32(reds[y], 0)) << x << "," << y;
 }
 
 TEST(LinearGradientFill, EqualPointsPaintNothing) {
-    EXPECT_EQ(Linear(5, 5, {2, 2}, {2, 2}, false, BlackToWhite()), TBitmap32(5, 5, kUnpainted));
+    EXPECT_EQ(Linear(5, 5, {2, 2}, {2, 2}, false, BlackToWhite()), Bitmap32(5, 5, kUnpainted));
 }
 
 TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
     struct Case {
-        TPoint p, q;
+        Point p, q;
     };
     // Both leanings, steep and shallow lines, ends inside and outside the picture.
     const Case cases[] = {{{2, 3}, {20, 15}}, {{20, 15}, {2, 3}},   {{2, 15}, {20, 3}},
                           {{20, 3}, {2, 15}}, {{10, 0}, {12, 20}},  {{12, 20}, {10, 0}},
                           {{0, 10}, {25, 9}}, {{-5, -8}, {30, 40}}, {{30, -8}, {-4, 40}}};
     for (const Case& c : cases) {
-        const TBitmap32 b = Linear(24, 18, c.p, c.q, false, BlackToWhite());
+        const Bitmap32 b = Linear(24, 18, c.p, c.q, false, BlackToWhite());
         const int dx = c.q.x > c.p.x ? 1 : -1, dy = c.q.y > c.p.y ? 1 : -1;
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 24; ++x) {
@@ -144,7 +144,7 @@ TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
             }
     }
     // Far beyond each end the end colours show.
-    const TBitmap32 b = Linear(40, 40, {15, 15}, {25, 25}, false, BlackToWhite());
+    const Bitmap32 b = Linear(40, 40, {15, 15}, {25, 25}, false, BlackToWhite());
     EXPECT_EQ(b.Pixel(0, 0), kBlack);
     EXPECT_EQ(RedComponent(b.Pixel(39, 39)), RedComponent(b.Pixel(38, 39)));
     EXPECT_GT(RedComponent(b.Pixel(39, 39)), 240);
@@ -152,7 +152,7 @@ TEST(LinearGradientFill, ObliqueFillsEveryPixelAndRisesFromStartToEnd) {
 
 TEST(LinearGradientFill, ObliqueEqualsDrawingEveryLine) {
     struct Case {
-        TPoint p, q;
+        Point p, q;
         bool reversed;
     };
     // Steep and shallow lines leaning both ways, ends inside and outside the picture.
@@ -161,7 +161,7 @@ TEST(LinearGradientFill, ObliqueEqualsDrawingEveryLine) {
                           {{10, 0}, {12, 20}, true},  {{0, 10}, {25, 9}, false},
                           {{-5, -8}, {30, 40}, true}, {{30, -8}, {-4, 40}, false},
                           {{40, 2}, {60, 30}, false}, {{-30, 5}, {-10, 6}, true}};
-    const TBitmap32 start(37, 23, kUnpainted); // as Linear() starts
+    const Bitmap32 start(37, 23, kUnpainted); // as Linear() starts
     for (const Case& c : cases) {
         const auto item = BlackToWhite(255, 90);
         ASSERT_EQ(Linear(start.Width(), start.Height(), c.p, c.q, c.reversed, item),
@@ -172,24 +172,24 @@ TEST(LinearGradientFill, ObliqueEqualsDrawingEveryLine) {
 
 TEST(RadialGradientFill, NestedDiscsFromCentreToRim) {
     // f = 4, table 0, 128, 170, 213: the rim's colour outside, black in the smallest disc.
-    const TBitmap32 b = Radial(TBitmap32(11, 11), {5, 5}, {5, 8}, false, BlackToWhite());
+    const Bitmap32 b = Radial(Bitmap32(11, 11), {5, 5}, {5, 8}, false, BlackToWhite());
     EXPECT_EQ(b.Pixel(5, 5), Gray32(0));
     EXPECT_EQ(b.Pixel(4, 4), Gray32(0));
     EXPECT_EQ(b.Pixel(6, 5), Gray32(128));
     EXPECT_EQ(b.Pixel(0, 0), Gray32(213));
     EXPECT_EQ(b.Pixel(10, 5), Gray32(213));
 
-    const TBitmap32 reversed = Radial(TBitmap32(11, 11), {5, 5}, {5, 8}, true, BlackToWhite());
+    const Bitmap32 reversed = Radial(Bitmap32(11, 11), {5, 5}, {5, 8}, true, BlackToWhite());
     EXPECT_EQ(reversed.Pixel(5, 5), Gray32(213));
     EXPECT_EQ(reversed.Pixel(0, 0), Gray32(0));
 
-    const TBitmap32 photo = test::MakePhotoLike(9, 9);
+    const Bitmap32 photo = test::MakePhotoLike(9, 9);
     EXPECT_EQ(Radial(photo, {4, 4}, {4, 4}, false, BlackToWhite()), photo) << "equal points";
 }
 
 TEST(RadialGradientFill, EqualsPaintingEveryDiscInFull) {
     struct Case {
-        TPoint p, q;
+        Point p, q;
         int opacityAtStart, opacityAtEnd;
         bool reversed;
     };
@@ -199,7 +199,7 @@ TEST(RadialGradientFill, EqualsPaintingEveryDiscInFull) {
         {{-10, 40}, {30, 30}, 255, 60, false}, {{7, 3}, {7, 50}, 120, 255, false},
         {{3, 36}, {-9, 36}, 255, 255, true},   {{50, 10}, {0, 0}, 30, 30, false},
     };
-    const TBitmap32 start = test::MakePhotoLike(45, 37, 2, true);
+    const Bitmap32 start = test::MakePhotoLike(45, 37, 2, true);
     for (const Case& c : cases) {
         const auto item = BlackToWhite(c.opacityAtStart, c.opacityAtEnd);
         ASSERT_EQ(Radial(start, c.p, c.q, c.reversed, item),

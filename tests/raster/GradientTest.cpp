@@ -6,16 +6,16 @@
 namespace ornell {
 namespace {
 
-constexpr TColor32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+constexpr Color32 kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
-std::vector<int> Reds(const std::vector<TColor32>& table) {
+std::vector<int> Reds(const std::vector<Color32>& table) {
     std::vector<int> reds;
-    for (TColor32 c : table) reds.push_back(RedComponent(c));
+    for (Color32 c : table) reds.push_back(RedComponent(c));
     return reds;
 }
 
-TgmGradientStopCollection Stops(std::initializer_list<std::pair<double, TColor32>> stops) {
-    TgmGradientStopCollection list;
+GradientStopCollection Stops(std::initializer_list<std::pair<double, Color32>> stops) {
+    GradientStopCollection list;
     for (const auto& [location, colour] : stops) list.Add(colour, location);
     return list;
 }
@@ -39,11 +39,11 @@ TEST(GradientTable, BlackToWhiteMixesToMidGreyHalfWay) {
 TEST(GradientTable, WorkedTables) {
     struct Case {
         const char* name;
-        TgmGradientStopCollection stops;
+        GradientStopCollection stops;
         int length;
         std::vector<int> reds;
     };
-    auto withMidpoint = [](TgmGradientStopCollection s, int index, double m) {
+    auto withMidpoint = [](GradientStopCollection s, int index, double m) {
         s.SetMidpoint(index, m);
         return s;
     };
@@ -64,13 +64,13 @@ TEST(GradientTable, WorkedTables) {
          withMidpoint(Stops({{1, kWhite}, {0, kBlack}}), 0, 0.2),
          10,
          {0, 128, 142, 156, 170, 184, 199, 213, 227, 241}},
-        {"one stop", Stops({{0.2, Color32(7, 0, 0)}}), 5, {7, 7, 7, 7, 7}},
-        {"one stop at the end", Stops({{1, Color32(9, 0, 0)}}), 4, {9, 9, 9, 9}},
+        {"one stop", Stops({{0.2, Rgba(7, 0, 0)}}), 5, {7, 7, 7, 7, 7}},
+        {"one stop at the end", Stops({{1, Rgba(9, 0, 0)}}), 4, {9, 9, 9, 9}},
         {"no stop", Stops({}), 3, {0, 0, 0}},
         // Equal locations: the first of the two is skipped, and the part before them shows
         // the first stop's colour.
         {"equal locations",
-         Stops({{0.5, Color32(50, 0, 0)}, {0.5, Color32(90, 0, 0)}, {1, kWhite}}),
+         Stops({{0.5, Rgba(50, 0, 0)}, {0.5, Rgba(90, 0, 0)}, {1, kWhite}}),
          6,
          {50, 50, 50, 90, 173, 214}},
     };
@@ -79,41 +79,41 @@ TEST(GradientTable, WorkedTables) {
 }
 
 TEST(GradientItem, OpacityStopsGiveTheAlphaOfEachEntry) {
-    TgmGradientItem item;
+    GradientItem item;
     item.Clear();
-    item.RGBGradient().Add(Color32(10, 20, 30), 0);
-    item.RGBGradient().Add(Color32(10, 20, 30), 1);
+    item.RGBGradient().Add(Rgba(10, 20, 30), 0);
+    item.RGBGradient().Add(Rgba(10, 20, 30), 1);
     item.AlphaGradient().Add(Gray32(255), 0);
     item.AlphaGradient().Add(Gray32(0), 1);
     item.SetTableLength(3);
     item.ComputeTable();
     // Opacity 255 to 0: mix 127; ramps 255 -> 127 over 2 steps and 127 -> 0 over 2 steps.
-    const std::vector<TColor32> expected = {Color32(10, 20, 30, 255), Color32(10, 20, 30, 127),
-                                            Color32(10, 20, 30, 64)};
+    const std::vector<Color32> expected = {Rgba(10, 20, 30, 255), Rgba(10, 20, 30, 127),
+                                           Rgba(10, 20, 30, 64)};
     EXPECT_EQ(item.Table(), expected);
     EXPECT_EQ(item.FirstColour(), expected.front());
     EXPECT_EQ(item.LastColour(), expected.back());
 }
 
 TEST(GradientItem, NewItemRunsFromForegroundToBackgroundMarkers) {
-    TgmGradientItem item;
+    GradientItem item;
     EXPECT_EQ(item.FirstColour(), kBlack) << "before a table exists: the first stop";
     EXPECT_EQ(item.LastColour(), kWhite);
-    item.foregroundColour = Color32(200, 0, 0);
-    item.backgroundColour = Color32(0, 0, 100);
+    item.foregroundColour = Rgba(200, 0, 0);
+    item.backgroundColour = Rgba(0, 0, 100);
     item.SetTableLength(0); // ignored
     item.SetTableLength(-4);
     item.ComputeTable();
     ASSERT_EQ(item.Table().size(), 256u) << "the default length";
-    EXPECT_EQ(item.FirstColour(), Color32(200, 0, 0));
-    EXPECT_EQ(item.Table()[255], Color32(1, 0, 100)) << "one step short of the background";
+    EXPECT_EQ(item.FirstColour(), Rgba(200, 0, 0));
+    EXPECT_EQ(item.Table()[255], Rgba(1, 0, 100)) << "one step short of the background";
 
     item.Clear();
     EXPECT_EQ(item.RGBGradient().Count(), 0);
     EXPECT_EQ(item.AlphaGradient().Count(), 0);
     item.SetTableLength(4);
     item.ComputeTable();
-    EXPECT_EQ(item.Table(), std::vector<TColor32>(4, 0)) << "no stops: all zero";
+    EXPECT_EQ(item.Table(), std::vector<Color32>(4, 0)) << "no stops: all zero";
 }
 
 } // namespace

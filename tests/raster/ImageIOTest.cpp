@@ -12,15 +12,14 @@ namespace {
 
 using test::TempDir;
 
-TBitmap32 Translucent() {
-    TBitmap32 b(5, 3);
+Bitmap32 Translucent() {
+    Bitmap32 b(5, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            b.SetPixel(x, y, Color32(40 * x, 90 * y, 7 * x * y, 60 * x + y));
+        for (int x = 0; x < 5; ++x) b.SetPixel(x, y, Rgba(40 * x, 90 * y, 7 * x * y, 60 * x + y));
     return b;
 }
 
-double MeanDifference(const TBitmap32& a, const TBitmap32& b) {
+double MeanDifference(const Bitmap32& a, const Bitmap32& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.PixelCount(); ++i)
         for (int shift : {0, 8, 16})
@@ -30,7 +29,7 @@ double MeanDifference(const TBitmap32& a, const TBitmap32& b) {
 }
 
 TEST(ImageIO, PngKeepsEveryPixelAlphaIncluded) {
-    const TBitmap32 picture = Translucent();
+    const Bitmap32 picture = Translucent();
     EXPECT_EQ(DecodePNG(EncodePNG(picture)), picture);
     TempDir dir;
     SavePNG(dir / "t.png", picture);
@@ -38,17 +37,17 @@ TEST(ImageIO, PngKeepsEveryPixelAlphaIncluded) {
 }
 
 TEST(ImageIO, BmpKeepsEveryPixelOfAnOpaquePicture) {
-    TBitmap32 picture = test::MakePhotoLike(37, 21); // odd width: rows are padded
+    Bitmap32 picture = test::MakePhotoLike(37, 21); // odd width: rows are padded
     for (int bits : {24, 32}) EXPECT_EQ(DecodeBMP(EncodeBMP(picture, bits)), picture) << bits;
     // BMP pictures read opaque, whatever the file's fourth byte says.
-    TBitmap32 translucent = Translucent();
+    Bitmap32 translucent = Translucent();
     auto read = DecodeBMP(EncodeBMP(translucent, 32));
     translucent.DropAlpha();
     EXPECT_EQ(read, translucent);
 }
 
 TEST(ImageIO, JpegIsCloseAndLosesAlpha) {
-    TBitmap32 picture = test::MakePhotoLike(64, 48);
+    Bitmap32 picture = test::MakePhotoLike(64, 48);
     picture.SetPixel(3, 3, 0x80FFFFFF);
     auto read = DecodeJPEG(EncodeJPEG(picture));
     ASSERT_TRUE(read);
@@ -110,7 +109,7 @@ TEST(ImageIO, ReadsPaletteBmps) {
         for (int y = 0; y < read->Height(); ++y)
             for (int x = 0; x < c.width; ++x) {
                 const int i = c.indices[static_cast<std::size_t>(y * c.width + x)];
-                EXPECT_EQ(read->Pixel(x, y), Color32(3 * i, 2 * i, i))
+                EXPECT_EQ(read->Pixel(x, y), Rgba(3 * i, 2 * i, i))
                     << c.bits << ": " << x << "," << y;
             }
     }
@@ -118,7 +117,7 @@ TEST(ImageIO, ReadsPaletteBmps) {
 
 TEST(ImageIO, ExtensionRules) {
     TempDir dir;
-    const TBitmap32 picture = test::MakePhotoLike(8, 8);
+    const Bitmap32 picture = test::MakePhotoLike(8, 8);
     SavePNG(dir / "a.png", picture);
     std::rename((dir / "a.png").c_str(), (dir / "a.Png").c_str());
     EXPECT_TRUE(LoadPNG(dir / "a.Png")) << "upper-cased last three characters are PNG";
@@ -128,21 +127,21 @@ TEST(ImageIO, ExtensionRules) {
     SaveJPEG(dir / "c.JPEG", picture);
     EXPECT_TRUE(LoadJPEG(dir / "c.JPEG"));
 
-    EXPECT_THROW(LoadPNG(dir / "b.JPG"), TAssertionFailure);
-    EXPECT_THROW(LoadJPEG(dir / "a.Png"), TAssertionFailure);
-    EXPECT_THROW(SavePNG(dir / "x.jpg", picture), TAssertionFailure);
-    EXPECT_THROW(SaveJPEG(dir / "x.png", picture), TAssertionFailure);
-    EXPECT_THROW(SaveBMP(dir / "x.png", picture), TAssertionFailure);
+    EXPECT_THROW(LoadPNG(dir / "b.JPG"), AssertionFailure);
+    EXPECT_THROW(LoadJPEG(dir / "a.Png"), AssertionFailure);
+    EXPECT_THROW(SavePNG(dir / "x.jpg", picture), AssertionFailure);
+    EXPECT_THROW(SaveJPEG(dir / "x.png", picture), AssertionFailure);
+    EXPECT_THROW(SaveBMP(dir / "x.png", picture), AssertionFailure);
     EXPECT_THROW(SavePicture(dir / "x.gif", picture), std::invalid_argument);
     EXPECT_FALSE(LoadPNG(dir / "missing.png")) << "a missing file is no picture";
 
-    EXPECT_EQ(FormatOfExtension("/a.b/name"), TPictureFormat::Unknown);
-    EXPECT_EQ(FormatOfExtension("x.JpEg"), TPictureFormat::JPEG);
+    EXPECT_EQ(FormatOfExtension("/a.b/name"), PictureFormat::Unknown);
+    EXPECT_EQ(FormatOfExtension("x.JpEg"), PictureFormat::JPEG);
 }
 
 TEST(ImageIO, LoadPictureGoesByContent) {
     TempDir dir;
-    const TBitmap32 picture = Translucent();
+    const Bitmap32 picture = Translucent();
     WriteFileAtomically(dir / "really-a-png.jpg", EncodePNG(picture));
     EXPECT_EQ(LoadPicture(dir / "really-a-png.jpg"), picture);
     std::string error;
@@ -154,14 +153,14 @@ TEST(ImageIO, LoadPictureGoesByContent) {
 }
 
 TEST(ImageIO, DecodePictureTakesTheNamedFormat) {
-    const TBitmap32 picture = Translucent();
+    const Bitmap32 picture = Translucent();
     const Bytes png = EncodePNG(picture);
     EXPECT_EQ(DecodePicture(png, FormatOfContent(png)), picture);
     std::string error;
-    EXPECT_FALSE(DecodePicture(png, TPictureFormat::BMP, &error));
+    EXPECT_FALSE(DecodePicture(png, PictureFormat::BMP, &error));
     EXPECT_FALSE(error.empty());
     error.clear();
-    EXPECT_FALSE(DecodePicture(png, TPictureFormat::Unknown, &error));
+    EXPECT_FALSE(DecodePicture(png, PictureFormat::Unknown, &error));
     EXPECT_NE(error.find("not a PNG, JPEG or BMP"), std::string::npos) << error;
 }
 
@@ -172,7 +171,7 @@ void PutBigEndian32(Bytes& data, std::size_t at, std::uint32_t v) {
 // A PNG whose header claims the given size, with a correct checksum so that only the size
 // is wrong.
 Bytes PngClaiming(std::uint32_t width, std::uint32_t height) {
-    Bytes png = EncodePNG(TBitmap32(4, 4, 0xFF000000));
+    Bytes png = EncodePNG(Bitmap32(4, 4, 0xFF000000));
     PutBigEndian32(png, 16, width);
     PutBigEndian32(png, 20, height);
     PutBigEndian32(png, 29, static_cast<std::uint32_t>(crc32(0, &png[12], 17)));
@@ -181,7 +180,7 @@ Bytes PngClaiming(std::uint32_t width, std::uint32_t height) {
 
 // A JPEG whose frame header claims the given size.
 Bytes JpegClaiming(std::uint16_t width, std::uint16_t height) {
-    Bytes jpeg = EncodeJPEG(TBitmap32(16, 16, 0xFF808080));
+    Bytes jpeg = EncodeJPEG(Bitmap32(16, 16, 0xFF808080));
     for (std::size_t i = 2; i + 8 < jpeg.size(); ++i)
         if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
             jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
@@ -194,7 +193,7 @@ Bytes JpegClaiming(std::uint16_t width, std::uint16_t height) {
 }
 
 Bytes BmpClaiming(std::int32_t width, std::int32_t height) {
-    Bytes bmp = EncodeBMP(TBitmap32(4, 4, 0xFF000000));
+    Bytes bmp = EncodeBMP(Bitmap32(4, 4, 0xFF000000));
     std::memcpy(&bmp[18], &width, 4);
     std::memcpy(&bmp[22], &height, 4);
     return bmp;
@@ -206,15 +205,15 @@ Bytes Cut(Bytes data, std::size_t keep) {
 }
 
 TEST(ImageIO, DamagedFilesGiveNothingWithAReason) {
-    const TBitmap32 photo = test::MakePhotoLike(40, 30);
+    const Bitmap32 photo = test::MakePhotoLike(40, 30);
     const Bytes png = EncodePNG(photo), jpeg = EncodeJPEG(photo), bmp = EncodeBMP(photo);
     struct Case {
         const char* name;
         Bytes data;
-        std::optional<TBitmap32> (*decode)(std::span<const std::uint8_t>, std::string*);
+        std::optional<Bitmap32> (*decode)(std::span<const std::uint8_t>, std::string*);
         const char* reason;
     };
-    Bytes rle = EncodeBMP(TBitmap32(4, 4, 0xFF000000));
+    Bytes rle = EncodeBMP(Bitmap32(4, 4, 0xFF000000));
     rle[30] = 1;
     Bytes lyingOffset = bmp;
     lyingOffset[10] = 0xFF, lyingOffset[11] = 0xFF, lyingOffset[12] = 0xFF;
@@ -249,9 +248,8 @@ TEST(ImageIO, DamagedFilesGiveNothingWithAReason) {
 // Damage at many places of valid files: every result is a picture or nothing, never a
 // crash or a read outside the data (the sanitizer build watches this test).
 TEST(ImageIO, CorruptedBytesNeverCrash) {
-    const TBitmap32 photo = test::MakePhotoLike(24, 16);
-    const std::pair<Bytes,
-                    std::optional<TBitmap32> (*)(std::span<const std::uint8_t>, std::string*)>
+    const Bitmap32 photo = test::MakePhotoLike(24, 16);
+    const std::pair<Bytes, std::optional<Bitmap32> (*)(std::span<const std::uint8_t>, std::string*)>
         files[] = {{EncodePNG(photo), DecodePNG},
                    {EncodeJPEG(photo), DecodeJPEG},
                    {EncodeBMP(photo), DecodeBMP}};

@@ -7,9 +7,9 @@
 namespace ornell {
 namespace {
 
-TEST(TgmLevels, WorkedTables) {
+TEST(LevelsModel, WorkedTables) {
     struct Case {
-        TLevelsChannel red;
+        LevelsChannel red;
         std::vector<std::pair<int, int>> levels;
     };
     const Case cases[] = {
@@ -23,7 +23,7 @@ TEST(TgmLevels, WorkedTables) {
         {{0.0, 0, 255, 0, 255}, {{0, 0}, {77, 77}, {255, 255}}},
     };
     for (const Case& c : cases) {
-        TgmLevels levels;
+        LevelsModel levels;
         levels.SetGamma(1, c.red.gamma);
         levels.SetLowInput(1, c.red.lowInput);
         levels.SetHighInput(1, c.red.highInput);
@@ -35,8 +35,8 @@ TEST(TgmLevels, WorkedTables) {
     }
 }
 
-TEST(TgmLevels, ValueChannelAppliesAfterEachColour) {
-    TgmLevels levels;
+TEST(LevelsModel, ValueChannelAppliesAfterEachColour) {
+    LevelsModel levels;
     levels.SetHighOutput(0, 245);
     levels.SetLowInput(3, 100);
     levels.SetLowInput(7, 100); // ignored
@@ -47,32 +47,32 @@ TEST(TgmLevels, ValueChannelAppliesAfterEachColour) {
     EXPECT_EQ(table[2][255], 245);
 }
 
-TEST(TgmLevels, AutoLevelsClipsAboutSixPerMilleAtEachEnd) {
-    TBitmap32 picture(256, 10);
+TEST(LevelsModel, AutoLevelsClipsAboutSixPerMilleAtEachEnd) {
+    Bitmap32 picture(256, 10);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 256; ++x) picture.SetPixel(x, y, Color32(x, 100, 255 - x, 0));
-    TgmLevels levels;
+        for (int x = 0; x < 256; ++x) picture.SetPixel(x, y, Rgba(x, 100, 255 - x, 0));
+    LevelsModel levels;
     levels.SetGamma(0, 2.0);
     levels.SetGamma(1, 3.0);
     levels.SetHighOutput(2, 17);
-    levels.AutoLevels(TgmHistogram(picture));
-    EXPECT_EQ(levels.Channel(0), TLevelsChannel()) << "the value channel is reset";
+    levels.AutoLevels(Histogram(picture));
+    EXPECT_EQ(levels.Channel(0), LevelsChannel()) << "the value channel is reset";
     // Even counts: after two levels 2/256 is nearer 0.6 % than three levels would be.
-    EXPECT_EQ(levels.Channel(1), (TLevelsChannel{1.0, 2, 253, 0, 255}));
-    EXPECT_EQ(levels.Channel(3), (TLevelsChannel{1.0, 2, 253, 0, 255}));
+    EXPECT_EQ(levels.Channel(1), (LevelsChannel{1.0, 2, 253, 0, 255}));
+    EXPECT_EQ(levels.Channel(3), (LevelsChannel{1.0, 2, 253, 0, 255}));
     // One level only: both inputs land on it.
-    EXPECT_EQ(levels.Channel(2), (TLevelsChannel{1.0, 100, 100, 0, 255}));
+    EXPECT_EQ(levels.Channel(2), (LevelsChannel{1.0, 100, 100, 0, 255}));
 
-    levels.AutoLevels(TgmHistogram(TBitmap32()));
-    EXPECT_EQ(levels.Channel(1), (TLevelsChannel{1.0, 0, 0, 0, 255})) << "no pixels";
+    levels.AutoLevels(Histogram(Bitmap32()));
+    EXPECT_EQ(levels.Channel(1), (LevelsChannel{1.0, 0, 0, 0, 255})) << "no pixels";
 }
 
-TEST(TgmHistogram, CountsMaximumAndEachChannelIgnoringAlpha) {
-    TBitmap32 picture(3, 1);
-    picture.SetPixel(0, 0, Color32(10, 20, 30, 0));
-    picture.SetPixel(1, 0, Color32(10, 200, 30, 255));
-    picture.SetPixel(2, 0, Color32(90, 20, 30, 7));
-    const TgmHistogram h(picture);
+TEST(Histogram, CountsMaximumAndEachChannelIgnoringAlpha) {
+    Bitmap32 picture(3, 1);
+    picture.SetPixel(0, 0, Rgba(10, 20, 30, 0));
+    picture.SetPixel(1, 0, Rgba(10, 200, 30, 255));
+    picture.SetPixel(2, 0, Rgba(90, 20, 30, 7));
+    const Histogram h(picture);
     EXPECT_EQ(h.counts[0][30], 1);
     EXPECT_EQ(h.counts[0][200], 1);
     EXPECT_EQ(h.counts[0][90], 1);
@@ -83,22 +83,22 @@ TEST(TgmHistogram, CountsMaximumAndEachChannelIgnoringAlpha) {
     for (auto n : h.counts[2]) total += n;
     EXPECT_EQ(total, 3);
 
-    const TBitmap32 photo = test::MakePhotoLike(123, 77);
-    const TgmHistogram big(photo);
+    const Bitmap32 photo = test::MakePhotoLike(123, 77);
+    const Histogram big(photo);
     std::int64_t reds = 0;
     for (auto n : big.counts[1]) reds += n;
     EXPECT_EQ(reds, 123 * 77) << "every row counted once, in parallel";
 }
 
-TEST(TgmLevelsTool, AppliesTheSelectedChannelsSettingsFromItsCopy) {
-    const TBitmap32 photo = test::MakePhotoLike(20, 10);
-    TgmLevelsTool tool(photo);
+TEST(LevelsTool, AppliesTheSelectedChannelsSettingsFromItsCopy) {
+    const Bitmap32 photo = test::MakePhotoLike(20, 10);
+    LevelsTool tool(photo);
     tool.SetChannel(2);
     tool.SetLowInput(255);
     tool.SetHighInput(255);
     tool.SetChannel(9); // ignored
     EXPECT_EQ(tool.Channel(), 2);
-    TBitmap32 target;
+    Bitmap32 target;
     tool.Apply(target, kRGBChannels);
     ASSERT_EQ(target.Width(), 20);
     for (std::size_t i = 0; i < photo.PixelCount(); ++i)

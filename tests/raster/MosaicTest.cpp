@@ -9,14 +9,14 @@ namespace ornell {
 namespace {
 
 // Pixel (x, y) holds the grey 10 * y + x, so a picture reads as a grid of numbers.
-TBitmap32 Numbered(int w, int h) {
-    TBitmap32 b(w, h);
+Bitmap32 Numbered(int w, int h) {
+    Bitmap32 b(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.SetPixel(x, y, Gray32(10 * y + x));
     return b;
 }
 
-std::string Grid(const TBitmap32& b) {
+std::string Grid(const Bitmap32& b) {
     std::string s;
     for (int y = 0; y < b.Height(); ++y) {
         for (int x = 0; x < b.Width(); ++x) s += std::to_string(RedComponent(b.Pixel(x, y))) + " ";
@@ -26,28 +26,28 @@ std::string Grid(const TBitmap32& b) {
 }
 
 TEST(Mosaic, CellsTakeTheirTopLeftPixelAndAreCutAtTheEdges) {
-    TBitmap32 b = Numbered(5, 3);
+    Bitmap32 b = Numbered(5, 3);
     Mosaic(b, 2);
     EXPECT_EQ(Grid(b), "0 0 2 2 4 \n"
                        "0 0 2 2 4 \n"
                        "20 20 22 22 24 \n");
-    TBitmap32 big = Numbered(5, 3);
+    Bitmap32 big = Numbered(5, 3);
     Mosaic(big, 1000);
-    EXPECT_EQ(big, TBitmap32(5, 3, Gray32(0)));
+    EXPECT_EQ(big, Bitmap32(5, 3, Gray32(0)));
 }
 
 TEST(Mosaic, CellOfOneOrLessChangesNothing) {
-    const TBitmap32 photo = test::MakePhotoLike(40, 37);
+    const Bitmap32 photo = test::MakePhotoLike(40, 37);
     for (int cell : {1, 0, -3}) {
-        TBitmap32 b = photo;
+        Bitmap32 b = photo;
         Mosaic(b, cell);
         EXPECT_EQ(b, photo) << cell;
     }
 }
 
 TEST(Mosaic, LargePictureInParallelBands) {
-    const TBitmap32 photo = test::MakePhotoLike(301, 203, 4);
-    TBitmap32 b = photo;
+    const Bitmap32 photo = test::MakePhotoLike(301, 203, 4);
+    Bitmap32 b = photo;
     Mosaic(b, 7);
     for (int y = 0; y < 203; ++y)
         for (int x = 0; x < 301; ++x)
@@ -55,23 +55,23 @@ TEST(Mosaic, LargePictureInParallelBands) {
 }
 
 TEST(TileOnto, RepeatsFromTheTopLeftUntilCovered) {
-    TBitmap32 tile = Numbered(2, 2);
-    TBitmap32 target(5, 3, 0xFFFFFFFF);
+    Bitmap32 tile = Numbered(2, 2);
+    Bitmap32 target(5, 3, 0xFFFFFFFF);
     TileOnto(target, tile);
     EXPECT_EQ(Grid(target), "0 1 0 1 0 \n"
                             "10 11 10 11 10 \n"
                             "0 1 0 1 0 \n");
 
     // A blending tile is blended onto what is there.
-    TBitmap32 veil(3, 3, 0x80000000);
-    veil.drawMode = TDrawMode::dmBlend;
-    TBitmap32 white(4, 4, 0xFFFFFFFF);
+    Bitmap32 veil(3, 3, 0x80000000);
+    veil.drawMode = DrawMode::Blend;
+    Bitmap32 white(4, 4, 0xFFFFFFFF);
     TileOnto(white, veil);
-    EXPECT_EQ(white, TBitmap32(4, 4, BlendOnto(0x80000000, 0xFFFFFFFF)));
+    EXPECT_EQ(white, Bitmap32(4, 4, BlendOnto(0x80000000, 0xFFFFFFFF)));
 
-    TBitmap32 untouched(4, 4, 0xFF102030);
-    TileOnto(untouched, TBitmap32());
-    EXPECT_EQ(untouched, TBitmap32(4, 4, 0xFF102030)) << "an empty tile draws nothing";
+    Bitmap32 untouched(4, 4, 0xFF102030);
+    TileOnto(untouched, Bitmap32());
+    EXPECT_EQ(untouched, Bitmap32(4, 4, 0xFF102030)) << "an empty tile draws nothing";
 }
 
 } // namespace

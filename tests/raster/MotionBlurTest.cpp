@@ -10,8 +10,8 @@ namespace ornell {
 namespace {
 
 // Every output pixel summed sample by sample, as described.
-TBitmap32 PlainMotionBlur(const TBitmap32& source, int radius, int angle) {
-    TBitmap32 out(source.Width(), source.Height());
+Bitmap32 PlainMotionBlur(const Bitmap32& source, int radius, int angle) {
+    Bitmap32 out(source.Width(), source.Height());
     const auto steps = MotionBlurSteps(radius, angle);
     auto at = [&](int x, int y) {
         return source.Pixel(std::clamp(x, 0, source.Width() - 1),
@@ -20,22 +20,22 @@ TBitmap32 PlainMotionBlur(const TBitmap32& source, int radius, int angle) {
     for (int y = 0; y < source.Height(); ++y)
         for (int x = 0; x < source.Width(); ++x) {
             int sum[4] = {0, 0, 0, 0};
-            auto add = [&](TColor32 c) {
+            auto add = [&](Color32 c) {
                 for (int ch = 0; ch < 4; ++ch) sum[ch] += (c >> (8 * ch)) & 0xFF;
             };
             add(at(x, y));
-            for (const TPoint& s : steps) {
+            for (const Point& s : steps) {
                 add(at(x + s.x, y + s.y));
                 add(at(x - s.x, y - s.y));
             }
             const int taps = 2 * radius + 1;
-            out.SetPixel(x, y, Color32(sum[2] / taps, sum[1] / taps, sum[0] / taps, sum[3] / taps));
+            out.SetPixel(x, y, Rgba(sum[2] / taps, sum[1] / taps, sum[0] / taps, sum[3] / taps));
         }
     return out;
 }
 
-TBitmap32 Blurred(const TBitmap32& source, int radius, int angle) {
-    TBitmap32 out(source.Width(), source.Height());
+Bitmap32 Blurred(const Bitmap32& source, int radius, int angle) {
+    Bitmap32 out(source.Width(), source.Height());
     MotionBlur(source, out, radius, angle);
     return out;
 }
@@ -43,7 +43,7 @@ TBitmap32 Blurred(const TBitmap32& source, int radius, int angle) {
 TEST(MotionBlurSteps, MajorAxisStepsOneMinorAxisRoundsToEven) {
     struct Case {
         int radius, angle;
-        std::vector<TPoint> steps;
+        std::vector<Point> steps;
     };
     const Case cases[] = {
         {3, 0, {{1, 0}, {2, 0}, {3, 0}}},
@@ -65,24 +65,24 @@ TEST(MotionBlurSteps, MajorAxisStepsOneMinorAxisRoundsToEven) {
 }
 
 TEST(MotionBlur, HorizontalAveragesTheRowWithEdgesRepeated) {
-    TBitmap32 row(5, 1);
+    Bitmap32 row(5, 1);
     const int reds[] = {0, 30, 60, 90, 255};
-    for (int x = 0; x < 5; ++x) row.SetPixel(x, 0, Color32(reds[x], 0, 0));
-    const TBitmap32 out = Blurred(row, 1, 0);
+    for (int x = 0; x < 5; ++x) row.SetPixel(x, 0, Rgba(reds[x], 0, 0));
+    const Bitmap32 out = Blurred(row, 1, 0);
     const int expected[] = {10, 30, 60, 135, 200};
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(out.Pixel(x, 0), Color32(expected[x], 0, 0)) << x;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(out.Pixel(x, 0), Rgba(expected[x], 0, 0)) << x;
 
-    TBitmap32 column(1, 5);
-    for (int y = 0; y < 5; ++y) column.SetPixel(0, y, Color32(reds[y], 0, 0));
-    const TBitmap32 down = Blurred(column, 1, 90);
-    for (int y = 0; y < 5; ++y) EXPECT_EQ(down.Pixel(0, y), Color32(expected[y], 0, 0)) << y;
+    Bitmap32 column(1, 5);
+    for (int y = 0; y < 5; ++y) column.SetPixel(0, y, Rgba(reds[y], 0, 0));
+    const Bitmap32 down = Blurred(column, 1, 90);
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(down.Pixel(0, y), Rgba(expected[y], 0, 0)) << y;
 }
 
 TEST(MotionBlur, RunningSumsAndRowShiftsEqualSummingEverySample) {
-    const TBitmap32 pictures[] = {test::MakePhotoLike(53, 41, 1, true),
-                                  test::MakePhotoLike(40, 33, 2, false), test::MakePhotoLike(7, 5),
-                                  test::MakePhotoLike(1, 9)};
-    for (const TBitmap32& p : pictures)
+    const Bitmap32 pictures[] = {test::MakePhotoLike(53, 41, 1, true),
+                                 test::MakePhotoLike(40, 33, 2, false), test::MakePhotoLike(7, 5),
+                                 test::MakePhotoLike(1, 9)};
+    for (const Bitmap32& p : pictures)
         for (int angle : {0, 90, -90, 1, -1, 30, -30, 45, 60, -75, 89})
             for (int radius : {1, 5, 17, 60}) {
                 ASSERT_EQ(Blurred(p, radius, angle), PlainMotionBlur(p, radius, angle))
@@ -91,33 +91,33 @@ TEST(MotionBlur, RunningSumsAndRowShiftsEqualSummingEverySample) {
 }
 
 TEST(MotionBlur, MirroredAnglesSampleMirroredLines) {
-    const TBitmap32 photo = test::MakePhotoLike(31, 23, 6);
-    TBitmap32 mirrored(31, 23);
+    const Bitmap32 photo = test::MakePhotoLike(31, 23, 6);
+    Bitmap32 mirrored(31, 23);
     for (int y = 0; y < 23; ++y)
         for (int x = 0; x < 31; ++x) mirrored.SetPixel(30 - x, y, photo.Pixel(x, y));
     for (int angle : {30, 45, 60, 17}) {
-        const TBitmap32 a = Blurred(photo, 6, angle), b = Blurred(mirrored, 6, -angle);
+        const Bitmap32 a = Blurred(photo, 6, angle), b = Blurred(mirrored, 6, -angle);
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 31; ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(30 - x, y)) << angle;
     }
 }
 
 TEST(MotionBlur, CopiesWithRadiusZeroAndRefusesBadArguments) {
-    const TBitmap32 photo = test::MakePhotoLike(12, 8);
+    const Bitmap32 photo = test::MakePhotoLike(12, 8);
     EXPECT_EQ(Blurred(photo, 0, 45), photo);
 
-    TBitmap32 out(12, 8, 0xFF123456);
+    Bitmap32 out(12, 8, 0xFF123456);
     for (int angle : {91, -91}) {
         MotionBlur(photo, out, 3, angle);
-        EXPECT_EQ(out, TBitmap32(12, 8, 0xFF123456)) << angle;
+        EXPECT_EQ(out, Bitmap32(12, 8, 0xFF123456)) << angle;
     }
     MotionBlur(photo, out, -1, 0);
-    EXPECT_EQ(out, TBitmap32(12, 8, 0xFF123456));
-    TBitmap32 small(11, 8, 0xFF123456);
+    EXPECT_EQ(out, Bitmap32(12, 8, 0xFF123456));
+    Bitmap32 small(11, 8, 0xFF123456);
     MotionBlur(photo, small, 3, 0);
-    EXPECT_EQ(small, TBitmap32(11, 8, 0xFF123456)) << "sizes differ";
+    EXPECT_EQ(small, Bitmap32(11, 8, 0xFF123456)) << "sizes differ";
 
-    TBitmap32 inPlace = photo;
+    Bitmap32 inPlace = photo;
     MotionBlur(inPlace, inPlace, 4, 30);
     EXPECT_EQ(inPlace, Blurred(photo, 4, 30)) << "source and destination may be one bitmap";
 }

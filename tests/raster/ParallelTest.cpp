@@ -38,7 +38,7 @@ TEST(ParallelFor, InnerWorkRunsInlineOnTheWorkersThread) {
 }
 
 TEST(Random, SameSeedSameSequenceAndInRange) {
-    TRandom a(42), b(42), c(43);
+    Random a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 1000; ++i) {
         const int x = a.Below(10);

@@ -13,16 +13,16 @@ namespace {
 
 // Steps whose result depends on each pixel's whole value: a composite blend of a
 // half-transparent colour changes alpha by the pixel's own alpha.
-void Steps(TBitmap32& picture) {
+void Steps(Bitmap32& picture) {
     AdjustHSLPercent(picture, kModelHSL, 110, 70, 120);
     ApplyGamma(picture, 0.7f);
-    BlendColour(picture, Color32(200, 90, 30, 140), TBlendMode::Multiply, 200);
+    BlendColour(picture, Rgba(200, 90, 30, 140), BlendMode::Multiply, 200);
 }
 
 // `count` colours spread over the whole colour cube, black and white among them, repeated
 // over a picture of `width` × `height`.
-TBitmap32 RepeatedColours(int width, int height, int count) {
-    TBitmap32 picture(width, height);
+Bitmap32 RepeatedColours(int width, int height, int count) {
+    Bitmap32 picture(width, height);
     for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
         const std::uint32_t k = static_cast<std::uint32_t>(i % count);
         picture.Bits()[i] = 0xFF000000u | (k == 1 ? 0xFFFFFFu : (k * 2654435761u) & 0xFFFFFFu);
@@ -30,7 +30,7 @@ TBitmap32 RepeatedColours(int width, int height, int count) {
     return picture;
 }
 
-TBitmap32 WithAlpha(TBitmap32 picture, int alpha, bool everyThirdOpaque = false) {
+Bitmap32 WithAlpha(Bitmap32 picture, int alpha, bool everyThirdOpaque = false) {
     for (std::size_t i = 0; i < picture.PixelCount(); ++i)
         picture.Bits()[i] =
             SetAlpha(picture.Bits()[i], everyThirdOpaque && i % 3 == 0 ? 255 : alpha);
@@ -38,40 +38,40 @@ TBitmap32 WithAlpha(TBitmap32 picture, int alpha, bool everyThirdOpaque = false)
 }
 
 // A photograph with each channel in sixteen levels.
-TBitmap32 PhotographInFewColours() {
-    TBitmap32 picture = test::MakePhotoLike(200, 150, 3, true);
+Bitmap32 PhotographInFewColours() {
+    Bitmap32 picture = test::MakePhotoLike(200, 150, 3, true);
     for (std::size_t i = 0; i < picture.PixelCount(); ++i) picture.Bits()[i] &= 0xFFF0F0F0u;
     return picture;
 }
 
-TBitmap32 AllDistinct() {
-    TBitmap32 picture(128, 96);
+Bitmap32 AllDistinct() {
+    Bitmap32 picture(128, 96);
     for (std::size_t i = 0; i < picture.PixelCount(); ++i)
         picture.Bits()[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 40503u);
     return picture;
 }
 
 TEST(ApplyPerColour, EqualsTheStepsOnEveryPixel) {
-    struct TCase {
+    struct TestCase {
         std::string name;
-        TBitmap32 picture;
+        Bitmap32 picture;
         bool perColour; // whether the steps may run on fewer pixels than the picture has
     };
-    const TCase cases[] = {
+    const TestCase cases[] = {
         {"photograph in few colours", PhotographInFewColours(), true},
         {"colours filling more than one palette row", RepeatedColours(300, 200, 1500), true},
         {"one half-transparent alpha", WithAlpha(RepeatedColours(90, 70, 300), 100), true},
         {"alpha differing between pixels", WithAlpha(RepeatedColours(90, 70, 300), 100, true),
          false},
         {"mostly distinct colours", AllDistinct(), false},
-        {"one pixel", TBitmap32(1, 1, Color32(10, 20, 30)), false},
+        {"one pixel", Bitmap32(1, 1, Rgba(10, 20, 30)), false},
     };
-    for (const TCase& c : cases) {
-        TBitmap32 expected = c.picture;
+    for (const TestCase& c : cases) {
+        Bitmap32 expected = c.picture;
         Steps(expected);
-        TBitmap32 got = c.picture;
+        Bitmap32 got = c.picture;
         std::size_t largest = 0;
-        ApplyPerColour(got, [&](TBitmap32& colours) {
+        ApplyPerColour(got, [&](Bitmap32& colours) {
             largest = std::max(largest, colours.PixelCount());
             Steps(colours);
         });
@@ -82,22 +82,22 @@ TEST(ApplyPerColour, EqualsTheStepsOnEveryPixel) {
 
 // A step that changes the size is no per-colour step; the picture still gets its result.
 TEST(ApplyPerColour, StepsThatResizeRunOnThePicture) {
-    const TBitmap32 picture = RepeatedColours(90, 70, 300);
-    auto grow = [](TBitmap32& b) {
-        TBitmap32 bigger(b.Width() + 2, b.Height() + 2, Color32(1, 2, 3));
+    const Bitmap32 picture = RepeatedColours(90, 70, 300);
+    auto grow = [](Bitmap32& b) {
+        Bitmap32 bigger(b.Width() + 2, b.Height() + 2, Rgba(1, 2, 3));
         bigger.Draw(1, 1, b);
         b = std::move(bigger);
     };
-    TBitmap32 expected = picture, got = picture;
+    Bitmap32 expected = picture, got = picture;
     grow(expected);
     ApplyPerColour(got, grow);
     EXPECT_EQ(got, expected);
 }
 
 TEST(ApplyPerColour, EmptyPictureRunsNothing) {
-    TBitmap32 empty;
+    Bitmap32 empty;
     bool ran = false;
-    ApplyPerColour(empty, [&](TBitmap32&) { ran = true; });
+    ApplyPerColour(empty, [&](Bitmap32&) { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_TRUE(empty.Empty());
 }

@@ -9,26 +9,26 @@ namespace {
 
 // A colour-only op: each colour's result must come out whatever the table remembered
 // before, with the alpha the caller asked for.
-TColor32 Scramble(TColor32 c) {
-    return Color32(GreenComponent(c) ^ 0x5A, (RedComponent(c) * 7) & 0xFF, BlueComponent(c) / 2);
+Color32 Scramble(Color32 c) {
+    return Rgba(GreenComponent(c) ^ 0x5A, (RedComponent(c) * 7) & 0xFF, BlueComponent(c) / 2);
 }
 
 TEST(MapColours, RememberedResultsEqualThePlainOp) {
-    TBitmap32 source = test::MakePhotoLike(300, 200, 4, true);
+    Bitmap32 source = test::MakePhotoLike(300, 200, 4, true);
     for (int i = 0; i < 300 * 200; i += 7) source.Bits()[i] = SetAlpha(source.Bits()[i], i % 256);
-    TBitmap32 dest(300, 200, 0x80000000);
+    Bitmap32 dest(300, 200, 0x80000000);
     for (const bool fromSource : {false, true}) {
-        TBitmap32 remembered = dest, plain = dest;
+        Bitmap32 remembered = dest, plain = dest;
         MapColours(source, remembered, fromSource, Scramble);
         MapColours<false>(source, plain, fromSource, Scramble);
         EXPECT_EQ(remembered, plain);
         for (int i = 0; i < 300 * 200; i += 13) {
-            const TColor32 alphaFrom = fromSource ? source.Bits()[i] : dest.Bits()[i];
+            const Color32 alphaFrom = fromSource ? source.Bits()[i] : dest.Bits()[i];
             ASSERT_EQ(remembered.Bits()[i],
                       SetAlpha(Scramble(source.Bits()[i]), AlphaComponent(alphaFrom)));
         }
     }
-    TBitmap32 inPlace = source;
+    Bitmap32 inPlace = source;
     MapColours(inPlace, Scramble);
     for (std::size_t i = 0; i < inPlace.PixelCount(); ++i)
         ASSERT_EQ(inPlace.Bits()[i],

@@ -8,8 +8,8 @@ namespace ornell {
 namespace {
 
 TEST(RotateQuarterTurn, PixelsGoWhereTheQuarterTurnsSay) {
-    const TBitmap32 picture = test::MakePhotoLike(7, 4);
-    const TBitmap32 cw = RotateQuarterTurn(picture, true), ccw = RotateQuarterTurn(picture, false);
+    const Bitmap32 picture = test::MakePhotoLike(7, 4);
+    const Bitmap32 cw = RotateQuarterTurn(picture, true), ccw = RotateQuarterTurn(picture, false);
     ASSERT_EQ(cw.Width(), 4);
     ASSERT_EQ(cw.Height(), 7);
     for (int y = 0; y < 4; ++y)
@@ -20,8 +20,8 @@ TEST(RotateQuarterTurn, PixelsGoWhereTheQuarterTurnsSay) {
 }
 
 TEST(RotateQuarterTurn, TurnsUndoThemselvesAndKeepTheDrawSettings) {
-    TBitmap32 picture = test::MakePhotoLike(9, 5, 3);
-    picture.drawMode = TDrawMode::dmBlend;
+    Bitmap32 picture = test::MakePhotoLike(9, 5, 3);
+    picture.drawMode = DrawMode::Blend;
     picture.masterAlpha = 90;
     EXPECT_EQ(RotateQuarterTurn(RotateQuarterTurn(picture, true), false), picture);
     EXPECT_EQ(

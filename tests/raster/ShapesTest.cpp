@@ -10,7 +10,7 @@ namespace ornell {
 namespace {
 
 // The covered pixels as rows of '#' and '.', to compare with a small picture.
-std::string Coverage(const TBitmap32& b, TColor32 background) {
+std::string Coverage(const Bitmap32& b, Color32 background) {
     std::string text;
     for (int y = 0; y < b.Height(); ++y) {
         for (int x = 0; x < b.Width(); ++x) text += b.Pixel(x, y) == background ? '.' : '#';
@@ -21,7 +21,7 @@ std::string Coverage(const TBitmap32& b, TColor32 background) {
 
 TEST(FillEllipse, PaintsColourWithAlphaZero) {
     // The polka-dot tile: an opaque black square with a transparent white disc.
-    TBitmap32 tile(15, 15, 0xFF000000);
+    Bitmap32 tile(15, 15, 0xFF000000);
     FillEllipse(tile, 1, 1, 14, 14, 0xFFFFFFFF);
     EXPECT_EQ(tile.Pixel(7, 7), 0x00FFFFFFu);
     EXPECT_EQ(tile.Pixel(0, 0), 0xFF000000u);
@@ -32,7 +32,7 @@ TEST(FillEllipse, PaintsColourWithAlphaZero) {
 
 // Frozen so that a change of the coverage rule cannot pass unseen.
 TEST(FillEllipse, SmallDiscsHaveTheirFrozenShape) {
-    TBitmap32 b(8, 8, 0xFF000000);
+    Bitmap32 b(8, 8, 0xFF000000);
     FillEllipse(b, 1, 1, 7, 7, 0xFFFFFFFF);
     EXPECT_EQ(Coverage(b, 0xFF000000), "........\n"
                                        "..####..\n"
@@ -42,7 +42,7 @@ TEST(FillEllipse, SmallDiscsHaveTheirFrozenShape) {
                                        ".######.\n"
                                        "..####..\n"
                                        "........\n");
-    TBitmap32 e(7, 4, 0xFF000000);
+    Bitmap32 e(7, 4, 0xFF000000);
     FillEllipse(e, 0, 0, 7, 4, 0xFFFFFFFF);
     EXPECT_EQ(Coverage(e, 0xFF000000), ".#####.\n"
                                        "#######\n"
@@ -52,9 +52,9 @@ TEST(FillEllipse, SmallDiscsHaveTheirFrozenShape) {
 
 TEST(FillEllipse, DiscsAroundOneCentreNest) {
     for (const auto& [cx, cy] : {std::pair{20, 20}, std::pair{17, 23}}) {
-        TBitmap32 previous(41, 41, 0xFF000000);
+        Bitmap32 previous(41, 41, 0xFF000000);
         for (int r = 1; r <= 20; ++r) {
-            TBitmap32 disc(41, 41, 0xFF000000);
+            Bitmap32 disc(41, 41, 0xFF000000);
             FillEllipse(disc, cx - r, cy - r, cx + r, cy + r, 0xFFFFFFFF);
             int area = 0;
             for (int y = 0; y < 41; ++y)
@@ -74,7 +74,7 @@ TEST(FillEllipse, DiscsAroundOneCentreNest) {
 }
 
 TEST(FillEllipse, BoxWithoutSizeDrawsNothingAndClipsAtEdges) {
-    TBitmap32 b(5, 5, 0xFF000000);
+    Bitmap32 b(5, 5, 0xFF000000);
     FillEllipse(b, 3, 1, 3, 4, 0xFFFFFFFF);
     FillEllipse(b, 4, 4, 1, 1, 0xFFFFFFFF);
     EXPECT_EQ(Coverage(b, 0xFF000000), std::string(5, '.') + "\n" + std::string(5, '.') + "\n" +
@@ -87,14 +87,14 @@ TEST(FillEllipse, BoxWithoutSizeDrawsNothingAndClipsAtEdges) {
 TEST(EllipseRowSpan, RowsOutsideTheBoxAreEmpty) {
     EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, -1).IsEmpty());
     EXPECT_TRUE(EllipseRowSpan(0, 0, 10, 10, 10).IsEmpty());
-    const TSpan middle = EllipseRowSpan(0, 0, 10, 10, 5);
+    const Span middle = EllipseRowSpan(0, 0, 10, 10, 5);
     EXPECT_EQ(middle.first, 0);
     EXPECT_EQ(middle.last, 10);
 }
 
 TEST(FillPolygon, CoversPixelsWhoseCentresAreInside) {
-    TBitmap32 b(8, 8, 0);
-    const TPoint square[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    Bitmap32 b(8, 8, 0);
+    const Point square[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
     FillPolygon(b, square, 0xFFFFFFFF);
     int covered = 0;
     for (int y = 0; y < 8; ++y)
@@ -107,8 +107,8 @@ TEST(FillPolygon, CoversPixelsWhoseCentresAreInside) {
 }
 
 TEST(FillPolygon, DiamondIsSymmetricAndHalfTheBox) {
-    TBitmap32 b(40, 30, 0);
-    const TPoint diamond[] = {{20, 0}, {40, 15}, {20, 30}, {0, 15}};
+    Bitmap32 b(40, 30, 0);
+    const Point diamond[] = {{20, 0}, {40, 15}, {20, 30}, {0, 15}};
     FillPolygon(b, diamond, 0xFF0000FF);
     int area = 0;
     for (int y = 0; y < 30; ++y)
@@ -121,10 +121,10 @@ TEST(FillPolygon, DiamondIsSymmetricAndHalfTheBox) {
 }
 
 TEST(DrawLine, LastPointIsNotDrawn) {
-    TBitmap32 b(6, 3, 0);
+    Bitmap32 b(6, 3, 0);
     DrawLine(b, 0, 1, 5, 1, 1);
     EXPECT_EQ(Coverage(b, 0), "......\n#####.\n......\n");
-    TBitmap32 d(4, 4, 0);
+    Bitmap32 d(4, 4, 0);
     DrawLine(d, 0, 0, 4, 4, 1);
     EXPECT_EQ(Coverage(d, 0), "#...\n.#..\n..#.\n...#\n");
     DrawLine(d, 2, 2, 2, 2, 7); // no length, no pixel
@@ -133,7 +133,7 @@ TEST(DrawLine, LastPointIsNotDrawn) {
 
 // Shifted copies of one steep line fill a band without gaps, as the oblique gradient needs.
 TEST(DrawLine, ShiftedLinesLeaveNoGaps) {
-    TBitmap32 b(30, 20, 0);
+    Bitmap32 b(30, 20, 0);
     for (int k = 0; k < 30; ++k) DrawLine(b, 5 + k, 0, -3 + k, 20, 1);
     for (int y = 0; y < 20; ++y)
         for (int x = 5; x < 22; ++x) EXPECT_EQ(b.Pixel(x, y), 1u) << x << "," << y;
@@ -148,13 +148,13 @@ namespace {
 // The smallest covering radius agrees with the disc spans: its disc holds the pixel and the
 // next smaller one does not.
 TEST(SmallestCoveringRadii, AgreeWithTheDiscSpans) {
-    for (const TPoint c : {TPoint{10, 10}, TPoint{-3, 7}, TPoint{25, 40}})
+    for (const Point c : {Point{10, 10}, Point{-3, 7}, Point{25, 40}})
         for (int y = -2; y < 30; ++y) {
             std::vector<std::int64_t> radii(30);
             SmallestCoveringRadii(c, y, 30, radii.data());
             for (int x = 0; x < 30; ++x) {
                 const int r = static_cast<int>(radii[static_cast<std::size_t>(x)]);
-                const TSpan covering = DiscRowSpan(c, r, y), smaller = DiscRowSpan(c, r - 1, y);
+                const Span covering = DiscRowSpan(c, r, y), smaller = DiscRowSpan(c, r - 1, y);
                 ASSERT_TRUE(covering.first <= x && x < covering.last) << x << "," << y;
                 ASSERT_FALSE(smaller.first <= x && x < smaller.last) << x << "," << y;
             }

@@ -9,22 +9,22 @@
 namespace ornell {
 namespace {
 
-std::vector<int> Reds(const TBitmap32& b) {
+std::vector<int> Reds(const Bitmap32& b) {
     std::vector<int> reds;
     for (std::size_t i = 0; i < b.PixelCount(); ++i) reds.push_back(RedComponent(b.Bits()[i]));
     return reds;
 }
 
-TBitmap32 FromReds(int w, int h, const std::vector<int>& reds) {
-    TBitmap32 b(w, h);
-    for (int i = 0; i < w * h; ++i) b.Bits()[i] = Color32(reds[i], 0, 0, 4 * i);
+Bitmap32 FromReds(int w, int h, const std::vector<int>& reds) {
+    Bitmap32 b(w, h);
+    for (int i = 0; i < w * h; ++i) b.Bits()[i] = Rgba(reds[i], 0, 0, 4 * i);
     return b;
 }
 
 TEST(Smooth4, ReadsNeighboursAlreadySmoothedInThisPass) {
     // 4 x 3: only (1, 1) and (2, 1) are inside. (1, 1) = (10 + 40 + 80 + 120) >> 2 = 62;
     // (2, 1) then sees 62 on its left: (20 + 62 + 50 + 130) >> 2 = 65.
-    TBitmap32 b = FromReds(4, 3, {0, 10, 20, 0, 40, 99, 80, 50, 0, 120, 130, 0});
+    Bitmap32 b = FromReds(4, 3, {0, 10, 20, 0, 40, 99, 80, 50, 0, 120, 130, 0});
     Smooth4(b, 1);
     EXPECT_EQ(Reds(b), (std::vector<int>{0, 10, 20, 0, 40, 62, 65, 50, 0, 120, 130, 0}));
     // Alpha is averaged too: (4 + 16 + 24 + 36) >> 2 = 20.
@@ -33,13 +33,13 @@ TEST(Smooth4, ReadsNeighboursAlreadySmoothedInThisPass) {
 
 TEST(Smooth4, NoPassesOrNoInsideChangesNothing) {
     for (const auto& [w, h, passes] : {std::tuple{9, 7, 0}, {2, 9, 3}, {9, 2, 3}, {0, 0, 1}}) {
-        const TBitmap32 photo = test::MakePhotoLike(w, h);
-        TBitmap32 b = photo;
+        const Bitmap32 photo = test::MakePhotoLike(w, h);
+        Bitmap32 b = photo;
         Smooth4(b, passes);
         EXPECT_EQ(b, photo) << w << "x" << h;
     }
-    const TBitmap32 photo = test::MakePhotoLike(9, 7);
-    TBitmap32 b = photo;
+    const Bitmap32 photo = test::MakePhotoLike(9, 7);
+    Bitmap32 b = photo;
     Smooth4(b, 5);
     for (int x = 0; x < 9; ++x) {
         EXPECT_EQ(b.Pixel(x, 0), photo.Pixel(x, 0));
@@ -49,13 +49,13 @@ TEST(Smooth4, NoPassesOrNoInsideChangesNothing) {
 
 TEST(SplitBlur, AveragesFourDiagonalPixelsInPlace) {
     // One row: the rows above and below fall back to the row itself. x = 1 sees the new 15.
-    TBitmap32 b = FromReds(4, 1, {10, 20, 30, 40});
+    Bitmap32 b = FromReds(4, 1, {10, 20, 30, 40});
     SplitBlur(b, 1);
     EXPECT_EQ(Reds(b), (std::vector<int>{15, 22, 31, 35}));
 
     // 3 x 3 with amount 1: the centre takes its four diagonal neighbours, the top two
     // already blurred: (0, 0) became (100 + 0 + 0 + 7) >> 2 = 26 and (2, 0) became 15.
-    TBitmap32 square = FromReds(3, 3, {100, 0, 40, 0, 7, 0, 60, 0, 200});
+    Bitmap32 square = FromReds(3, 3, {100, 0, 40, 0, 7, 0, 60, 0, 200});
     SplitBlur(square, 1);
     EXPECT_EQ(RedComponent(square.Pixel(0, 0)), 26);
     EXPECT_EQ(RedComponent(square.Pixel(2, 0)), 15);
@@ -63,9 +63,9 @@ TEST(SplitBlur, AveragesFourDiagonalPixelsInPlace) {
 }
 
 TEST(SplitBlur, AmountZeroNegativeOrBeyondThePictureChangesNothing) {
-    const TBitmap32 photo = test::MakePhotoLike(10, 6);
+    const Bitmap32 photo = test::MakePhotoLike(10, 6);
     for (int amount : {0, -2, 10, 1000000}) {
-        TBitmap32 b = photo;
+        Bitmap32 b = photo;
         SplitBlur(b, amount);
         EXPECT_EQ(b, photo) << amount;
     }

@@ -2,10 +2,10 @@
 
 namespace ornell::test {
 
-std::unique_ptr<TImageObject> ColourBlock(int width, int height, TColor32 colour) {
-    auto block = std::make_unique<TImageObject>();
-    block->SetBitmap(TBitmap32(width, height, colour));
-    block->SetWrapMode(TWrapMode::wmStretch);
+std::unique_ptr<ImageObject> ColourBlock(int width, int height, Color32 colour) {
+    auto block = std::make_unique<ImageObject>();
+    block->SetBitmap(Bitmap32(width, height, colour));
+    block->setWrapMode(WrapMode::Stretch);
     block->SetSize(static_cast<float>(width), static_cast<float>(height));
     return block;
 }

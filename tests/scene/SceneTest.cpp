@@ -15,20 +15,20 @@ namespace {
 using test::ColourBlock;
 
 TEST(SceneTree, ChildrenKeepTheirOrderAndGoWithTheirParent) {
-    TImageObject root;
-    TSceneObject* a = root.AddObject(ColourBlock(1, 1, 0));
-    TSceneObject* b = root.AddObject(ColourBlock(1, 1, 0));
-    TSceneObject* c = root.AddObject(ColourBlock(1, 1, 0));
-    EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{a, b, c}));
+    ImageObject root;
+    SceneObject* a = root.AddObject(ColourBlock(1, 1, 0));
+    SceneObject* b = root.AddObject(ColourBlock(1, 1, 0));
+    SceneObject* c = root.AddObject(ColourBlock(1, 1, 0));
+    EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{a, b, c}));
     root.BringToFront(a);
-    EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{b, c, a}));
+    EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{b, c, a}));
     root.SendToBack(c);
-    EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{c, b, a}));
+    EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{c, b, a}));
     EXPECT_LT(c->zValue(), b->zValue());
     EXPECT_NE(a->Name(), b->Name());
     delete b;
-    EXPECT_EQ(root.Children(), (std::vector<TSceneObject*>{c, a}));
-    std::unique_ptr<TSceneObject> taken = root.RemoveObject(c);
+    EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{c, a}));
+    std::unique_ptr<SceneObject> taken = root.RemoveObject(c);
     EXPECT_EQ(taken.get(), c);
     EXPECT_EQ(root.ChildCount(), 1);
     root.DeleteChildren();
@@ -36,33 +36,33 @@ TEST(SceneTree, ChildrenKeepTheirOrderAndGoWithTheirParent) {
 }
 
 TEST(SceneRender, DrawsTheObjectAtScaleOneWithOrWithoutChildren) {
-    TImageObject root;
-    root.SetBitmap(TBitmap32(10, 10, 0xFF0000FF));
-    root.SetWrapMode(TWrapMode::wmOriginal);
+    ImageObject root;
+    root.SetBitmap(Bitmap32(10, 10, 0xFF0000FF));
+    root.setWrapMode(WrapMode::Original);
     root.SetSize(20.4f, 14.6f);
     root.SetScale(0.5, 0.5);
     root.setRotation(30);
     root.SetDesignFrame(QColor(255, 0, 0), 2);
     root.AddObject(ColourBlock(4, 4, 0xFF00FF00))->setPos(12, 2);
-    const TBitmap32 alone = RenderObject(root, false);
+    const Bitmap32 alone = RenderObject(root, false);
     ASSERT_EQ(alone.Width(), 20);
     ASSERT_EQ(alone.Height(), 15);
     EXPECT_EQ(alone.Pixel(0, 0), 0xFF0000FFu) << "no design frame in a rendering";
     EXPECT_EQ(alone.Pixel(9, 9), 0xFF0000FFu);
     EXPECT_EQ(alone.Pixel(13, 3), 0u) << "natural size: the rest is transparent";
-    const TBitmap32 all = RenderObject(root, true);
+    const Bitmap32 all = RenderObject(root, true);
     EXPECT_EQ(all.Pixel(13, 3), 0xFF00FF00u);
     EXPECT_EQ(all.Pixel(17, 3), 0u);
 }
 
 TEST(SceneRender, ChildrenKeepTheirTurnMirrorAndOpacity) {
-    TImageObject root;
+    ImageObject root;
     root.SetSize(30, 30);
     auto bar = ColourBlock(20, 4, 0xFFFFFFFF);
     bar->setPos(5, 13);
     bar->setRotation(90); // about its centre (15, 15): now upright
-    TSceneObject* turned = root.AddObject(std::move(bar));
-    TBitmap32 all = RenderObject(root, true);
+    SceneObject* turned = root.AddObject(std::move(bar));
+    Bitmap32 all = RenderObject(root, true);
     EXPECT_EQ(all.Pixel(15, 7), 0xFFFFFFFFu);
     EXPECT_EQ(all.Pixel(7, 15), 0u);
 
@@ -71,25 +71,25 @@ TEST(SceneRender, ChildrenKeepTheirTurnMirrorAndOpacity) {
     all = RenderObject(root, true);
     EXPECT_NEAR(AlphaComponent(all.Pixel(10, 15)), 128, 2);
 
-    TImageObject mirror;
+    ImageObject mirror;
     mirror.SetSize(2, 1);
-    TBitmap32 pair(2, 1, 0xFF000000);
+    Bitmap32 pair(2, 1, 0xFF000000);
     pair.SetPixel(0, 0, 0xFFFFFFFF);
-    auto flipped = std::make_unique<TImageObject>();
+    auto flipped = std::make_unique<ImageObject>();
     flipped->SetBitmap(pair);
-    flipped->SetWrapMode(TWrapMode::wmStretch);
+    flipped->setWrapMode(WrapMode::Stretch);
     flipped->SetSize(-2, 1);
     mirror.AddObject(std::move(flipped));
-    const TBitmap32 mirrored = RenderObject(mirror, true);
+    const Bitmap32 mirrored = RenderObject(mirror, true);
     EXPECT_EQ(mirrored.Pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(mirrored.Pixel(1, 0), 0xFFFFFFFFu);
 }
 
 TEST(SceneImage, WrapModesPlaceTheBitmap) {
     const QRectF box(0, 0, 100, 50);
-    EXPECT_EQ(WrappedImageRect(TWrapMode::wmOriginal, {20, 10}, box), QRectF(0, 0, 20, 10));
-    EXPECT_EQ(WrappedImageRect(TWrapMode::wmStretch, {20, 10}, box), box);
-    EXPECT_EQ(WrappedImageRect(TWrapMode::wmFit, {20, 20}, box), QRectF(25, 0, 50, 50));
+    EXPECT_EQ(WrappedImageRect(WrapMode::Original, {20, 10}, box), QRectF(0, 0, 20, 10));
+    EXPECT_EQ(WrappedImageRect(WrapMode::Stretch, {20, 10}, box), box);
+    EXPECT_EQ(WrappedImageRect(WrapMode::Fit, {20, 20}, box), QRectF(25, 0, 50, 50));
 }
 
 TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
@@ -99,16 +99,16 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     image->setRotation(33);
     image->SetScale(2, 0.5);
     image->setOpacity(0.25);
-    image->SetDesignFlags(dfNoRotate | dfNoMove);
-    auto shadow = std::make_unique<TShadowEffect>();
+    image->setDesignFlags(kNoRotate | kNoMove);
+    auto shadow = std::make_unique<ShadowEffect>();
     shadow->distance = 7;
     shadow->enabled = false;
     image->AddEffect(std::move(shadow));
     image->AddObject(ColourBlock(2, 2, 0xFFFFFFFF))->setPos(1, 1);
 
-    const std::unique_ptr<TSceneObject> copy = ReadObjectText(WriteObjectText(*image));
+    const std::unique_ptr<SceneObject> copy = ReadObjectText(WriteObjectText(*image));
     ASSERT_NE(copy, nullptr);
-    auto* rebuilt = dynamic_cast<TImageObject*>(copy.get());
+    auto* rebuilt = dynamic_cast<ImageObject*>(copy.get());
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt->Name(), image->Name());
     EXPECT_EQ(rebuilt->pos(), image->pos());
@@ -117,12 +117,12 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     EXPECT_EQ(rebuilt->ScaleX(), 2);
     EXPECT_EQ(rebuilt->ScaleY(), 0.5);
     EXPECT_EQ(rebuilt->opacity(), 0.25);
-    EXPECT_EQ(rebuilt->DesignFlags(), dfNoRotate | dfNoMove);
-    EXPECT_EQ(rebuilt->WrapMode(), TWrapMode::wmStretch);
+    EXPECT_EQ(rebuilt->designFlags(), kNoRotate | kNoMove);
+    EXPECT_EQ(rebuilt->wrapMode(), WrapMode::Stretch);
     EXPECT_EQ(rebuilt->Bitmap(), image->Bitmap());
     ASSERT_EQ(rebuilt->ChildCount(), 1);
     EXPECT_EQ(rebuilt->Child(0)->pos(), QPointF(1, 1));
-    const auto* effect = dynamic_cast<const TShadowEffect*>(rebuilt->FindEffect("shadow"));
+    const auto* effect = dynamic_cast<const ShadowEffect*>(rebuilt->FindEffect("shadow"));
     ASSERT_NE(effect, nullptr);
     EXPECT_FALSE(effect->enabled);
     EXPECT_EQ(effect->distance, 7);
@@ -132,35 +132,35 @@ TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
 }
 
 TEST(SceneDesign, FlagsDecideWhatTheSurfaceFindsAndSelects) {
-    TDesignView view;
+    DesignView view;
     view.resize(300, 200);
     view.show();
     EXPECT_EQ(view.Page()->Width(), static_cast<float>(view.viewport()->width()));
-    TSceneObject* block = view.Page()->AddObject(ColourBlock(40, 40, 0xFF000000));
+    SceneObject* block = view.Page()->AddObject(ColourBlock(40, 40, 0xFF000000));
     block->setPos(10, 10);
     EXPECT_EQ(view.ObjectAt(QPoint(20, 20)), block);
     EXPECT_EQ(view.ObjectAt(QPoint(200, 150)), view.Page()) << "the page where nothing is";
-    TSceneObject* selected = nullptr;
-    view.onSelectionChanged = [&](TSceneObject* s) { selected = s; };
+    SceneObject* selected = nullptr;
+    view.onSelectionChanged = [&](SceneObject* s) { selected = s; };
     view.Select(block);
     EXPECT_EQ(selected, block);
-    block->SetDesignFlags(dfNoSelect);
+    block->setDesignFlags(kNoSelect);
     view.Select(block);
     EXPECT_EQ(view.Selected(), nullptr);
     view.Select(nullptr);
-    block->SetDesignFlags(0);
+    block->setDesignFlags(0);
     view.Select(block);
     delete block;
     EXPECT_EQ(view.Selected(), nullptr) << "a deleted object is no longer selected";
 }
 
 TEST(SceneDesign, TheMouseMovesSizesAndTurnsTheSelectedObject) {
-    TDesignView view;
+    DesignView view;
     view.resize(400, 300);
     view.SetDesignMode(true);
     view.show();
     QWidget* surface = view.viewport();
-    TSceneObject* block = view.Page()->AddObject(ColourBlock(100, 60, 0xFF000000));
+    SceneObject* block = view.Page()->AddObject(ColourBlock(100, 60, 0xFF000000));
     block->setPos(50, 50);
     const auto drag = [&](QPoint from, QPoint to) {
         QTest::mousePress(surface, Qt::LeftButton, {}, from);
@@ -178,7 +178,7 @@ TEST(SceneDesign, TheMouseMovesSizesAndTurnsTheSelectedObject) {
     EXPECT_NEAR(block->rotation(), 90, 0.5);
 
     block->setRotation(0);
-    block->SetDesignFlags(dfNoMove | dfNoResize | dfNoRotate);
+    block->setDesignFlags(kNoMove | kNoResize | kNoRotate);
     drag({100, 80}, {150, 150});
     drag({190, 130}, {250, 250});
     EXPECT_EQ(block->pos(), QPointF(70, 60));
@@ -187,8 +187,8 @@ TEST(SceneDesign, TheMouseMovesSizesAndTurnsTheSelectedObject) {
     EXPECT_EQ(view.Selected(), nullptr) << "a click on the page selects nothing";
 }
 
-TEST(CropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
-    TCropFrame frame;
+TEST(cropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
+    CropFrame frame;
     frame.SetFrameRect(QRectF(0, 0, 300, 50));
     frame.SetBounds(QRectF(10, 10, 100, 100));
     EXPECT_EQ(frame.FrameRect(), QRectF(10, 10, 100, 50));
@@ -197,16 +197,16 @@ TEST(CropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
     frame.SetFrameRect(QRectF(20, 20, 4, 40));
     EXPECT_EQ(frame.FrameRect(), QRectF(20, 20, 15, 40)) << "never below 15 on a side";
 
-    TBitmap32 picture(8, 6);
+    Bitmap32 picture(8, 6);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) picture.SetPixel(x, y, Color32(x, y, 0));
+        for (int x = 0; x < 8; ++x) picture.SetPixel(x, y, Rgba(x, y, 0));
     // The picture drawn at (10, 20) at zoom 0.5: a frame over (14, 22)–(18, 24) covers
     // columns 8..15 → clipped, so start inside: (12, 21)–(16, 23) covers x 4..11, y 2..5.
-    const TBitmap32 cut = CutOutFrame(picture, QRectF(12, 21, 4, 2), QPointF(10, 20), 0.5);
+    const Bitmap32 cut = CutOutFrame(picture, QRectF(12, 21, 4, 2), QPointF(10, 20), 0.5);
     ASSERT_EQ(cut.Width(), 8);
     ASSERT_EQ(cut.Height(), 4);
-    EXPECT_EQ(cut.Pixel(0, 0), Color32(4, 2, 0));
-    EXPECT_EQ(cut.Pixel(3, 3), Color32(7, 5, 0));
+    EXPECT_EQ(cut.Pixel(0, 0), Rgba(4, 2, 0));
+    EXPECT_EQ(cut.Pixel(3, 3), Rgba(7, 5, 0));
     EXPECT_EQ(cut.Pixel(4, 0), 0u) << "beyond the picture stays transparent";
     EXPECT_EQ(CutOutFrame(picture, QRectF(12, 21, 0, 2), QPointF(10, 20), 0.5), picture);
 }

@@ -44,9 +44,9 @@ TEST(Utf16, RejectsWhatIsNotUtf8AndReplacesLoneSurrogates) {
 }
 
 TEST(IniText, FindsKeysOfTheSectionWhateverTheirCase) {
-    const TIniText ini(u"\uFEFF[Other]\r\nkey=other\r\n; key=comment\r\n[LANGUAGE]\r\n"
-                       u"  Key  =  value with blanks  \r\nkey=second\r\nno equals sign\n"
-                       u"empty=\n");
+    const IniText ini(u"\uFEFF[Other]\r\nkey=other\r\n; key=comment\r\n[LANGUAGE]\r\n"
+                      u"  Key  =  value with blanks  \r\nkey=second\r\nno equals sign\n"
+                      u"empty=\n");
     EXPECT_EQ(ini.ReadString(u"language", u"KEY", u"*"), u"value with blanks");
     EXPECT_EQ(ini.ReadString(u"other", u"key", u"*"), u"other");
     EXPECT_EQ(ini.ReadString(u"language", u"empty", u"*"), u"");
@@ -56,7 +56,7 @@ TEST(IniText, FindsKeysOfTheSectionWhateverTheirCase) {
 
 TEST(IniText, CutsLongValues) {
     const std::u16string longValue(3000, u'x');
-    const TIniText ini(u"[language]\nkey=" + longValue + u"\n");
+    const IniText ini(u"[language]\nkey=" + longValue + u"\n");
     EXPECT_EQ(ini.ReadString(u"language", u"key", u"*"), longValue.substr(0, 2047));
 }
 

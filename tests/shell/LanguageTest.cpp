@@ -29,7 +29,7 @@ protected:
         return LoadLanguage(texts, {exe.Path(), config.Path(), langId}, path);
     }
     TempDir exe, config;
-    TTextTable texts;
+    TextTable texts;
     LogCapture log;
 };
 
@@ -38,9 +38,9 @@ void Copy(const std::string& from, const std::string& to) {
     std::filesystem::copy_file(from, to);
 }
 
-bool AllEnglish(const TTextTable& texts) {
+bool AllEnglish(const TextTable& texts) {
     return std::all_of(TextKeys().begin(), TextKeys().end(),
-                       [&](const TTextKeyInfo& key) { return texts[key.key] == key.english; });
+                       [&](const TextKeyInfo& key) { return texts[key.key] == key.english; });
 }
 
 TEST(ChooseLanguage, MapsTheInterfaceLanguage) {
@@ -93,18 +93,18 @@ TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
     ASSERT_TRUE(Load(kGerman));
     EXPECT_EQ(LanguageFilePath(), exe / "language.qvllang");
 
-    const std::pair<TTextKey, const char*> expected[] = {
-        {TTextKey::BTN_CANCEL, "Abbrechen"},   // 'value';
-        {TTextKey::BTN_SAVE, "Speichern"},     // value; and only the first line of a key
-        {TTextKey::BTN_EDIT, "Bearbeiten"},    // as it stands
-        {TTextKey::BTN_RESET, "Zurücksetzen"}, // 'value'
-        {TTextKey::BTN_OK, "Gut"},             // key in lowercase
-        {TTextKey::STR_WARN, "Achtung"},       // blanks around
-        {TTextKey::STR_SIZE, "Größe"},
-        {TTextKey::BTN_HELP, "Help"}, // one character keeps the English text
-        {TTextKey::BTN_QUIT, "Exit"}, // so does an empty value
-        {TTextKey::BTN_ADD, "Add"},   // only in another section
-        {TTextKey::STR_HINT, "Tips"}, // missing
+    const std::pair<TextKey, const char*> expected[] = {
+        {TextKey::BTN_CANCEL, "Abbrechen"},   // 'value';
+        {TextKey::BTN_SAVE, "Speichern"},     // value; and only the first line of a key
+        {TextKey::BTN_EDIT, "Bearbeiten"},    // as it stands
+        {TextKey::BTN_RESET, "Zurücksetzen"}, // 'value'
+        {TextKey::BTN_OK, "Gut"},             // key in lowercase
+        {TextKey::STR_WARN, "Achtung"},       // blanks around
+        {TextKey::STR_SIZE, "Größe"},
+        {TextKey::BTN_HELP, "Help"}, // one character keeps the English text
+        {TextKey::BTN_QUIT, "Exit"}, // so does an empty value
+        {TextKey::BTN_ADD, "Add"},   // only in another section
+        {TextKey::STR_HINT, "Tips"}, // missing
     };
     for (const auto& [key, text] : expected)
         EXPECT_EQ(texts[key], text) << TextKeys()[static_cast<int>(key)].name;
@@ -120,9 +120,9 @@ TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
 TEST_F(LoadLanguageTest, SimplifiedChineseTakesTheBuiltInTable) {
     Copy(kGermanFile, exe / "language.qvllang");
     ASSERT_TRUE(Load(kSimplifiedChinese));
-    EXPECT_EQ(texts[TTextKey::STR_QUERY], "询问");
-    EXPECT_EQ(texts[TTextKey::BTN_OK], "确定");
-    EXPECT_NE(texts[TTextKey::STR_RESIZE_HINT].find("%s"), std::string::npos);
+    EXPECT_EQ(texts[TextKey::STR_QUERY], "询问");
+    EXPECT_EQ(texts[TextKey::BTN_OK], "确定");
+    EXPECT_NE(texts[TextKey::STR_RESIZE_HINT].find("%s"), std::string::npos);
     EXPECT_EQ(LanguageFilePath(), "ZEP_CHINESE");
     EXPECT_TRUE(log.Lines().empty()) << "the built-in table holds every shown text";
 }
@@ -131,20 +131,20 @@ TEST_F(LoadLanguageTest, EnglishTxtForcesTheChoice) {
     Copy(kGermanFile, exe / "language.qvllang");
     test::WriteText(config / "english.txt", "");
     ASSERT_TRUE(Load(kSimplifiedChinese));
-    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage") << "the file beside the program, not Chinese";
+    EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage") << "the file beside the program, not Chinese";
 }
 
 TEST_F(LoadLanguageTest, WithoutTheFileTheFirstOneBelowIsUsed) {
     Copy(kGermanFile, exe / "languages/de/deutsch.QVLLANG");
     test::WriteText(exe / "languages/readme.txt", "not a language file");
     ASSERT_TRUE(Load(kGerman));
-    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage");
+    EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage");
     EXPECT_EQ(LanguageFilePath(), exe / "languages/de/deutsch.QVLLANG");
 }
 
 TEST_F(LoadLanguageTest, GivenPathIsUsed) {
     ASSERT_TRUE(Load(kSimplifiedChinese, kGermanFile));
-    EXPECT_EQ(texts[TTextKey::STR_QUERY], "Frage");
+    EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage");
 }
 
 TEST_F(LoadLanguageTest, NoFileAnywhereKeepsEnglish) {

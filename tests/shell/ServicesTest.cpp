@@ -68,8 +68,8 @@ TEST(MessageBoxes, AskAnswersTrueOnlyForOk) {
 }
 
 TEST(MessageBoxes, CaptionsFollowTheTextTable) {
-    std::string& query = LanguageTexts()[TTextKey::STR_QUERY];
-    std::string& warn = LanguageTexts()[TTextKey::STR_WARN];
+    std::string& query = LanguageTexts()[TextKey::STR_QUERY];
+    std::string& warn = LanguageTexts()[TextKey::STR_WARN];
     const std::string savedQuery = query, savedWarn = warn;
     query = "询问";
     warn = "Achtung";

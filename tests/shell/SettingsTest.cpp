@@ -21,7 +21,7 @@ bool Matches(const std::string& text, const char* pattern) {
         .hasMatch();
 }
 
-bool IsFreshId(const TSettingsBlock& block) {
+bool IsFreshId(const SettingsBlock& block) {
     if (!Matches(UniqueIdOf(block), "[0-9a-f]{32}")) return false;
     for (std::size_t i = 0; i < block.size(); ++i)
         if ((i < kUniqueIdOffset || i >= kUniqueIdOffset + kUniqueIdLength) && block[i] != 0)
@@ -53,7 +53,7 @@ TEST(Settings, OnlyAFileOfExactly2000BytesIsRead) {
             stored[kUniqueIdOffset + kUniqueIdLength] = 0;
         }
         WriteFileAtomically(dir / "Information", stored);
-        TSettingsBlock block;
+        SettingsBlock block;
         LogCapture log;
         const bool read = LoadSettingsFrom(dir / "Information", block);
         EXPECT_EQ(read, size == 2000) << size;
@@ -71,7 +71,7 @@ TEST(Settings, OnlyAFileOfExactly2000BytesIsRead) {
 
 TEST(Settings, WithoutTheFileEachLoadMakesANewId) {
     TempDir dir;
-    TSettingsBlock first, second;
+    SettingsBlock first, second;
     LogCapture log;
     EXPECT_FALSE(LoadSettingsFrom(dir / "Information", first));
     EXPECT_FALSE(LoadSettingsFrom(dir / "Information", second));
@@ -81,7 +81,7 @@ TEST(Settings, WithoutTheFileEachLoadMakesANewId) {
 }
 
 TEST(Settings, UniqueIdStopsAtItsEnd) {
-    TSettingsBlock block{};
+    SettingsBlock block{};
     block.fill('7');
     EXPECT_EQ(UniqueIdOf(block), std::string(32, '7')) << "never more than 32 characters";
     block[kUniqueIdOffset + 5] = 0;

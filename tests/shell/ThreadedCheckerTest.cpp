@@ -45,15 +45,15 @@ TEST(UsageReport, TextAndAddress) {
 }
 
 TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
-    const TNetworkSettings inTests = NetworkSettingsFromEnvironment();
+    const NetworkSettings inTests = NetworkSettingsFromEnvironment();
     EXPECT_EQ(inTests.reportServer + inTests.updateAddress + inTests.connectivityHost, "")
         << "tests run with every server switched off";
     const char* variables[] = {"ORNELL_REPORT_SERVER", "ORNELL_UPDATE_URL",
                                "ORNELL_CONNECTIVITY_HOST"};
     for (const char* variable : variables) unsetenv(variable);
-    const TNetworkSettings defaults = NetworkSettingsFromEnvironment();
+    const NetworkSettings defaults = NetworkSettingsFromEnvironment();
     setenv("ORNELL_UPDATE_URL", "http://127.0.0.1:9/QuorvelCare.ini", 1);
-    const TNetworkSettings chosen = NetworkSettingsFromEnvironment();
+    const NetworkSettings chosen = NetworkSettingsFromEnvironment();
     for (const char* variable : variables) setenv(variable, "", 1);
     EXPECT_EQ(defaults.reportServer, kDefaultReportServer);
     EXPECT_EQ(defaults.updateAddress, kDefaultUpdateAddress);
@@ -62,12 +62,12 @@ TEST(NetworkSettings, UnsetGivesTheDefaultsAndEmptySwitchesOff) {
 }
 
 // A clock that lets a second pass at once.
-class FakeClock final : public TCheckerClock {
+class FakeClock final : public CheckerClock {
 public:
     explicit FakeClock(std::int64_t uptime)
         : m_now(uptime) {}
     std::int64_t TickCount() override { return m_now; }
-    void WaitOneSecond(const TStopSignal&) override { m_now += kSecond; }
+    void WaitOneSecond(const StopSignal&) override { m_now += kSecond; }
 
 private:
     std::int64_t m_now;
@@ -83,11 +83,11 @@ struct Call {
 std::vector<Call> RunScripted(std::int64_t uptime, std::vector<bool> updates) {
     FakeClock clock(uptime);
     std::vector<Call> calls;
-    TThreadedChecker* self = nullptr;
-    TCheckerSetup setup;
+    ThreadedChecker* self = nullptr;
+    CheckerSetup setup;
     setup.reportServer = "http://stat.example.org";
     setup.updateAddress = "http://www.example.org/QuorvelCare.ini";
-    TThreadedChecker checker(
+    ThreadedChecker checker(
         setup, clock, [&](const QString& address, const QString&, QByteArray& answer) {
             const bool isReport = address.contains("/phpnew/stat/index.php?info=");
             calls.push_back({isReport, clock.TickCount()});
@@ -127,8 +127,8 @@ TEST(ThreadedChecker, WaitsAnHourAfterAFailureAndTwelveAfterASuccess) {
 TEST(ThreadedChecker, NothingHappensWithBothAddressesSwitchedOff) {
     FakeClock clock(5 * kHour);
     int calls = 0;
-    TThreadedChecker checker(
-        TCheckerSetup{}, clock,
+    ThreadedChecker checker(
+        CheckerSetup{}, clock,
         [&](const QString&, const QString&, QByteArray&) { return ++calls, false; });
     checker.Execute();
     EXPECT_EQ(calls, 0);
@@ -141,7 +141,7 @@ public:
 
 protected:
     void customEvent(QEvent* event) override {
-        if (event->type() == TThreadedChecker::kUpdateNotification) ++notifications;
+        if (event->type() == ThreadedChecker::kUpdateNotification) ++notifications;
     }
 };
 
@@ -161,8 +161,8 @@ private:
     TempDir m_config;
 };
 
-TCheckerSetup SetupFor(const TestHttpServer& server, QObject* window) {
-    TCheckerSetup setup;
+CheckerSetup SetupFor(const TestHttpServer& server, QObject* window) {
+    CheckerSetup setup;
     setup.userAgent = "?\?\?\?>Quorvel Ornell Photo v2.5";
     setup.reportServer = server.Address();
     setup.updateAddress = server.Address() + "/QuorvelCare.ini";
@@ -178,9 +178,9 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
     server.Answer("/QuorvelCare.ini", "[Update]\r\nVersion=2.6\r\n");
     Window window;
     LogCapture log;
-    TCheckerSetup setup = SetupFor(server, &window);
+    CheckerSetup setup = SetupFor(server, &window);
     setup.connectivityHost = server.Address().mid(7); // "127.0.0.1:port"
-    TThreadedChecker checker(setup);
+    ThreadedChecker checker(setup);
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.notifications == 1; }, 20000));
     checker.Stop();
@@ -203,7 +203,7 @@ TEST(ThreadedChecker, ReportAndUpdateAsTheServerReceivesThem) {
         EXPECT_EQ(request.headers.value("cache-control"), "no-cache");
     }
 
-    const QString file = TThreadedChecker::LastUpdateFile();
+    const QString file = ThreadedChecker::LastUpdateFile();
     EXPECT_TRUE(file.startsWith(QString::fromStdString(TemporaryFolder())));
     EXPECT_TRUE(Matches(file.section('/', -1), "[0-9]+\\.update"));
     QFile written(file);
@@ -221,7 +221,7 @@ TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
     TestHttpServer server; // answers 404 to everything
     Window window;
     LogCapture log;
-    TCheckerSetup setup = SetupFor(server, &window);
+    CheckerSetup setup = SetupFor(server, &window);
     // A port nobody listens on any more: the check fails, the requests go out anyway.
     quint16 closedPort = 0;
     {
@@ -230,7 +230,7 @@ TEST(ThreadedChecker, FailedRequestsAreLoggedAndNothingIsAnnounced) {
         closedPort = gone.serverPort();
     }
     setup.connectivityHost = QStringLiteral("127.0.0.1:%1").arg(closedPort);
-    TThreadedChecker checker(setup);
+    ThreadedChecker checker(setup);
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, 20000));
     QTest::qWait(200);
@@ -248,7 +248,7 @@ TEST(ThreadedChecker, StopsWithinASecondWhileARequestHangs) {
     const StoredSettings settings("0123456789abcdef0123456789abcdef");
     TestHttpServer server;
     server.HangOn("/phpnew/stat/index.php");
-    TThreadedChecker checker(SetupFor(server, nullptr));
+    ThreadedChecker checker(SetupFor(server, nullptr));
     checker.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 1; }, 20000));
     QElapsedTimer timer;

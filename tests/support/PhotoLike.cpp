@@ -8,10 +8,10 @@
 
 namespace ornell::test {
 
-TBitmap32 MakePhotoLike(int width, int height, std::uint32_t seed, bool flatAreas) {
-    TBitmap32 picture(width, height);
+Bitmap32 MakePhotoLike(int width, int height, std::uint32_t seed, bool flatAreas) {
+    Bitmap32 picture(width, height);
     if (picture.Empty()) return picture;
-    TRandom random(seed);
+    Random random(seed);
     // Waves along each axis, so each pixel costs a few additions.
     std::vector<double> waveX(static_cast<std::size_t>(width)),
         waveY(static_cast<std::size_t>(height));
@@ -24,7 +24,7 @@ TBitmap32 MakePhotoLike(int width, int height, std::uint32_t seed, bool flatArea
     const int sunX = width * 3 / 4, sunY = height / 6,
               sunR = std::max(1, std::min(width, height) / 12);
     for (int y = 0; y < height; ++y) {
-        TColor32* row = picture.ScanLine(y);
+        Color32* row = picture.ScanLine(y);
         for (int x = 0; x < width; ++x) {
             double r, g, b;
             if (y < horizon) { // sky: light blue to deep blue, a bright sun
@@ -46,13 +46,13 @@ TBitmap32 MakePhotoLike(int width, int height, std::uint32_t seed, bool flatArea
                     r += 60, g += 25, b += 20;
             }
             const int noise = random.Below(17) - 8;
-            row[x] = Color32(std::clamp(static_cast<int>(r) + noise, 0, 255),
-                             std::clamp(static_cast<int>(g) + noise, 0, 255),
-                             std::clamp(static_cast<int>(b) + noise, 0, 255));
+            row[x] = Rgba(std::clamp(static_cast<int>(r) + noise, 0, 255),
+                          std::clamp(static_cast<int>(g) + noise, 0, 255),
+                          std::clamp(static_cast<int>(b) + noise, 0, 255));
         }
     }
     if (flatAreas) {
-        picture.FillRect({width / 10, height / 2, width / 3, height * 4 / 5}, Color32(200, 40, 40));
+        picture.FillRect({width / 10, height / 2, width / 3, height * 4 / 5}, Rgba(200, 40, 40));
         picture.FillRect({width / 2, height / 10, width * 9 / 10, height / 4}, Gray32(255));
         picture.FillRect({0, height - height / 8, width, height}, Gray32(0));
     }

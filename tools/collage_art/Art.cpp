@@ -38,8 +38,8 @@ double Wrap(double x, double m) {
     return r < 0 ? r + m : r;
 }
 
-ornell::TBitmap32 Render(int w, int h, const Shader& shader, int n) {
-    ornell::TBitmap32 picture(w, h);
+ornell::Bitmap32 Render(int w, int h, const Shader& shader, int n) {
+    ornell::Bitmap32 picture(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             double r = 0, g = 0, b = 0, a = 0;
@@ -56,8 +56,8 @@ ornell::TBitmap32 Render(int w, int h, const Shader& shader, int n) {
                 return a > 0 ? static_cast<int>(std::lround(sum / a)) : 0;
             };
             picture.SetPixel(x, y,
-                             ornell::Color32(channel(r), channel(g), channel(b),
-                                             static_cast<int>(std::lround(a / (n * n) * 255))));
+                             ornell::Rgba(channel(r), channel(g), channel(b),
+                                          static_cast<int>(std::lround(a / (n * n) * 255))));
         }
     return picture;
 }

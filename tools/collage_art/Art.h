@@ -36,7 +36,7 @@ using Shader = std::function<Sample(double x, double y)>;
 
 // A w x h picture whose every pixel averages n x n samples of the shader inside the pixel
 // (colours weighted by alpha), for smooth edges.
-ornell::TBitmap32 Render(int w, int h, const Shader& shader, int n);
+ornell::Bitmap32 Render(int w, int h, const Shader& shader, int n);
 
 // Value noise that tiles a square of side `size`: a lattice of cells x cells random values,
 // wrapping at the edges, smoothly interpolated. Values in [0, 1].

@@ -119,12 +119,12 @@ double CornerPhase(const FrameSpec& f) {
     return f.edge / 2.0;
 }
 
-ornell::TBitmap32 EdgePiece(const FrameSpec& f) {
+ornell::Bitmap32 EdgePiece(const FrameSpec& f) {
     return Render(
         f.edge, f.corner, [&](double x, double y) { return Shade(f, y, x); }, 4);
 }
 
-ornell::TBitmap32 CornerPiece(const FrameSpec& f) {
+ornell::Bitmap32 CornerPiece(const FrameSpec& f) {
     const double phase = CornerPhase(f);
     return Render(
         f.corner, f.corner, [&](double x, double y) { return Shade(f, std::min(x, y), phase); }, 4);
@@ -132,18 +132,18 @@ ornell::TBitmap32 CornerPiece(const FrameSpec& f) {
 
 // The frame as the pattern collage shows it at its smallest, with the default pattern,
 // fitted into a square icon on white.
-ornell::TBitmap32 Icon(const ornell::TBitmap32& corner, const ornell::TBitmap32& edge) {
-    ornell::TPatternCollage collage;
+ornell::Bitmap32 Icon(const ornell::Bitmap32& corner, const ornell::Bitmap32& edge) {
+    ornell::PatternCollage collage;
     collage.SetFrame(&corner, &edge);
     collage.SetCanvasWidth(1);
     collage.SetCanvasHeight(1);
-    const ornell::TBitmap32& page = collage.Collage();
+    const ornell::Bitmap32& page = collage.Collage();
     constexpr int kIconSide = 80;
-    ornell::TBitmap32 icon(kIconSide, kIconSide, 0xFFFFFFFF);
+    ornell::Bitmap32 icon(kIconSide, kIconSide, 0xFFFFFFFF);
     const int side = std::max(page.Width(), page.Height());
     const int w = page.Width() * kIconSide / side, h = page.Height() * kIconSide / side;
-    const ornell::TRect place{(kIconSide - w) / 2, (kIconSide - h) / 2, (kIconSide - w) / 2 + w,
-                              (kIconSide - h) / 2 + h};
+    const ornell::Rect place{(kIconSide - w) / 2, (kIconSide - h) / 2, (kIconSide - w) / 2 + w,
+                             (kIconSide - h) / 2 + h};
     ornell::StretchBilinear(icon, place, page, page.BoundsRect());
     return icon;
 }
@@ -159,7 +159,7 @@ void MakeFrames(const std::string& description, const std::string& frameFolder,
                 throw std::runtime_error("frame N CORNER EDGE STYLE COLOUR COLOUR2");
             const FrameSpec f{ToInt(w[1]), ToInt(w[2]),   ToInt(w[3]),
                               w[4],        FromHex(w[5]), FromHex(w[6])};
-            const ornell::TBitmap32 corner = CornerPiece(f), edge = EdgePiece(f);
+            const ornell::Bitmap32 corner = CornerPiece(f), edge = EdgePiece(f);
             const std::string name = frameFolder + "/Frame" + std::to_string(f.number);
             ornell::SavePNG(name + " TopLeft.png", corner);
             ornell::SavePNG(name + " Top.png", edge);

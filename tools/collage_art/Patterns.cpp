@@ -35,16 +35,16 @@ struct Draft {
     int number = 0;
     int width = 0, height = 0;
     int margin = 3, gap = 4;
-    std::vector<TColor32> colours;
+    std::vector<Color32> colours;
     std::size_t nextColour = 0;
-    TRect area; // inclusive
-    TPatternPuzzle pattern;
+    Rect area; // inclusive
+    PatternPuzzle pattern;
 
-    TRect DefaultArea() const { return {margin, margin, width - 1 - margin, height - 1 - margin}; }
-    TColor32 NextColour() { return colours[nextColour++ % colours.size()]; }
+    Rect DefaultArea() const { return {margin, margin, width - 1 - margin, height - 1 - margin}; }
+    Color32 NextColour() { return colours[nextColour++ % colours.size()]; }
 };
 
-TPoint ToPoint(const std::string& word) {
+Point ToPoint(const std::string& word) {
     const auto comma = word.find(',');
     if (comma == std::string::npos) throw Mistake("not a point X,Y: " + word);
     return {ToInt(word.substr(0, comma)), ToInt(word.substr(comma + 1))};
@@ -87,11 +87,11 @@ private:
     }
 
     // A node with its parts laid out in `box`; parsing and placing in one walk.
-    void Node(const TRect& box) {
+    void Node(const Rect& box) {
         const char c = Peek();
         if (c == '*') {
             ++m_pos;
-            auto shape = std::make_unique<TRectPuzzleShape>(m_draft.width, m_draft.height);
+            auto shape = std::make_unique<RectPuzzleShape>(m_draft.width, m_draft.height);
             shape->SetFillColor(m_draft.NextColour());
             shape->SetDesignRect(box);
             m_draft.pattern.AddShape(std::move(shape));
@@ -110,7 +110,7 @@ private:
         for (std::size_t i = 0; i < parts.size(); ++i) {
             Weight();
             const auto [a, b] = parts[i];
-            Node(c == 'H' ? TRect{a, box.top, b, box.bottom} : TRect{box.left, a, box.right, b});
+            Node(c == 'H' ? Rect{a, box.top, b, box.bottom} : Rect{box.left, a, box.right, b});
             if (i + 1 < parts.size()) Expect(',');
         }
         Expect(')');
@@ -154,7 +154,7 @@ private:
 // N polygons across the area whose inner dividing edges lean by `slant` pixels from one side
 // to the other; `across` chooses side by side (true) or one above another.
 void AddStrips(Draft& draft, int count, int slant, bool across) {
-    const TRect& a = draft.area;
+    const Rect& a = draft.area;
     const auto parts = across ? Split(a.left, a.right, std::vector<int>(count, 1), draft.gap)
                               : Split(a.top, a.bottom, std::vector<int>(count, 1), draft.gap);
     for (int i = 0; i < count; ++i) {
@@ -169,15 +169,15 @@ void AddStrips(Draft& draft, int count, int slant, bool across) {
             endNear += slant / 2;
             endFar -= slant / 2;
         }
-        const std::vector<TPoint> points = across ? std::vector<TPoint>{{startNear, a.top},
-                                                                        {endNear, a.top},
-                                                                        {endFar, a.bottom},
-                                                                        {startFar, a.bottom}}
-                                                  : std::vector<TPoint>{{a.left, startNear},
-                                                                        {a.right, startFar},
-                                                                        {a.right, endFar},
-                                                                        {a.left, endNear}};
-        auto shape = std::make_unique<TPolygonPuzzleShape>(draft.width, draft.height);
+        const std::vector<Point> points = across ? std::vector<Point>{{startNear, a.top},
+                                                                      {endNear, a.top},
+                                                                      {endFar, a.bottom},
+                                                                      {startFar, a.bottom}}
+                                                 : std::vector<Point>{{a.left, startNear},
+                                                                      {a.right, startFar},
+                                                                      {a.right, endFar},
+                                                                      {a.left, endNear}};
+        auto shape = std::make_unique<PolygonPuzzleShape>(draft.width, draft.height);
         shape->SetFillColor(draft.NextColour());
         shape->SetPoints(points);
         draft.pattern.AddShape(std::move(shape));
@@ -185,18 +185,18 @@ void AddStrips(Draft& draft, int count, int slant, bool across) {
 }
 
 // A closed curve through n points on a circle, each edge bowed by bulge x its length.
-std::unique_ptr<TPuzzleShape> MakeBlob(const Draft& draft, TPoint centre, int radius, int n,
-                                       double bulge) {
+std::unique_ptr<PuzzleShape> MakeBlob(const Draft& draft, Point centre, int radius, int n,
+                                      double bulge) {
     auto at = [&](int i) {
         const double angle = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / n;
-        return TPoint{RoundToInt(centre.x + radius * std::cos(angle)),
-                      RoundToInt(centre.y + radius * std::sin(angle))};
+        return Point{RoundToInt(centre.x + radius * std::cos(angle)),
+                     RoundToInt(centre.y + radius * std::sin(angle))};
     };
-    auto shape = std::make_unique<TClosedCurvePuzzleShape>(draft.width, draft.height);
+    auto shape = std::make_unique<ClosedCurvePuzzleShape>(draft.width, draft.height);
     shape->SetGeometry(centre, at(0), n);
     // Straight edges first; then each edge's two inner control points move outward.
     for (int i = 0; i < n; ++i) {
-        const TPoint a = at(i), b = at(i + 1);
+        const Point a = at(i), b = at(i + 1);
         const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
         const double mx = (a.x + b.x) / 2.0 - centre.x, my = (a.y + b.y) / 2.0 - centre.y;
         const double out = std::hypot(mx, my);
@@ -217,48 +217,48 @@ public:
         const std::string command = words[0];
         if (command == "colour") {
             Need(words, 3);
-            m_names[words[1]] = static_cast<TColor32>(std::stoul(words[2], nullptr, 16));
+            m_names[words[1]] = static_cast<Color32>(std::stoul(words[2], nullptr, 16));
             return;
         }
         if (command == "pattern") return StartPattern(words);
         if (!m_draft) throw Mistake("'" + command + "' before the first pattern");
         Draft& d = *m_draft;
         // A trailing colour name colours the shape; otherwise the cycle does.
-        std::optional<TColor32> colour;
+        std::optional<Color32> colour;
         if (words.size() > 1 && m_names.count(words.back())) {
             colour = m_names[words.back()];
             words.pop_back();
         }
-        auto add = [&](std::unique_ptr<TPuzzleShape> shape) {
+        auto add = [&](std::unique_ptr<PuzzleShape> shape) {
             shape->SetFillColor(colour ? *colour : d.NextColour());
             d.pattern.AddShape(std::move(shape));
         };
         if (command == "rect" || command == "ellipse") {
             Need(words, 5);
-            const TRect r{ToInt(words[1]), ToInt(words[2]), ToInt(words[3]), ToInt(words[4])};
-            std::unique_ptr<TBoxPuzzleShape> shape;
+            const Rect r{ToInt(words[1]), ToInt(words[2]), ToInt(words[3]), ToInt(words[4])};
+            std::unique_ptr<BoxPuzzleShape> shape;
             if (command == "rect")
-                shape = std::make_unique<TRectPuzzleShape>(d.width, d.height);
+                shape = std::make_unique<RectPuzzleShape>(d.width, d.height);
             else
-                shape = std::make_unique<TEllipsePuzzleShape>(d.width, d.height);
+                shape = std::make_unique<EllipsePuzzleShape>(d.width, d.height);
             shape->SetDesignRect(r);
             add(std::move(shape));
         } else if (command == "poly") {
-            std::vector<TPoint> points;
+            std::vector<Point> points;
             for (std::size_t i = 1; i < words.size(); ++i) points.push_back(ToPoint(words[i]));
             if (points.size() < 3) throw Mistake("a polygon needs 3 points or more");
-            auto shape = std::make_unique<TPolygonPuzzleShape>(d.width, d.height);
+            auto shape = std::make_unique<PolygonPuzzleShape>(d.width, d.height);
             shape->SetPoints(points);
             add(std::move(shape));
         } else if (command == "regular" || command == "curve") {
             Need(words, 6);
-            const TPoint centre{ToInt(words[1]), ToInt(words[2])};
-            const TPoint vertex{ToInt(words[3]), ToInt(words[4])};
-            std::unique_ptr<TCentredPuzzleShape> shape;
+            const Point centre{ToInt(words[1]), ToInt(words[2])};
+            const Point vertex{ToInt(words[3]), ToInt(words[4])};
+            std::unique_ptr<CentredPuzzleShape> shape;
             if (command == "regular")
-                shape = std::make_unique<TRegularPolygonPuzzleShape>(d.width, d.height);
+                shape = std::make_unique<RegularPolygonPuzzleShape>(d.width, d.height);
             else
-                shape = std::make_unique<TClosedCurvePuzzleShape>(d.width, d.height);
+                shape = std::make_unique<ClosedCurvePuzzleShape>(d.width, d.height);
             shape->SetGeometry(centre, vertex, ToInt(words[5]));
             add(std::move(shape));
         } else if (command == "blob") {
@@ -267,8 +267,8 @@ public:
                          ToReal(words[5])));
         } else if (command == "box") {
             d.area = words.size() == 1 ? d.DefaultArea()
-                                       : TRect{ToInt(words.at(1)), ToInt(words.at(2)),
-                                               ToInt(words.at(3)), ToInt(words.at(4))};
+                                       : Rect{ToInt(words.at(1)), ToInt(words.at(2)),
+                                              ToInt(words.at(3)), ToInt(words.at(4))};
         } else if (command == "tree") {
             Need(words, 2);
             TreeParser(words[1], d).Parse();
@@ -305,8 +305,8 @@ private:
         if (x == std::string::npos) throw Mistake("canvas size WxH expected: " + words[2]);
         d.width = ToInt(words[2].substr(0, x));
         d.height = ToInt(words[2].substr(x + 1));
-        d.colours = {m_names.at("pink"), m_names.at("yellow"), m_names.at("green"), m_names.at("teal"),
-                     m_names.at("blue")};
+        d.colours = {m_names.at("pink"), m_names.at("yellow"), m_names.at("green"),
+                     m_names.at("teal"), m_names.at("blue")};
         for (std::size_t i = 3; i < words.size(); ++i) {
             if (words[i] == "margin" && i + 1 < words.size()) {
                 d.margin = ToInt(words[++i]);
@@ -333,8 +333,8 @@ private:
                                  std::to_string(d.number);
         if (d.pattern.ShapeCount() < 2) throw Mistake(name + " has fewer than 2 shapes");
         for (int i = 0; i < d.pattern.ShapeCount(); ++i) {
-            const TPuzzleShape& shape = d.pattern.Shape(i);
-            const TRect& b = shape.Bounds();
+            const PuzzleShape& shape = d.pattern.Shape(i);
+            const Rect& b = shape.Bounds();
             if (shape.Mask().Empty() || b.left < 0 || b.top < 0 || b.right >= d.width ||
                 b.bottom >= d.height)
                 throw Mistake(name + ": shape " + std::to_string(i + 1) +
@@ -347,7 +347,7 @@ private:
     }
 
     std::string m_out;
-    std::map<std::string, TColor32> m_names;
+    std::map<std::string, Color32> m_names;
     std::set<int> m_numbers;
     std::unique_ptr<Draft> m_draft;
 };

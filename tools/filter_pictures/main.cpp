@@ -29,18 +29,18 @@ double Smooth(double edge0, double edge1, double x) {
     return t * t * (3 - 2 * t);
 }
 
-TColor32 ToColour(Rgb c, int alpha = 255) {
+Color32 ToColour(Rgb c, int alpha = 255) {
     auto channel = [](double v) {
         return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0)));
     };
-    return Color32(channel(c.r), channel(c.g), channel(c.b), alpha);
+    return Rgba(channel(c.r), channel(c.g), channel(c.b), alpha);
 }
 
 // Renders width x height with `samples` x `samples` supersampling of a scene function
 // that takes coordinates in 0..1.
-TBitmap32 Render(int width, int height, int samples,
-                 const std::function<Rgb(double, double)>& scene) {
-    TBitmap32 picture(width, height);
+Bitmap32 Render(int width, int height, int samples,
+                const std::function<Rgb(double, double)>& scene) {
+    Bitmap32 picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             Rgb sum{0, 0, 0};
@@ -127,9 +127,9 @@ Rgb SunshineScene(double x, double y) {
 // A frame mask: `border(x, y)` gives the border's width at the edge point nearest (x, y);
 // pixels closer to the edge than that take `colour`, with a one-pixel soft inner edge, and
 // the inside stays fully transparent.
-TBitmap32 FrameMask(int width, int height, TColor32 colour,
-                    const std::function<double(int, int)>& border) {
-    TBitmap32 mask(width, height);
+Bitmap32 FrameMask(int width, int height, Color32 colour,
+                   const std::function<double(int, int)>& border) {
+    Bitmap32 mask(width, height);
     const int peak = AlphaComponent(colour);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         Write(out + "Sunshine.jpg", EncodeJPEG(Render(600, 600, 1, SunshineScene)));
 
         // White, slightly ragged, nearly opaque: the edge wanders by a few pixels.
-        TRandom random(2);
+        Random random(2);
         std::vector<double> wobble(4096);
         for (double& w : wobble) w = random.Uniform();
         auto ragged = [&](int x, int y) {
