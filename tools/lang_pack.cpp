@@ -27,12 +27,12 @@ int main(int argc, char** argv) {
             if (byte == '\n') text += '\r';
             text += static_cast<char>(byte);
         }
-        const auto wide = ornell::Utf8ToUtf16(text);
+        const auto wide = ornell::utf8ToUtf16(text);
         if (!wide) {
             std::fprintf(stderr, "lang_pack: %s is not UTF-8\n", argv[1]);
             return 1;
         }
-        ornell::WriteFileAtomically(argv[2], ornell::EncodeLanguageFile(*wide));
+        ornell::WriteFileAtomically(argv[2], ornell::encodeLanguageFile(*wide));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lang_pack: %s\n", e.what());

@@ -3,16 +3,16 @@
 
 namespace ornell {
 
-bool IsPhotoJoinSwitch(std::string_view parameter) {
+bool isPhotoJoinSwitch(std::string_view parameter) {
     constexpr std::string_view kSwitch = "photojoin";
     if (parameter.size() != kSwitch.size() + 1) return false;
     if (parameter[0] != '-' && parameter[0] != '/' && parameter[0] != '\\') return false;
     return SameTextIgnoringCase(parameter.substr(1), kSwitch);
 }
 
-bool HasPhotoJoinSwitch(int argc, const char* const* argv) {
+bool hasPhotoJoinSwitch(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
-        if (IsPhotoJoinSwitch(argv[i])) return true;
+        if (isPhotoJoinSwitch(argv[i])) return true;
     return false;
 }
 

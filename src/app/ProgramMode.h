@@ -6,9 +6,9 @@ namespace ornell {
 
 // The collage mode is chosen by the switch PhotoJoin: "-", "/" or "\" followed by
 // "PhotoJoin" in any letter case.
-bool IsPhotoJoinSwitch(std::string_view parameter);
+bool isPhotoJoinSwitch(std::string_view parameter);
 
 // True when one of the parameters after the program's own path is the switch.
-bool HasPhotoJoinSwitch(int argc, const char* const* argv);
+bool hasPhotoJoinSwitch(int argc, const char* const* argv);
 
 } // namespace ornell

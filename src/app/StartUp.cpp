@@ -14,36 +14,36 @@
 
 namespace ornell {
 
-void PrepareProcess(int argc, const char* const* argv) {
+void prepareProcess(int argc, const char* const* argv) {
     LogLine(std::string(kApplicationName) + " starting");
     LogLine("Qt " + std::string(qVersion()));
-    LoadSettings();
-    LoadLanguage();
+    loadSettings();
+    loadLanguage();
     LogLine("Param Count:" + std::to_string(argc - 1));
     for (int i = 0; i < argc; ++i) LogLine(argv[i]);
 }
 
-std::unique_ptr<QMainWindow> CreateMainWindow(bool photoJoin) {
+std::unique_ptr<QMainWindow> createMainWindow(bool photoJoin) {
     if (photoJoin) {
-        SetApplicationTitle(QString::fromUtf8(kCollageTitle));
+        setApplicationTitle(QString::fromUtf8(kCollageTitle));
         return std::make_unique<CollageWindow>();
     }
-    SetApplicationTitle(QString::fromUtf8(kEditorTitle));
+    setApplicationTitle(QString::fromUtf8(kEditorTitle));
     return std::make_unique<EditorWindow>();
 }
 
-int RunOrnellPhoto(int argc, char** argv) {
-    PrepareProcess(argc, argv);
+int runOrnellPhoto(int argc, char** argv) {
+    prepareProcess(argc, argv);
     // The switch is read before Qt takes its own options out of the list.
-    const bool photoJoin = HasPhotoJoinSwitch(argc, argv);
+    const bool photoJoin = hasPhotoJoinSwitch(argc, argv);
     QApplication application(argc, argv);
-    const std::unique_ptr<QMainWindow> window = CreateMainWindow(photoJoin);
+    const std::unique_ptr<QMainWindow> window = createMainWindow(photoJoin);
     window->show();
     // A picture named on the command line opens as if dropped on the editor, once the
     // window has its size.
-    const QString picture = PictureArgument(QApplication::arguments());
+    const QString picture = pictureArgument(QApplication::arguments());
     if (auto* editor = dynamic_cast<EditorWindow*>(window.get()); editor && !picture.isEmpty())
-        QTimer::singleShot(0, editor, [editor, picture] { editor->OpenDroppedFiles({picture}); });
+        QTimer::singleShot(0, editor, [editor, picture] { editor->openDroppedFiles({picture}); });
     return application.exec();
 }
 

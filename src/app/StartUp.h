@@ -7,14 +7,14 @@ namespace ornell {
 
 // Everything before the application object: the banner, the settings block, the text
 // table from the language file, and the parameters written to the log.
-void PrepareProcess(int argc, const char* const* argv);
+void prepareProcess(int argc, const char* const* argv);
 
 // Sets the application title of the mode and creates its main window: the photo collage
 // when `photoJoin`, else the picture editor.
-std::unique_ptr<QMainWindow> CreateMainWindow(bool photoJoin);
+std::unique_ptr<QMainWindow> createMainWindow(bool photoJoin);
 
 // The whole program: prepares the process, shows the main window of the mode the command
 // line chooses and runs until it closes.
-int RunOrnellPhoto(int argc, char** argv);
+int runOrnellPhoto(int argc, char** argv);
 
 } // namespace ornell

@@ -2,5 +2,5 @@
 #include "app/StartUp.h"
 
 int main(int argc, char** argv) {
-    return ornell::RunOrnellPhoto(argc, argv);
+    return ornell::runOrnellPhoto(argc, argv);
 }

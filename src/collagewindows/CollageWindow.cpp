@@ -6,14 +6,14 @@ namespace ornell {
 
 CollageWindow::CollageWindow(QWidget* parent)
     : QMainWindow(parent) {
-    FormCreate();
+    formCreate();
 }
 
-void CollageWindow::FormCreate() {
+void CollageWindow::formCreate() {
     setWindowTitle(QString::fromUtf8(kCollageTitle));
     resize(1024, 640);
     setMinimumSize(896, 475);
-    CentreOnScreen(*this);
+    centreOnScreen(*this);
 }
 
 } // namespace ornell

@@ -10,7 +10,7 @@ public:
     explicit CollageWindow(QWidget* parent = nullptr);
 
 private:
-    void FormCreate();
+    void formCreate();
 };
 
 } // namespace ornell

@@ -11,11 +11,11 @@ ColourButton::ColourButton(Color32 colour, QWidget* parent)
     , m_colour(colour) {
     setFixedSize(48, 24);
     setIconSize(QSize(38, 14));
-    connect(this, &QToolButton::clicked, this, [this] { Choose(); });
-    SetColour(colour);
+    connect(this, &QToolButton::clicked, this, [this] { choose(); });
+    setColour(colour);
 }
 
-void ColourButton::SetColour(Color32 colour) {
+void ColourButton::setColour(Color32 colour) {
     m_colour = colour;
     QPixmap swatch(iconSize());
     swatch.fill(QColor::fromRgba(colour));
@@ -24,9 +24,9 @@ void ColourButton::SetColour(Color32 colour) {
     if (onChange) onChange();
 }
 
-void ColourButton::Choose() {
+void ColourButton::choose() {
     const QColor chosen = QColorDialog::getColor(QColor::fromRgba(m_colour), this);
-    if (chosen.isValid()) SetColour(chosen.rgba());
+    if (chosen.isValid()) setColour(chosen.rgba());
 }
 
 } // namespace ornell

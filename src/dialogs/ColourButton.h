@@ -12,14 +12,14 @@ class ColourButton : public QToolButton {
 public:
     explicit ColourButton(Color32 colour, QWidget* parent = nullptr);
 
-    Color32 Colour() const { return m_colour; }
+    Color32 colour() const { return m_colour; }
     // Sets the colour and raises OnChange.
-    void SetColour(Color32 colour);
+    void setColour(Color32 colour);
 
     std::function<void()> onChange;
 
 private:
-    void Choose();
+    void choose();
     Color32 m_colour;
 };
 

@@ -5,7 +5,7 @@
 
 namespace ornell {
 
-QDialogButtonBox* OkCancelButtons(QWidget* parent, QPushButton* ok, QPushButton* cancel) {
+QDialogButtonBox* okCancelButtons(QWidget* parent, QPushButton* ok, QPushButton* cancel) {
     auto* buttons = new QDialogButtonBox(parent);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);

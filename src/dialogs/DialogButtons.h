@@ -7,6 +7,6 @@ class QWidget;
 namespace ornell {
 
 // The OK and Cancel buttons of a dialog in the platform's order.
-QDialogButtonBox* OkCancelButtons(QWidget* parent, QPushButton* ok, QPushButton* cancel);
+QDialogButtonBox* okCancelButtons(QWidget* parent, QPushButton* ok, QPushButton* cancel);
 
 } // namespace ornell

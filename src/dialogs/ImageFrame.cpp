@@ -19,7 +19,7 @@
 namespace ornell {
 namespace {
 
-QSpinBox* NumberBox(QWidget* parent, int maximum, int value) {
+QSpinBox* numberBox(QWidget* parent, int maximum, int value) {
     auto* box = new QSpinBox(parent);
     box->setRange(0, maximum);
     box->setValue(value);
@@ -30,33 +30,33 @@ QSpinBox* NumberBox(QWidget* parent, int maximum, int value) {
 
 ImageFrameDialog::ImageFrameDialog(QWidget* parent)
     : QDialog(parent)
-    , edtBorderWidth(NumberBox(this, 100, 20))
+    , edtBorderWidth(numberBox(this, 100, 20))
     , cmbCornerStyle(new QComboBox(this))
     , cmbDashStyle(new QComboBox(this))
-    , edtxRadius(NumberBox(this, 100, 0))
-    , edtyRadius(NumberBox(this, 100, 0))
-    , chkColor(new QRadioButton(Lang(TextKey::STR_FRAME_COLOR), this))
-    , chkImage(new QRadioButton(Lang(TextKey::STR_FRAME_IMAGE), this))
+    , edtxRadius(numberBox(this, 100, 0))
+    , edtyRadius(numberBox(this, 100, 0))
+    , chkColor(new QRadioButton(lang(TextKey::STR_FRAME_COLOR), this))
+    , chkImage(new QRadioButton(lang(TextKey::STR_FRAME_IMAGE), this))
     , bolderColor(new ColourButton(0xFFFFFFFF, this))
     , imgBrush(new QLabel(this))
-    , btnChange(new QPushButton(Lang(TextKey::BTN_CHANGE), this))
-    , btnOk(new QPushButton(Lang(TextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
-    , m_brush(DefaultFillPattern()) {
-    setWindowTitle(Lang(TextKey::BTN_IMAGE_BOLDER));
+    , btnChange(new QPushButton(lang(TextKey::BTN_CHANGE), this))
+    , btnOk(new QPushButton(lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(lang(TextKey::BTN_CANCEL), this))
+    , m_brush(defaultFillPattern()) {
+    setWindowTitle(lang(TextKey::BTN_IMAGE_BOLDER));
     cmbCornerStyle->addItems({"Round", "Bevel", "InnerRound", "InnerLine"});
     cmbDashStyle->addItems({"Solid", "Dash", "Dot", "DashDot", "DashDotDot", "Custom"});
     chkColor->setChecked(true);
     imgBrush->setFixedSize(48, 24);
     imgBrush->setFrameShape(QFrame::Box);
-    ShowSwatch(*imgBrush, m_brush);
+    showSwatch(*imgBrush, m_brush);
 
     auto* form = new QFormLayout;
-    form->addRow(Lang(TextKey::STR_FRAME_WIDTH), edtBorderWidth);
-    form->addRow(Lang(TextKey::STR_FRAME_STYLE), cmbDashStyle);
-    form->addRow(Lang(TextKey::STR_CORNER_STYLE), cmbCornerStyle);
-    form->addRow(Lang(TextKey::STR_CORNER_X), edtxRadius);
-    form->addRow(Lang(TextKey::STR_CORNER_Y), edtyRadius);
+    form->addRow(lang(TextKey::STR_FRAME_WIDTH), edtBorderWidth);
+    form->addRow(lang(TextKey::STR_FRAME_STYLE), cmbDashStyle);
+    form->addRow(lang(TextKey::STR_CORNER_STYLE), cmbCornerStyle);
+    form->addRow(lang(TextKey::STR_CORNER_X), edtxRadius);
+    form->addRow(lang(TextKey::STR_CORNER_Y), edtyRadius);
     auto* colourRow = new QHBoxLayout;
     colourRow->addWidget(chkColor);
     colourRow->addWidget(bolderColor);
@@ -71,9 +71,9 @@ ImageFrameDialog::ImageFrameDialog(QWidget* parent)
     layout->addLayout(colourRow);
     layout->addLayout(imageRow);
     layout->addSpacing(8);
-    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
+    layout->addWidget(okCancelButtons(this, btnOk, btnCancel));
 
-    const auto render = [this] { RenderFrame(); };
+    const auto render = [this] { renderFrame(); };
     connect(edtBorderWidth, &QSpinBox::valueChanged, this, render);
     connect(edtxRadius, &QSpinBox::valueChanged, this, render);
     connect(edtyRadius, &QSpinBox::valueChanged, this, render);
@@ -87,7 +87,7 @@ ImageFrameDialog::ImageFrameDialog(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-FrameParameters ImageFrameDialog::Parameters() const {
+FrameParameters ImageFrameDialog::parameters() const {
     FrameParameters p;
     p.width = edtBorderWidth->value();
     p.corner = static_cast<CornerStyle>(cmbCornerStyle->currentIndex());
@@ -95,34 +95,34 @@ FrameParameters ImageFrameDialog::Parameters() const {
     p.radiusX = edtxRadius->value();
     p.radiusY = edtyRadius->value();
     p.useImage = chkImage->isChecked();
-    p.color = bolderColor->Colour();
+    p.color = bolderColor->colour();
     p.brush = m_brush;
     return p;
 }
 
-void ImageFrameDialog::RenderFrame() {
-    resultBitmap = RenderImageFrame(sourceBitmap, Parameters());
+void ImageFrameDialog::renderFrame() {
+    resultBitmap = renderImageFrame(sourceBitmap, parameters());
     if (onPreview) onPreview(resultBitmap);
 }
 
-void ImageFrameDialog::SetBrushPicture(Bitmap32 picture) {
+void ImageFrameDialog::setBrushPicture(Bitmap32 picture) {
     m_brush = std::move(picture);
-    ShowSwatch(*imgBrush, m_brush);
+    showSwatch(*imgBrush, m_brush);
     chkImage->setChecked(true);
-    RenderFrame();
+    renderFrame();
 }
 
 void ImageFrameDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    RenderFrame();
+    renderFrame();
 }
 
 void ImageFrameDialog::btnChangeClick() {
-    if (auto picture = ChooseFillPicture(this)) SetBrushPicture(std::move(*picture));
+    if (auto picture = chooseFillPicture(this)) setBrushPicture(std::move(*picture));
 }
 
 void ImageFrameDialog::btnOkClick() {
-    RenderFrame();
+    renderFrame();
     accept();
 }
 

@@ -26,11 +26,11 @@ public:
     std::function<void(const Bitmap32&)> onPreview;
 
     // The frame the controls describe.
-    FrameParameters Parameters() const;
+    FrameParameters parameters() const;
     // Draws the frame around the source into the result and hands it to OnPreview.
-    void RenderFrame();
+    void renderFrame();
     // Makes `picture` the fill and turns the picture fill on.
-    void SetBrushPicture(Bitmap32 picture);
+    void setBrushPicture(Bitmap32 picture);
 
     QSpinBox* edtBorderWidth;
     QComboBox* cmbCornerStyle;

@@ -16,7 +16,7 @@ struct Corner {
     double convexStart;
 };
 
-void AddCorner(QPainterPath& path, const Corner& c, CornerStyle style, double rx, double ry) {
+void addCorner(QPainterPath& path, const Corner& c, CornerStyle style, double rx, double ry) {
     switch (style) {
     case CornerStyle::Round:
         path.arcTo(QRectF(c.convexCentre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)), c.convexStart,
@@ -42,7 +42,7 @@ void AddCorner(QPainterPath& path, const Corner& c, CornerStyle style, double rx
 
 } // namespace
 
-QPainterPath FrameOutline(const QRectF& rect, CornerStyle corner, double radiusX, double radiusY) {
+QPainterPath frameOutline(const QRectF& rect, CornerStyle corner, double radiusX, double radiusY) {
     QPainterPath path;
     const double rx = std::clamp(radiusX, 0.0, rect.width() / 2);
     const double ry = std::clamp(radiusY, 0.0, rect.height() / 2);
@@ -60,13 +60,13 @@ QPainterPath FrameOutline(const QRectF& rect, CornerStyle corner, double radiusX
     path.moveTo(l + rx, t);
     for (const Corner& c : corners) {
         path.lineTo(c.from);
-        AddCorner(path, c, corner, rx, ry);
+        addCorner(path, c, corner, rx, ry);
     }
     path.closeSubpath();
     return path;
 }
 
-std::vector<double> FrameDashPattern(FrameDash dash) {
+std::vector<double> frameDashPattern(FrameDash dash) {
     switch (dash) {
     case FrameDash::Dash:
         return {3, 1};
@@ -83,13 +83,13 @@ std::vector<double> FrameDashPattern(FrameDash dash) {
     return {};
 }
 
-Bitmap32 RenderImageFrame(const Bitmap32& picture, const FrameParameters& parameters) {
+Bitmap32 renderImageFrame(const Bitmap32& picture, const FrameParameters& parameters) {
     const int b = std::max(parameters.width, 0);
     const int width = picture.Width() + b, height = picture.Height() + b;
     if (width <= 0 || height <= 0) return {};
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
-    const QPainterPath outline = FrameOutline(QRectF(0, 0, width, height), parameters.corner,
+    const QPainterPath outline = frameOutline(QRectF(0, 0, width, height), parameters.corner,
                                               parameters.radiusX, parameters.radiusY);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -102,7 +102,7 @@ Bitmap32 RenderImageFrame(const Bitmap32& picture, const FrameParameters& parame
                                  ? QBrush(ToPremultipliedImage(parameters.brush))
                                  : QBrush(QColor::fromRgb(parameters.color | 0xFF000000u));
         QPen pen(paint, b, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        const std::vector<double> dashes = FrameDashPattern(parameters.dash);
+        const std::vector<double> dashes = frameDashPattern(parameters.dash);
         if (!dashes.empty()) {
             pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
             pen.setDashOffset(0);

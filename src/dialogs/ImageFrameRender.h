@@ -26,15 +26,15 @@ struct FrameParameters {
 // The outline of `rect` with its four corners shaped by a style and radii (limited to half
 // the width and half the height); square when both radii are 0. It starts on the top edge
 // and runs clockwise.
-QPainterPath FrameOutline(const QRectF& rect, CornerStyle corner, double radiusX, double radiusY);
+QPainterPath frameOutline(const QRectF& rect, CornerStyle corner, double radiusX, double radiusY);
 
 // Dash lengths in pen widths, on and off in turn; empty for a solid line. "Custom" has no
 // pattern of its own and is drawn solid.
-std::vector<double> FrameDashPattern(FrameDash dash);
+std::vector<double> frameDashPattern(FrameDash dash);
 
 // The picture of W × H grown to (W + b) × (H + b), drawn unscaled at (b / 2, b / 2), with a
 // stroke of width b centred on the outline of the whole result drawn over it at full
 // opacity. Gaps of the dash pattern and the outside of shaped corners stay transparent.
-Bitmap32 RenderImageFrame(const Bitmap32& picture, const FrameParameters& parameters);
+Bitmap32 renderImageFrame(const Bitmap32& picture, const FrameParameters& parameters);
 
 } // namespace ornell

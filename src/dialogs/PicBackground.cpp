@@ -18,7 +18,7 @@
 namespace ornell {
 namespace {
 
-QSpinBox* SideBox(QWidget* parent, int value) {
+QSpinBox* sideBox(QWidget* parent, int value) {
     auto* box = new QSpinBox(parent);
     box->setRange(kNewPictureMinimum, kNewPictureMaximum);
     box->setSingleStep(10);
@@ -30,18 +30,18 @@ QSpinBox* SideBox(QWidget* parent, int value) {
 
 PicBackgroundDialog::PicBackgroundDialog(QWidget* parent)
     : QDialog(parent)
-    , chkEmpty(new QRadioButton(Lang(TextKey::STR_NONE), this))
-    , chkImage(new QRadioButton(Lang(TextKey::STR_FRAME_IMAGE), this))
-    , chkColor(new QRadioButton(Lang(TextKey::STR_FRAME_COLOR), this))
+    , chkEmpty(new QRadioButton(lang(TextKey::STR_NONE), this))
+    , chkImage(new QRadioButton(lang(TextKey::STR_FRAME_IMAGE), this))
+    , chkColor(new QRadioButton(lang(TextKey::STR_FRAME_COLOR), this))
     , imgFill(new QLabel(this))
     , fillColor(new ColourButton(0xFFFFFFFF, this))
-    , btnChange(new QPushButton(Lang(TextKey::BTN_CHANGE), this))
-    , edtNewWidth(SideBox(this, 800))
-    , edtNewHeight(SideBox(this, 500))
-    , btnOk(new QPushButton(Lang(TextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
-    , m_fill(DefaultFillPattern()) {
-    setWindowTitle(Lang(TextKey::BTN_NEW_IMAGE));
+    , btnChange(new QPushButton(lang(TextKey::BTN_CHANGE), this))
+    , edtNewWidth(sideBox(this, 800))
+    , edtNewHeight(sideBox(this, 500))
+    , btnOk(new QPushButton(lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(lang(TextKey::BTN_CANCEL), this))
+    , m_fill(defaultFillPattern()) {
+    setWindowTitle(lang(TextKey::BTN_NEW_IMAGE));
     // None of the three is on until the caller chooses.
     auto* group = new QButtonGroup(this);
     group->setExclusive(false);
@@ -56,7 +56,7 @@ PicBackgroundDialog::PicBackgroundDialog(QWidget* parent)
     });
     imgFill->setFixedSize(48, 24);
     imgFill->setFrameShape(QFrame::Box);
-    ShowSwatch(*imgFill, m_fill);
+    showSwatch(*imgFill, m_fill);
 
     auto* fills = new QGridLayout;
     fills->addWidget(chkEmpty, 0, 0);
@@ -67,38 +67,38 @@ PicBackgroundDialog::PicBackgroundDialog(QWidget* parent)
     fills->addWidget(fillColor, 2, 1);
     fills->setColumnStretch(3, 1);
     auto* sizes = new QFormLayout;
-    sizes->addRow(Lang(TextKey::STR_WIDTH), edtNewWidth);
-    sizes->addRow(Lang(TextKey::STR_HEIGHT), edtNewHeight);
+    sizes->addRow(lang(TextKey::STR_WIDTH), edtNewWidth);
+    sizes->addRow(lang(TextKey::STR_HEIGHT), edtNewHeight);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fills);
     layout->addLayout(sizes);
     layout->addSpacing(8);
-    layout->addWidget(OkCancelButtons(this, btnOk, btnCancel));
+    layout->addWidget(okCancelButtons(this, btnOk, btnCancel));
 
     fillColor->onChange = [this] { chkColor->setChecked(true); };
     connect(btnChange, &QPushButton::clicked, this, [this] {
-        if (auto picture = ChooseFillPicture(this)) SetFillPicture(std::move(*picture));
+        if (auto picture = chooseFillPicture(this)) setFillPicture(std::move(*picture));
     });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-BackgroundChoice PicBackgroundDialog::Choice() const {
+BackgroundChoice PicBackgroundDialog::choice() const {
     BackgroundChoice choice;
     choice.fill = chkEmpty->isChecked()   ? BackgroundFill::Empty
                   : chkImage->isChecked() ? BackgroundFill::Image
                   : chkColor->isChecked() ? BackgroundFill::Color
                                           : BackgroundFill::None;
-    choice.color = fillColor->Colour();
+    choice.color = fillColor->colour();
     choice.picture = m_fill;
     choice.width = edtNewWidth->value();
     choice.height = edtNewHeight->value();
     return choice;
 }
 
-void PicBackgroundDialog::SetFillPicture(Bitmap32 picture) {
+void PicBackgroundDialog::setFillPicture(Bitmap32 picture) {
     m_fill = std::move(picture);
-    ShowSwatch(*imgFill, m_fill);
+    showSwatch(*imgFill, m_fill);
     chkImage->setChecked(true);
 }
 

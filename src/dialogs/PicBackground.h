@@ -19,9 +19,9 @@ class PicBackgroundDialog : public QDialog {
 public:
     explicit PicBackgroundDialog(QWidget* parent = nullptr);
 
-    BackgroundChoice Choice() const;
+    BackgroundChoice choice() const;
     // Makes `picture` the fill and turns the picture fill on.
-    void SetFillPicture(Bitmap32 picture);
+    void setFillPicture(Bitmap32 picture);
 
     QRadioButton* chkEmpty;
     QRadioButton* chkImage;

@@ -4,13 +4,13 @@
 
 namespace ornell {
 
-int ClampNewPictureSide(int value) {
+int clampNewPictureSide(int value) {
     return std::clamp(value, kNewPictureMinimum, kNewPictureMaximum);
 }
 
-Bitmap32 MakeBackground(const BackgroundChoice& choice) {
-    const int width = ClampNewPictureSide(choice.width);
-    const int height = ClampNewPictureSide(choice.height);
+Bitmap32 makeBackground(const BackgroundChoice& choice) {
+    const int width = clampNewPictureSide(choice.width);
+    const int height = clampNewPictureSide(choice.height);
     switch (choice.fill) {
     case BackgroundFill::Color:
         return Bitmap32(width, height, SetAlpha(choice.color, 255));
@@ -30,7 +30,7 @@ Bitmap32 MakeBackground(const BackgroundChoice& choice) {
     return Bitmap32(width, height, 0x00FFFFFF);
 }
 
-Bitmap32 DefaultFillPattern() {
+Bitmap32 defaultFillPattern() {
     // Soft diagonal stripes in two warm tones, seamless when tiled.
     constexpr int size = 32;
     Bitmap32 pattern(size, size);

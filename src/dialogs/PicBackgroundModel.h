@@ -19,13 +19,13 @@ struct BackgroundChoice {
     int height = 500;
 };
 
-int ClampNewPictureSide(int value);
+int clampNewPictureSide(int value);
 
 // The new picture: fully transparent for Empty (and None), the colour fully opaque, or the
 // picture repeated as tiles from the top-left corner.
-Bitmap32 MakeBackground(const BackgroundChoice& choice);
+Bitmap32 makeBackground(const BackgroundChoice& choice);
 
 // The pattern the fill swatches of the frame and background dialogs start with.
-Bitmap32 DefaultFillPattern();
+Bitmap32 defaultFillPattern();
 
 } // namespace ornell

@@ -19,7 +19,7 @@
 namespace ornell {
 namespace {
 
-QSpinBox* SizeBox(QWidget* parent) {
+QSpinBox* sizeBox(QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(kResizeBoxMinimum, kResizeBoxMaximum);
     box->setSingleStep(10);
@@ -27,37 +27,37 @@ QSpinBox* SizeBox(QWidget* parent) {
     return box;
 }
 
-QString TooLargeHint(const QString& size) {
-    return Lang(TextKey::STR_RESIZE_HINT).replace(QStringLiteral("%s"), size);
+QString tooLargeHint(const QString& size) {
+    return lang(TextKey::STR_RESIZE_HINT).replace(QStringLiteral("%s"), size);
 }
 
 } // namespace
 
 PicResizeDialog::PicResizeDialog(QWidget* parent)
     : QDialog(parent)
-    , txtResizeHint(new QLabel(TooLargeHint(QString()), this))
+    , txtResizeHint(new QLabel(tooLargeHint(QString()), this))
     , vgPreivew(new DesignView(this))
     , imgPreview(new ImageObject)
-    , edtNewWidth(SizeBox(this))
-    , edtNewHeight(SizeBox(this))
-    , chkConstrainProperty(new QCheckBox(Lang(TextKey::STR_CONSTRAIN_PROPERTY), this))
-    , btnResize(new QPushButton(Lang(TextKey::BTN_RESIZE), this))
-    , btnRoateLeft(new QPushButton(Lang(TextKey::BTN_ROTATE_LEFT), this))
-    , btnRotateRight(new QPushButton(Lang(TextKey::BTN_ROTATE_RIGHT), this))
-    , btnCropImage(new QPushButton(Lang(TextKey::BTN_CROP), this))
+    , edtNewWidth(sizeBox(this))
+    , edtNewHeight(sizeBox(this))
+    , chkConstrainProperty(new QCheckBox(lang(TextKey::STR_CONSTRAIN_PROPERTY), this))
+    , btnResize(new QPushButton(lang(TextKey::BTN_RESIZE), this))
+    , btnRoateLeft(new QPushButton(lang(TextKey::BTN_ROTATE_LEFT), this))
+    , btnRotateRight(new QPushButton(lang(TextKey::BTN_ROTATE_RIGHT), this))
+    , btnCropImage(new QPushButton(lang(TextKey::BTN_CROP), this))
     , lblScale(new QLabel(this))
     , trackScale(new QSlider(Qt::Horizontal, this))
-    , btnOK(new QPushButton(Lang(TextKey::BTN_OK), this))
-    , btnCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), this))
-    , btnCropNow(new QPushButton(Lang(TextKey::BTN_CROP), vgPreivew->viewport()))
-    , btnCropCancel(new QPushButton(Lang(TextKey::BTN_CANCEL), vgPreivew->viewport())) {
-    setWindowTitle(Lang(TextKey::BTN_RESIZE));
+    , btnOK(new QPushButton(lang(TextKey::BTN_OK), this))
+    , btnCancel(new QPushButton(lang(TextKey::BTN_CANCEL), this))
+    , btnCropNow(new QPushButton(lang(TextKey::BTN_CROP), vgPreivew->viewport()))
+    , btnCropCancel(new QPushButton(lang(TextKey::BTN_CANCEL), vgPreivew->viewport())) {
+    setWindowTitle(lang(TextKey::BTN_RESIZE));
     txtResizeHint->setWordWrap(true);
     vgPreivew->setFixedSize(kPreviewWidth, kPreviewHeight);
-    vgPreivew->Page()->SetSize(kPreviewWidth, kPreviewHeight);
-    vgPreivew->Page()->AddObject(std::unique_ptr<SceneObject>(imgPreview));
+    vgPreivew->page()->setSize(kPreviewWidth, kPreviewHeight);
+    vgPreivew->page()->addObject(std::unique_ptr<SceneObject>(imgPreview));
     imgPreview->setWrapMode(WrapMode::Stretch);
-    imgPreview->SetHitTest(false);
+    imgPreview->setHitTest(false);
     chkConstrainProperty->setChecked(true);
     trackScale->setRange(5, 100);
     trackScale->setValue(100);
@@ -71,10 +71,10 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     btnCropCancel->hide();
 
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(new QLabel(Lang(TextKey::STR_WIDTH), this));
+    sizes->addWidget(new QLabel(lang(TextKey::STR_WIDTH), this));
     sizes->addWidget(edtNewWidth);
     sizes->addSpacing(12);
-    sizes->addWidget(new QLabel(Lang(TextKey::STR_HEIGHT), this));
+    sizes->addWidget(new QLabel(lang(TextKey::STR_HEIGHT), this));
     sizes->addWidget(edtNewHeight);
     sizes->addSpacing(12);
     sizes->addWidget(chkConstrainProperty);
@@ -100,12 +100,12 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(edtNewWidth, &QSpinBox::valueChanged, this, [this](int value) {
-        m_model.SetNewWidth(value);
-        ShowBoxes();
+        m_model.setNewWidth(value);
+        showBoxes();
     });
     connect(edtNewHeight, &QSpinBox::valueChanged, this, [this](int value) {
-        m_model.SetNewHeight(value);
-        ShowBoxes();
+        m_model.setNewHeight(value);
+        showBoxes();
     });
     connect(chkConstrainProperty, &QCheckBox::toggled, this,
             [this](bool on) { m_model.constrainProportions = on; });
@@ -123,67 +123,67 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
 
 PicResizeDialog::~PicResizeDialog() = default;
 
-void PicResizeDialog::Load(const Bitmap32& picture) {
-    m_model.Load(picture);
-    ShowModel();
+void PicResizeDialog::load(const Bitmap32& picture) {
+    m_model.load(picture);
+    showModel();
 }
 
-void PicResizeDialog::ShowModel() {
-    ShowBoxes();
-    const Bitmap32& preview = m_model.Preview();
-    SetHint(m_model.TooLarge()
-                ? TooLargeHint(QStringLiteral("%1x%2").arg(preview.Width()).arg(preview.Height()))
-                : Lang(TextKey::STR_RESIZE_IMAGE));
-    imgPreview->SetBitmap(preview);
-    FitPreview();
+void PicResizeDialog::showModel() {
+    showBoxes();
+    const Bitmap32& preview = m_model.preview();
+    setHint(m_model.tooLarge()
+                ? tooLargeHint(QStringLiteral("%1x%2").arg(preview.Width()).arg(preview.Height()))
+                : lang(TextKey::STR_RESIZE_IMAGE));
+    imgPreview->setBitmap(preview);
+    fitPreview();
 }
 
-void PicResizeDialog::ShowBoxes() {
+void PicResizeDialog::showBoxes() {
     const QSignalBlocker width(edtNewWidth), height(edtNewHeight);
-    edtNewWidth->setValue(m_model.NewWidth());
-    edtNewHeight->setValue(m_model.NewHeight());
+    edtNewWidth->setValue(m_model.newWidth());
+    edtNewHeight->setValue(m_model.newHeight());
 }
 
-void PicResizeDialog::SetBoxes(int width, int height) {
-    m_model.SetNewWidth(width);
-    m_model.SetNewHeight(height);
-    ShowBoxes();
+void PicResizeDialog::setBoxes(int width, int height) {
+    m_model.setNewWidth(width);
+    m_model.setNewHeight(height);
+    showBoxes();
 }
 
-void PicResizeDialog::SetHint(const QString& text) {
+void PicResizeDialog::setHint(const QString& text) {
     txtResizeHint->setText(text);
 }
 
-QString PicResizeDialog::Hint() const {
+QString PicResizeDialog::hint() const {
     return txtResizeHint->text();
 }
 
-double PicResizeDialog::Zoom() const {
+double PicResizeDialog::zoom() const {
     return trackScale->value() / 100.0;
 }
 
-void PicResizeDialog::FitPreview() {
-    const Bitmap32& preview = m_model.Preview();
-    imgPreview->SetSize(static_cast<float>(preview.Width()), static_cast<float>(preview.Height()));
-    const int zoom = FitPreviewZoom(preview.Width(), preview.Height(), kPreviewWidth,
+void PicResizeDialog::fitPreview() {
+    const Bitmap32& preview = m_model.preview();
+    imgPreview->setSize(static_cast<float>(preview.Width()), static_cast<float>(preview.Height()));
+    const int zoom = fitPreviewZoom(preview.Width(), preview.Height(), kPreviewWidth,
                                     kPreviewHeight, trackScale->value());
     if (zoom != trackScale->value())
         trackScale->setValue(zoom);
     else
         trackScaleChange();
-    PlaceImage(false);
+    placeImage(false);
 }
 
 void PicResizeDialog::trackScaleChange() {
-    const double zoom = Zoom();
-    imgPreview->SetScale(zoom, zoom);
-    PlaceImage(true);
+    const double factor = zoom();
+    imgPreview->setScaleFactors(factor, factor);
+    placeImage(true);
     lblScale->setText(
-        QStringLiteral("%1: %2%").arg(Lang(TextKey::STR_SCALE)).arg(trackScale->value()));
+        QStringLiteral("%1: %2%").arg(lang(TextKey::STR_SCALE)).arg(trackScale->value()));
 }
 
-void PicResizeDialog::PlaceImage(bool marginWhenLarge) {
-    const QRectF shown = imgPreview->BoxInParent();
+void PicResizeDialog::placeImage(bool marginWhenLarge) {
+    const QRectF shown = imgPreview->boxInParent();
     const auto place = [&](double shownSide, double viewSide) {
         return marginWhenLarge && shownSide > viewSide ? 5.0 : (viewSide - shownSide) / 2;
     };
@@ -191,22 +191,22 @@ void PicResizeDialog::PlaceImage(bool marginWhenLarge) {
 }
 
 void PicResizeDialog::btnResizeClick() {
-    const bool fits = m_model.Resize();
-    ShowModel();
+    const bool fits = m_model.resize();
+    showModel();
     if (fits) accept();
 }
 
 void PicResizeDialog::btnOKClick() {
-    const bool resized = m_model.TooLarge() || m_model.SizeChanged();
-    const bool fits = m_model.Ok();
-    if (resized) ShowModel();
+    const bool resized = m_model.tooLarge() || m_model.sizeChanged();
+    const bool fits = m_model.ok();
+    if (resized) showModel();
     if (fits) accept();
 }
 
 void PicResizeDialog::btnRotateClick(bool clockwise) {
-    if (m_model.Preview().Empty()) return;
-    m_model.Rotate(clockwise);
-    ShowModel();
+    if (m_model.preview().Empty()) return;
+    m_model.rotate(clockwise);
+    showModel();
 }
 
 void PicResizeDialog::btnCropImageClick() {
@@ -214,12 +214,12 @@ void PicResizeDialog::btnCropImageClick() {
         btnCropCancelClick();
         return;
     }
-    FitPreview();
-    const QRectF shown = imgPreview->BoxInParent();
+    fitPreview();
+    const QRectF shown = imgPreview->boxInParent();
     auto frame = std::make_unique<CropFrame>();
-    frame->SetFrameRect(QRectF(shown.topLeft(), shown.size() / 2));
-    frame->SetBounds(shown);
-    m_cropFrame = static_cast<CropFrame*>(vgPreivew->Page()->AddObject(std::move(frame)));
+    frame->setFrameRect(QRectF(shown.topLeft(), shown.size() / 2));
+    frame->setBounds(shown);
+    m_cropFrame = static_cast<CropFrame*>(vgPreivew->page()->addObject(std::move(frame)));
     btnCropNow->show();
     btnCropCancel->show();
     btnCropNow->raise();
@@ -231,15 +231,15 @@ void PicResizeDialog::btnCropCancelClick() {
     m_cropFrame = nullptr;
     btnCropNow->hide();
     btnCropCancel->hide();
-    vgPreivew->Repaint();
+    vgPreivew->refresh();
 }
 
 void PicResizeDialog::btnCropNowClick() {
     if (!m_cropFrame) return;
-    m_model.Load(
-        CutOutFrame(m_model.Preview(), m_cropFrame->FrameRect(), imgPreview->pos(), Zoom()));
+    m_model.load(
+        cutOutFrame(m_model.preview(), m_cropFrame->frameRect(), imgPreview->pos(), zoom()));
     btnCropCancelClick();
-    ShowModel();
+    showModel();
 }
 
 } // namespace ornell

@@ -28,16 +28,16 @@ public:
     ~PicResizeDialog() override;
 
     // Takes the picture: suggested boxes, the hint, the preview fitted.
-    void Load(const Bitmap32& picture);
-    const Bitmap32& PreviewBitmap() const { return m_model.Preview(); }
+    void load(const Bitmap32& picture);
+    const Bitmap32& previewBitmap() const { return m_model.preview(); }
     // Sets the boxes as if typed, width first.
-    void SetBoxes(int width, int height);
-    void SetHint(const QString& text);
-    QString Hint() const;
-    double Zoom() const;
-    bool Cropping() const { return m_cropFrame != nullptr; }
+    void setBoxes(int width, int height);
+    void setHint(const QString& text);
+    QString hint() const;
+    double zoom() const;
+    bool cropping() const { return m_cropFrame != nullptr; }
     CropFrame* cropFrame() const { return m_cropFrame; }
-    ImageObject* Image() const { return imgPreview; }
+    ImageObject* image() const { return imgPreview; }
 
     // The handlers of the controls.
     void btnResizeClick();
@@ -66,11 +66,11 @@ public:
 
 private:
     // After any change of the picture: boxes, hint and preview follow the model.
-    void ShowModel();
-    void ShowBoxes();
-    void FitPreview();
+    void showModel();
+    void showBoxes();
+    void fitPreview();
     void trackScaleChange();
-    void PlaceImage(bool marginWhenLarge);
+    void placeImage(bool marginWhenLarge);
 
     PicResizeModel m_model;
     CropFrame* m_cropFrame = nullptr;

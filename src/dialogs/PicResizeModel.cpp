@@ -9,75 +9,75 @@
 namespace ornell {
 namespace {
 
-int ClampBox(int value) {
+int clampBox(int value) {
     return std::clamp(value, kResizeBoxMinimum, kResizeBoxMaximum);
 }
 
 // round(value × numerator ÷ denominator), ties to even.
-int Proportion(int value, int numerator, int denominator) {
+int proportion(int value, int numerator, int denominator) {
     if (denominator <= 0) return value;
     return static_cast<int>(std::nearbyint(static_cast<double>(value) * numerator / denominator));
 }
 
 } // namespace
 
-void PicResizeModel::Load(Bitmap32 picture) {
+void PicResizeModel::load(Bitmap32 picture) {
     m_preview = std::move(picture);
-    ResetBoxes();
+    resetBoxes();
 }
 
-bool PicResizeModel::TooLarge() const {
+bool PicResizeModel::tooLarge() const {
     return m_preview.Width() > kWorkingLimit || m_preview.Height() > kWorkingLimit;
 }
 
-void PicResizeModel::SetNewWidth(int value) {
-    m_newWidth = ClampBox(value);
+void PicResizeModel::setNewWidth(int value) {
+    m_newWidth = clampBox(value);
     if (constrainProportions)
-        m_newHeight = ClampBox(Proportion(m_newWidth, m_preview.Height(), m_preview.Width()));
+        m_newHeight = clampBox(proportion(m_newWidth, m_preview.Height(), m_preview.Width()));
     m_sizeChanged = true;
 }
 
-void PicResizeModel::SetNewHeight(int value) {
-    m_newHeight = ClampBox(value);
+void PicResizeModel::setNewHeight(int value) {
+    m_newHeight = clampBox(value);
     if (constrainProportions)
-        m_newWidth = ClampBox(Proportion(m_newHeight, m_preview.Width(), m_preview.Height()));
+        m_newWidth = clampBox(proportion(m_newHeight, m_preview.Width(), m_preview.Height()));
     m_sizeChanged = true;
 }
 
-void PicResizeModel::ResetBoxes() {
+void PicResizeModel::resetBoxes() {
     const int w = m_preview.Width(), h = m_preview.Height();
     int width = kWorkingLimit;
-    int height = Proportion(kWorkingLimit, h, w);
+    int height = proportion(kWorkingLimit, h, w);
     if (height > kWorkingLimit) {
         height = kWorkingLimit;
-        width = Proportion(kWorkingLimit, w, h);
+        width = proportion(kWorkingLimit, w, h);
     }
     // Each box is set through its handler, but the suggestion stands as computed: the
     // handler's own rounding could push the other side back over the limit (1025 × 200
     // would come back as 1025 wide).
-    SetNewWidth(width);
-    SetNewHeight(height);
-    m_newWidth = ClampBox(width);
-    m_newHeight = ClampBox(height);
+    setNewWidth(width);
+    setNewHeight(height);
+    m_newWidth = clampBox(width);
+    m_newHeight = clampBox(height);
 }
 
-bool PicResizeModel::Resize() {
-    Load(StretchSmooth(m_preview, m_newWidth, m_newHeight));
+bool PicResizeModel::resize() {
+    load(StretchSmooth(m_preview, m_newWidth, m_newHeight));
     m_sizeChanged = false;
-    return !TooLarge();
+    return !tooLarge();
 }
 
-bool PicResizeModel::Ok() {
-    if (TooLarge() || m_sizeChanged) return Resize();
+bool PicResizeModel::ok() {
+    if (tooLarge() || m_sizeChanged) return resize();
     return true;
 }
 
-void PicResizeModel::Rotate(bool clockwise) {
+void PicResizeModel::rotate(bool clockwise) {
     if (m_preview.Empty()) return;
-    Load(RotateQuarterTurn(m_preview, clockwise));
+    load(RotateQuarterTurn(m_preview, clockwise));
 }
 
-int FitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current) {
+int fitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current) {
     if (width <= viewWidth && height <= viewHeight) return current;
     const double s =
         static_cast<double>(width) / viewWidth > static_cast<double>(height) / viewHeight

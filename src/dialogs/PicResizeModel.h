@@ -16,31 +16,31 @@ inline constexpr int kResizeBoxMaximum = 2048;
 class PicResizeModel {
 public:
     // Takes a picture and suggests a size that fits the working limit.
-    void Load(Bitmap32 picture);
-    const Bitmap32& Preview() const { return m_preview; }
+    void load(Bitmap32 picture);
+    const Bitmap32& preview() const { return m_preview; }
     // Wider or taller than the working limit.
-    bool TooLarge() const;
+    bool tooLarge() const;
 
-    int NewWidth() const { return m_newWidth; }
-    int NewHeight() const { return m_newHeight; }
+    int newWidth() const { return m_newWidth; }
+    int newHeight() const { return m_newHeight; }
     // A box typed or set: the value is clamped to the box range; with the proportions kept
     // the other box follows. Either change marks the size as changed.
-    void SetNewWidth(int value);
-    void SetNewHeight(int value);
+    void setNewWidth(int value);
+    void setNewHeight(int value);
     bool constrainProportions = true;
-    bool SizeChanged() const { return m_sizeChanged; }
+    bool sizeChanged() const { return m_sizeChanged; }
 
     // Width 1024 with the height in proportion; when that is too tall, height 1024 and the
     // width in proportion.
-    void ResetBoxes();
+    void resetBoxes();
     // Stretches the preview to the boxes' size and loads the result; true when it fits the
     // working limit (the dialog may close).
-    bool Resize();
+    bool resize();
     // OK: resizes when the picture is too large or the boxes were changed; true when the
     // dialog may close.
-    bool Ok();
+    bool ok();
     // A quarter turn of the preview; the boxes are suggested anew. Nothing for no picture.
-    void Rotate(bool clockwise);
+    void rotate(bool clockwise);
 
 private:
     Bitmap32 m_preview;
@@ -51,6 +51,6 @@ private:
 
 // The zoom (percent, 5..100) at which the preview shows a picture of width × height in a
 // view of viewWidth × viewHeight: `current` when it fits at 100 %.
-int FitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current);
+int fitPreviewZoom(int width, int height, int viewWidth, int viewHeight, int current);
 
 } // namespace ornell

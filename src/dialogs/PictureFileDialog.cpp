@@ -10,7 +10,7 @@
 
 namespace ornell {
 
-std::optional<Bitmap32> ChooseFillPicture(QWidget* owner) {
+std::optional<Bitmap32> chooseFillPicture(QWidget* owner) {
     const QString path = QFileDialog::getOpenFileName(
         owner, QString(), QString(),
         QStringLiteral("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
@@ -24,7 +24,7 @@ std::optional<Bitmap32> ChooseFillPicture(QWidget* owner) {
     return picture;
 }
 
-void ShowSwatch(QLabel& swatch, const Bitmap32& picture) {
+void showSwatch(QLabel& swatch, const Bitmap32& picture) {
     swatch.setPixmap(QPixmap::fromImage(ToPremultipliedImage(picture))
                          .scaled(swatch.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -11,9 +11,9 @@ namespace ornell {
 
 // Asks for a PNG, JPEG or BMP file for a fill swatch and reads it; nothing when the user
 // cancels or the file cannot be read.
-std::optional<Bitmap32> ChooseFillPicture(QWidget* owner);
+std::optional<Bitmap32> chooseFillPicture(QWidget* owner);
 
 // Shows a picture in a swatch label, scaled to fit it.
-void ShowSwatch(QLabel& swatch, const Bitmap32& picture);
+void showSwatch(QLabel& swatch, const Bitmap32& picture);
 
 } // namespace ornell

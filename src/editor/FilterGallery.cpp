@@ -13,10 +13,10 @@ constexpr int kMargin = 5;
 constexpr int kTagRole = Qt::UserRole;
 
 // The preview scaled to fit its cell less the margin, centred on a transparent cell.
-QIcon PreviewIcon(const QString& path) {
+QIcon previewIcon(const QString& path) {
     QPixmap cell(FilterGallery::kItemWidth, FilterGallery::kItemHeight);
     cell.fill(Qt::transparent);
-    if (const auto picture = ReadPictureFile(path)) {
+    if (const auto picture = readPictureFile(path)) {
         const QImage image = ToPremultipliedImage(*picture).scaled(
             cell.width() - 2 * kMargin, cell.height() - 2 * kMargin, Qt::KeepAspectRatio,
             Qt::SmoothTransformation);
@@ -47,26 +47,26 @@ FilterGallery::FilterGallery(QWidget* parent)
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { listFiltersDblClick(); });
 }
 
-void FilterGallery::Fill(const std::vector<std::string>& previewFiles) {
+void FilterGallery::fill(const std::vector<std::string>& previewFiles) {
     clear();
     for (const std::string& file : previewFiles) {
         const QString path = QString::fromStdString(file);
         const QString tag = QFileInfo(path).fileName();
-        auto* item = new QListWidgetItem(PreviewIcon(path), QString(), this);
+        auto* item = new QListWidgetItem(previewIcon(path), QString(), this);
         item->setData(kTagRole, tag);
         item->setToolTip(tag.left(tag.indexOf(QLatin1String(".png"))));
         item->setSizeHint(QSize(kItemWidth + 8, kItemHeight + 8));
     }
 }
 
-QString FilterGallery::Tag(const QListWidgetItem& item) {
+QString FilterGallery::tag(const QListWidgetItem& item) {
     return item.data(kTagRole).toString();
 }
 
 void FilterGallery::listFiltersDblClick() {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty() || !onApply) return;
-    onApply(Tag(*selected.front()));
+    onApply(tag(*selected.front()));
 }
 
 } // namespace ornell

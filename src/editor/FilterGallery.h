@@ -17,9 +17,9 @@ public:
     explicit FilterGallery(QWidget* parent = nullptr);
 
     // One item per preview file, in the order given.
-    void Fill(const std::vector<std::string>& previewFiles);
+    void fill(const std::vector<std::string>& previewFiles);
     // The file name of an item.
-    static QString Tag(const QListWidgetItem& item);
+    static QString tag(const QListWidgetItem& item);
 
     // Applies the selected item's filter; nothing when no item is selected.
     void listFiltersDblClick();

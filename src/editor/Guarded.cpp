@@ -6,7 +6,7 @@
 
 namespace ornell {
 
-void RunGuarded(const std::string& command, const std::function<void()>& run) {
+void runGuarded(const std::string& command, const std::function<void()>& run) {
     try {
         run();
     } catch (const std::exception& error) {

@@ -7,6 +7,6 @@ namespace ornell {
 
 // Runs a command of the window so that no error escapes into the event loop: an error is
 // logged with the command's name and the command goes no further.
-void RunGuarded(const std::string& command, const std::function<void()>& run);
+void runGuarded(const std::string& command, const std::function<void()>& run);
 
 } // namespace ornell

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRowHeight = 30;
 
-QToolButton* CommandButton(QWidget* parent, QStyle::StandardPixmap icon) {
+QToolButton* commandButton(QWidget* parent, QStyle::StandardPixmap icon) {
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(18, 18));
@@ -39,7 +39,7 @@ QToolButton* CommandButton(QWidget* parent, QStyle::StandardPixmap icon) {
 }
 
 // A row of the toolbar: its buttons side by side, left-aligned.
-QWidget* ToolbarRow(QWidget* parent) {
+QWidget* toolbarRow(QWidget* parent) {
     auto* row = new QWidget(parent);
     row->setFixedHeight(kRowHeight);
     auto* layout = new QHBoxLayout(row);
@@ -49,12 +49,12 @@ QWidget* ToolbarRow(QWidget* parent) {
     return row;
 }
 
-void AddToRow(QWidget* row, QWidget* widget) {
+void addToRow(QWidget* row, QWidget* widget) {
     auto* layout = static_cast<QHBoxLayout*>(row->layout());
     layout->insertWidget(layout->count() - 1, widget);
 }
 
-QWidget* RowSeparator(QWidget* parent) {
+QWidget* rowSeparator(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -63,7 +63,7 @@ QWidget* RowSeparator(QWidget* parent) {
 }
 
 // A picture shown fitted in a fixed area, with its label above it.
-QLabel* HistoryView(QVBoxLayout* layout, QWidget* parent, const QString& caption, QSize area) {
+QLabel* historyView(QVBoxLayout* layout, QWidget* parent, const QString& caption, QSize area) {
     auto* label = new QLabel(caption, parent);
     label->setStyleSheet("font-weight: bold");
     layout->addWidget(label);
@@ -75,7 +75,7 @@ QLabel* HistoryView(QVBoxLayout* layout, QWidget* parent, const QString& caption
     return view;
 }
 
-void ShowFitted(QLabel& view, const Bitmap32& picture) {
+void showFitted(QLabel& view, const Bitmap32& picture) {
     if (picture.Empty()) {
         view.clear();
         return;
@@ -90,18 +90,18 @@ EditorWindow::EditorWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_history(TemporaryFolder())
     , m_random(Random::FromClock()) {
-    FormCreate();
+    formCreate();
 }
 
 // The checker is stopped and joined before the window goes; the history files go with the
 // history.
 EditorWindow::~EditorWindow() = default;
 
-const Bitmap32& EditorWindow::RootBitmap() const {
-    return EditorStore->Bitmap();
+const Bitmap32& EditorWindow::rootBitmap() const {
+    return EditorStore->bitmap();
 }
 
-void EditorWindow::FormCreate() {
+void EditorWindow::formCreate() {
     setWindowTitle(QString::fromUtf8(kApplicationName));
     resize(1080, 707);
     setMinimumSize(800, 580);
@@ -110,10 +110,10 @@ void EditorWindow::FormCreate() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    CreateToolbar();
-    CreateDesigner();
-    CreateRightPages();
-    CreateBottomBar();
+    createToolbar();
+    createDesigner();
+    createRightPages();
+    createBottomBar();
     layout->addWidget(vgToolbar);
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +123,7 @@ void EditorWindow::FormCreate() {
     layout->addLayout(middle, 1);
     layout->addWidget(vgSceneBottom);
     setCentralWidget(central);
-    CreateMenus();
+    createMenus();
 
     // The crop buttons sit on the page, hidden until a crop begins.
     btnCropNow = new QPushButton(vgSceneDesigner->viewport());
@@ -133,78 +133,78 @@ void EditorWindow::FormCreate() {
     btnCropNow->hide();
     btnCropCancel->hide();
     connect(btnCropNow, &QPushButton::clicked, this,
-            [this] { RunGuarded("Crop", [this] { btnCropNowClick(); }); });
+            [this] { runGuarded("Crop", [this] { btnCropNowClick(); }); });
     connect(btnCropCancel, &QPushButton::clicked, this,
-            [this] { RunGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
+            [this] { runGuarded("Crop cancel", [this] { btnCropCancelClick(); }); });
 
-    vgSceneDesigner->SetDesignMode(true);
-    vgSceneDesigner->onSelectionChanged = [this](SceneObject* selected) { ShowStatus(selected); };
+    vgSceneDesigner->setDesignMode(true);
+    vgSceneDesigner->onSelectionChanged = [this](SceneObject* selected) { showStatus(selected); };
     vgSceneDesigner->onContextMenu = [this](SceneObject* object, QMenu& menu) {
-        SceneContextMenu(object, menu);
+        sceneContextMenu(object, menu);
     };
     vgSceneDesigner->onDoubleClick = [this](SceneObject* object) {
-        RunGuarded("Double-click", [&] { SceneDoubleClick(object); });
+        runGuarded("Double-click", [&] { sceneDoubleClick(object); });
     };
     vgSceneDesigner->onFilesDropped = [this](const QStringList& paths) {
-        RunGuarded("Drop", [&] { OpenDroppedFiles(paths); });
+        runGuarded("Drop", [&] { openDroppedFiles(paths); });
     };
     vgSceneDesigner->onPageResize = [this] {
-        PlaceCropButtons();
-        if (!m_cropMode) RunGuarded("Arrange", [this] { Arrange(); });
+        placeCropButtons();
+        if (!m_cropMode) runGuarded("Arrange", [this] { arrange(); });
     };
-    EditorStore->onBitmapChange = [this] { ShowCurrentPicture(); };
-    EditorStore->SetDesignFrame(QColor(0xFF, 0, 0), 2);
+    EditorStore->onBitmapChange = [this] { showCurrentPicture(); };
+    EditorStore->setDesignFrame(QColor(0xFF, 0, 0), 2);
 
-    ApplyLanguage();
-    TrackScale->SetValue(10);
-    TrackScaleChange();
-    CentreOnScreen(*this);
-    m_checker = StartThreadedChecker(this);
-    BuildGallery();
+    applyLanguage();
+    TrackScale->setLevel(10);
+    trackScaleChange();
+    centreOnScreen(*this);
+    m_checker = startThreadedChecker(this);
+    buildGallery();
     PageRight->setCurrentIndex(0);
-    SetApplicationTitle(QString::fromUtf8(kApplicationName));
-    UpdateActions();
+    setApplicationTitle(QString::fromUtf8(kApplicationName));
+    updateActions();
 }
 
-void EditorWindow::CreateToolbar() {
+void EditorWindow::createToolbar() {
     vgToolbar = new QWidget(this);
     auto* rows = new QVBoxLayout(vgToolbar);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rgtToolbar = ToolbarRow(vgToolbar);
+    rgtToolbar = toolbarRow(vgToolbar);
     // The property and effect rows fill up with the overlay objects; until then they stay
     // out of sight.
-    rgtProperty = ToolbarRow(vgToolbar);
-    rgtEffet = ToolbarRow(vgToolbar);
+    rgtProperty = toolbarRow(vgToolbar);
+    rgtEffet = toolbarRow(vgToolbar);
     rgtProperty->hide();
     rgtEffet->hide();
     for (QWidget* row : {rgtToolbar, rgtProperty, rgtEffet}) rows->addWidget(row);
-    btnSave = CommandButton(rgtToolbar, QStyle::SP_DialogSaveButton);
-    btnOpen = CommandButton(rgtToolbar, QStyle::SP_DialogOpenButton);
-    btnReset = CommandButton(rgtToolbar, QStyle::SP_ArrowBack);
-    AddToRow(rgtToolbar, btnSave);
-    AddToRow(rgtToolbar, btnOpen);
-    AddToRow(rgtToolbar, btnReset);
-    AddToRow(rgtToolbar, RowSeparator(rgtToolbar));
+    btnSave = commandButton(rgtToolbar, QStyle::SP_DialogSaveButton);
+    btnOpen = commandButton(rgtToolbar, QStyle::SP_DialogOpenButton);
+    btnReset = commandButton(rgtToolbar, QStyle::SP_ArrowBack);
+    addToRow(rgtToolbar, btnSave);
+    addToRow(rgtToolbar, btnOpen);
+    addToRow(rgtToolbar, btnReset);
+    addToRow(rgtToolbar, rowSeparator(rgtToolbar));
     connect(btnSave, &QToolButton::clicked, this,
-            [this] { RunGuarded("Save", [this] { btnSaveClick(); }); });
+            [this] { runGuarded("Save", [this] { btnSaveClick(); }); });
     connect(btnOpen, &QToolButton::clicked, this,
-            [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
+            [this] { runGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
-void EditorWindow::CreateDesigner() {
+void EditorWindow::createDesigner() {
     vgSceneDesigner = new DesignView(this);
     vgSceneDesigner->setMinimumSize(200, 200);
     auto picture = std::make_unique<ImageObject>();
     picture->setPos(5, 5);
     picture->setWrapMode(WrapMode::Original);
-    picture->SetSize(32, 32);
+    picture->setSize(32, 32);
     // The page cannot be moved, sized or turned; the picture cannot be turned.
     picture->setDesignFlags(kNoRotate);
-    EditorStore = static_cast<ImageObject*>(vgSceneDesigner->Page()->AddObject(std::move(picture)));
+    EditorStore = static_cast<ImageObject*>(vgSceneDesigner->page()->addObject(std::move(picture)));
 }
 
-void EditorWindow::CreateRightPages() {
+void EditorWindow::createRightPages() {
     PageRight = new QTabWidget(this);
     PageRight->setFixedWidth(250);
 
@@ -222,7 +222,7 @@ void EditorWindow::CreateRightPages() {
     filters->addLayout(buttons);
     listFilters = new FilterGallery(tabImgFilter);
     listFilters->onApply = [this](const QString& fileName) {
-        RunGuarded("Filter", [&] { ApplyFilterFromGallery(fileName); });
+        runGuarded("Filter", [&] { applyFilterFromGallery(fileName); });
     };
     filters->addWidget(listFilters, 1);
     PageRight->addTab(tabImgFilter, QString());
@@ -230,14 +230,14 @@ void EditorWindow::CreateRightPages() {
     TabHistory = new QWidget(PageRight);
     auto* history = new QVBoxLayout(TabHistory);
     history->setContentsMargins(8, 8, 8, 8);
-    imgSource = HistoryView(history, TabHistory, QStringLiteral("Original Photo"), {214, 211});
+    imgSource = historyView(history, TabHistory, QStringLiteral("Original Photo"), {214, 211});
     history->addSpacing(8);
-    imgCurrent = HistoryView(history, TabHistory, QStringLiteral("Current Photo"), {211, 203});
+    imgCurrent = historyView(history, TabHistory, QStringLiteral("Current Photo"), {211, 203});
     history->addStretch();
     PageRight->addTab(TabHistory, QStringLiteral("Compare"));
 }
 
-void EditorWindow::CreateBottomBar() {
+void EditorWindow::createBottomBar() {
     vgSceneBottom = new QWidget(this);
     vgSceneBottom->setFixedHeight(kRowHeight);
     auto* layout = new QHBoxLayout(vgSceneBottom);
@@ -246,7 +246,7 @@ void EditorWindow::CreateBottomBar() {
     labelScale->setMinimumWidth(80);
     TrackScale = new ZoomSlider(vgSceneBottom);
     TrackScale->setFixedWidth(140);
-    TrackScale->onChange = [this] { TrackScaleChange(); };
+    TrackScale->onChange = [this] { trackScaleChange(); };
     txtInfo = new QLabel(vgSceneBottom);
     btnMergeAll = new QToolButton(vgSceneBottom);
     btnMergeAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -257,12 +257,12 @@ void EditorWindow::CreateBottomBar() {
     layout->addWidget(btnMergeAll);
 }
 
-void EditorWindow::ApplyLanguage() {
-    PageRight->setTabText(0, Lang(TextKey::BTN_FILTER));
-    btnSave->setToolTip(Lang(TextKey::BTN_SAVE));
-    btnReset->setToolTip(Lang(TextKey::BTN_UNDO_CHANGES));
-    btnCropNow->setText(Lang(TextKey::BTN_CROP));
-    btnCropCancel->setText(Lang(TextKey::BTN_CANCEL));
+void EditorWindow::applyLanguage() {
+    PageRight->setTabText(0, lang(TextKey::BTN_FILTER));
+    btnSave->setToolTip(lang(TextKey::BTN_SAVE));
+    btnReset->setToolTip(lang(TextKey::BTN_UNDO_CHANGES));
+    btnCropNow->setText(lang(TextKey::BTN_CROP));
+    btnCropCancel->setText(lang(TextKey::BTN_CANCEL));
     txtInfo->setText(QString::fromUtf8(kApplicationName));
 }
 
@@ -270,62 +270,62 @@ void EditorWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shown) return;
     m_shown = true;
-    vgSceneDesigner->Select(EditorStore);
+    vgSceneDesigner->select(EditorStore);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (!m_saved && !RootBitmap().Empty() && !Ask(this, Lang(TextKey::STR_SAVE_PIC_QUERY))) {
+    if (!m_saved && !rootBitmap().Empty() && !ask(this, lang(TextKey::STR_SAVE_PIC_QUERY))) {
         event->ignore();
         return;
     }
     event->accept();
 }
 
-void EditorWindow::ShowStatus(SceneObject* selected) {
-    if (selected && selected != vgSceneDesigner->Page()) {
+void EditorWindow::showStatus(SceneObject* selected) {
+    if (selected && selected != vgSceneDesigner->page()) {
         txtInfo->setText(QStringLiteral("%1 x %2")
-                             .arg(std::nearbyint(selected->Width()))
-                             .arg(std::nearbyint(selected->Height())));
+                             .arg(std::nearbyint(selected->width()))
+                             .arg(std::nearbyint(selected->height())));
     } else {
         txtInfo->setText(QString::fromUtf8(kApplicationName));
     }
-    UpdateActions();
+    updateActions();
 }
 
-QString EditorWindow::StatusText() const {
+QString EditorWindow::statusText() const {
     return txtInfo->text();
 }
 
-void EditorWindow::ShowCurrentPicture() {
-    ShowFitted(*imgCurrent, RootBitmap());
+void EditorWindow::showCurrentPicture() {
+    showFitted(*imgCurrent, rootBitmap());
 }
 
-void EditorWindow::ShowOriginalPicture() {
-    ShowFitted(*imgSource, m_original);
+void EditorWindow::showOriginalPicture() {
+    showFitted(*imgSource, m_original);
 }
 
-SceneObject* EditorWindow::SelectedOverlay() const {
-    SceneObject* selected = vgSceneDesigner->Selected();
-    if (!selected || selected == EditorStore || selected == vgSceneDesigner->Page()) return nullptr;
+SceneObject* EditorWindow::selectedOverlay() const {
+    SceneObject* selected = vgSceneDesigner->selected();
+    if (!selected || selected == EditorStore || selected == vgSceneDesigner->page()) return nullptr;
     return selected;
 }
 
-void EditorWindow::SceneDoubleClick(SceneObject* object) {
-    if (object != EditorStore && object != vgSceneDesigner->Page()) return;
-    if (RootBitmap().Empty())
+void EditorWindow::sceneDoubleClick(SceneObject* object) {
+    if (object != EditorStore && object != vgSceneDesigner->page()) return;
+    if (rootBitmap().Empty())
         btnOpenClick();
     else
-        Arrange();
+        arrange();
 }
 
-void EditorWindow::SceneContextMenu(SceneObject* object, QMenu& menu) {
+void EditorWindow::sceneContextMenu(SceneObject* object, QMenu& menu) {
     if (object != EditorStore) return;
-    if (!m_history.Empty()) menu.addAction(actUndo);
-    menu.addAction(Lang(TextKey::STR_EDIT_PIC), this,
-                   [this] { RunGuarded("Open", [this] { btnOpenClick(); }); });
+    if (!m_history.empty()) menu.addAction(actUndo);
+    menu.addAction(lang(TextKey::STR_EDIT_PIC), this,
+                   [this] { runGuarded("Open", [this] { btnOpenClick(); }); });
 }
 
-void EditorWindow::PlaceCropButtons() {
+void EditorWindow::placeCropButtons() {
     const int width = vgSceneDesigner->viewport()->width();
     btnCropNow->move(width - 270, 5);
     btnCropCancel->move(width - 130, 5);

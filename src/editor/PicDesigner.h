@@ -38,52 +38,52 @@ public:
     ~EditorWindow() override;
 
     // The document.
-    ImageObject* RootImage() const { return EditorStore; }
-    const Bitmap32& RootBitmap() const;
+    ImageObject* rootImage() const { return EditorStore; }
+    const Bitmap32& rootBitmap() const;
     // Sets the picture from outside (a capture): objects deleted, the picture centred on the
     // page and selected; the original and the history stay. Nothing for none.
-    void SetRootBitmap(const Bitmap32* bitmap);
-    bool Saved() const { return m_saved; }
+    void setRootBitmap(const Bitmap32* bitmap);
+    bool saved() const { return m_saved; }
     const PictureHistory& history() const { return m_history; }
-    const Bitmap32& OriginalPicture() const { return m_original; }
-    DesignView* Designer() const { return vgSceneDesigner; }
-    double Zoom() const;
-    QString StatusText() const;
+    const Bitmap32& originalPicture() const { return m_original; }
+    DesignView* designer() const { return vgSceneDesigner; }
+    double zoom() const;
+    QString statusText() const;
 
     // The operations every picture tool uses.
-    void LoadNewPicture(const Bitmap32& bitmap);
-    bool Checkpoint();
-    void ActUndoExecute();
-    void ActResetAllExecute();
-    void ActMergeLayersExecute();
-    void Arrange();
-    void FitToPage();
-    void TrackScaleChange();
+    void loadNewPicture(const Bitmap32& bitmap);
+    bool checkpoint();
+    void actUndoExecute();
+    void actResetAllExecute();
+    void actMergeLayersExecute();
+    void arrange();
+    void fitToPage();
+    void trackScaleChange();
 
     // File commands.
     void mnuNewClick();
     void btnOpenClick();
     // The open routine: a picture file (or, without a path, the one the user picks) into
     // `destination`, through the resize dialog when it is larger than the working limit.
-    bool OpenPictureRoutine(const QString* path, Bitmap32& destination);
+    bool openPictureRoutine(const QString* path, Bitmap32& destination);
     // Opens the first of the files as if dropped on the picture.
-    void OpenDroppedFiles(const QStringList& paths);
+    void openDroppedFiles(const QStringList& paths);
     void btnSaveClick();
     // Writes the picture with its objects to the name the save dialog gave, completed by
     // the chosen file type; true and Saved once the file was written.
-    bool SavePictureAs(const QString& name, int filterIndex);
+    bool savePictureAs(const QString& name, int filterIndex);
 
     // Picture commands.
     void btnZoomInClick();
     void btnZoomoutClick();
-    void btnRotateRightClick() { RotateQuarter(true); }
-    void btnRotateLeftClick() { RotateQuarter(false); }
+    void btnRotateRightClick() { rotateQuarter(true); }
+    void btnRotateLeftClick() { rotateQuarter(false); }
     void btnFlipVerticalClick();
     void btnFlipHorizontalClick();
-    void ActCropImageExecute();
+    void actCropImageExecute();
     void btnCropNowClick();
     void btnCropCancelClick();
-    bool CropMode() const { return m_cropMode; }
+    bool cropMode() const { return m_cropMode; }
     CropFrame* cropFrame() const { return m_cropFrame; }
     void btnInvertClick();
     void btnResizeClick();
@@ -92,8 +92,8 @@ public:
     void btnAboutClick();
 
     // The gallery.
-    FilterGallery* Gallery() const { return listFilters; }
-    void ApplyFilterFromGallery(const QString& fileName);
+    FilterGallery* gallery() const { return listFilters; }
+    void applyFilterFromGallery(const QString& fileName);
 
     QAction* actUndo;
     QAction* actResetAll;
@@ -105,32 +105,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
-    void CreateToolbar();
-    void CreateDesigner();
-    void CreateRightPages();
-    void CreateBottomBar();
-    void CreateMenus();
-    void ApplyLanguage();
-    void BuildGallery();
+    void formCreate();
+    void createToolbar();
+    void createDesigner();
+    void createRightPages();
+    void createBottomBar();
+    void createMenus();
+    void applyLanguage();
+    void buildGallery();
 
     // Makes a bitmap the picture, keeping the picture object's size.
-    void SetPicture(Bitmap32 bitmap);
-    void SizePictureObjectToPicture();
-    void GrowToObjects();
-    void UpdateActions();
-    void ShowStatus(SceneObject* selected);
-    void ShowCurrentPicture();
-    void ShowOriginalPicture();
-    void SetCropMode(bool on);
-    void PlaceCropButtons();
-    void RotateQuarter(bool clockwise);
-    void Flip(int mode);
+    void setPicture(Bitmap32 bitmap);
+    void sizePictureObjectToPicture();
+    void growToObjects();
+    void updateActions();
+    void showStatus(SceneObject* selected);
+    void showCurrentPicture();
+    void showOriginalPicture();
+    void setCropMode(bool on);
+    void placeCropButtons();
+    void rotateQuarter(bool clockwise);
+    void flip(int mode);
     // Whether an overlay object (not the picture object, not the page) is selected.
-    SceneObject* SelectedOverlay() const;
-    void SceneDoubleClick(SceneObject* object);
-    void SceneContextMenu(SceneObject* object, QMenu& menu);
-    void ReplacePictureWithOpened(const Bitmap32& bitmap);
+    SceneObject* selectedOverlay() const;
+    void sceneDoubleClick(SceneObject* object);
+    void sceneContextMenu(SceneObject* object, QMenu& menu);
+    void replacePictureWithOpened(const Bitmap32& bitmap);
 
     // Composition.
     QWidget* vgToolbar;

@@ -19,169 +19,169 @@ namespace ornell {
 namespace {
 
 // The page's size on the design surface.
-QSizeF PageSize(const DesignView& view) {
-    return QSizeF(view.Page()->Width(), view.Page()->Height());
+QSizeF pageSize(const DesignView& view) {
+    return QSizeF(view.page()->width(), view.page()->height());
 }
 
 } // namespace
 
-double EditorWindow::Zoom() const {
-    return EditorStore->ScaleX();
+double EditorWindow::zoom() const {
+    return EditorStore->scaleX();
 }
 
-void EditorWindow::SetPicture(Bitmap32 bitmap) {
-    EditorStore->SetBitmap(std::move(bitmap));
+void EditorWindow::setPicture(Bitmap32 bitmap) {
+    EditorStore->setBitmap(std::move(bitmap));
 }
 
-void EditorWindow::SizePictureObjectToPicture() {
-    EditorStore->SetSize(static_cast<float>(RootBitmap().Width()),
-                         static_cast<float>(RootBitmap().Height()));
+void EditorWindow::sizePictureObjectToPicture() {
+    EditorStore->setSize(static_cast<float>(rootBitmap().Width()),
+                         static_cast<float>(rootBitmap().Height()));
 }
 
-void EditorWindow::LoadNewPicture(const Bitmap32& bitmap) {
-    SetPicture(bitmap);
+void EditorWindow::loadNewPicture(const Bitmap32& bitmap) {
+    setPicture(bitmap);
     m_original = bitmap;
-    ShowOriginalPicture();
+    showOriginalPicture();
     EditorStore->setPos(5, 5);
-    SizePictureObjectToPicture();
+    sizePictureObjectToPicture();
     EditorStore->setWrapMode(WrapMode::Original);
-    EditorStore->DeleteChildren();
+    EditorStore->deleteChildren();
     EditorStore->update();
-    vgSceneDesigner->ClearSelection();
-    UpdateActions();
+    vgSceneDesigner->clearSelection();
+    updateActions();
 }
 
-void EditorWindow::SetRootBitmap(const Bitmap32* bitmap) {
+void EditorWindow::setRootBitmap(const Bitmap32* bitmap) {
     if (!bitmap) return;
-    SetPicture(*bitmap);
-    EditorStore->DeleteChildren();
-    SizePictureObjectToPicture();
+    setPicture(*bitmap);
+    EditorStore->deleteChildren();
+    sizePictureObjectToPicture();
     EditorStore->setPos(0, 0);
-    const QSizeF page = PageSize(*vgSceneDesigner);
-    if (EditorStore->Width() <= page.width())
-        EditorStore->setX((page.width() - EditorStore->Width()) / 2);
-    if (EditorStore->Height() < page.height())
-        EditorStore->setY((page.height() - EditorStore->Height()) / 2);
+    const QSizeF page = pageSize(*vgSceneDesigner);
+    if (EditorStore->width() <= page.width())
+        EditorStore->setX((page.width() - EditorStore->width()) / 2);
+    if (EditorStore->height() < page.height())
+        EditorStore->setY((page.height() - EditorStore->height()) / 2);
     EditorStore->setWrapMode(WrapMode::Original);
-    vgSceneDesigner->Select(EditorStore);
-    UpdateActions();
+    vgSceneDesigner->select(EditorStore);
+    updateActions();
 }
 
-bool EditorWindow::Checkpoint() {
-    if (RootBitmap().Empty()) {
+bool EditorWindow::checkpoint() {
+    if (rootBitmap().Empty()) {
         // No picture yet: one is opened, or the objects become one. Nothing to remember.
-        if (EditorStore->ChildCount() == 0)
+        if (EditorStore->childCount() == 0)
             btnOpenClick();
         else
-            ActMergeLayersExecute();
-        return !RootBitmap().Empty();
+            actMergeLayersExecute();
+        return !rootBitmap().Empty();
     }
     try {
-        m_history.Push(RootBitmap());
+        m_history.push(rootBitmap());
     } catch (const std::exception& error) {
         LogLine(std::string("Checkpoint failed: ") + error.what());
         return false;
     }
-    UpdateActions();
+    updateActions();
     return true;
 }
 
-void EditorWindow::ActUndoExecute() {
-    if (m_history.Empty()) {
-        UpdateActions();
+void EditorWindow::actUndoExecute() {
+    if (m_history.empty()) {
+        updateActions();
         return;
     }
-    RunGuarded("Undo", [this] {
-        SetPicture(m_history.Pop());
-        SizePictureObjectToPicture();
-        Arrange();
+    runGuarded("Undo", [this] {
+        setPicture(m_history.pop());
+        sizePictureObjectToPicture();
+        arrange();
     });
-    UpdateActions();
+    updateActions();
 }
 
-void EditorWindow::ActResetAllExecute() {
-    if (!RootBitmap().Empty()) {
-        SetPicture(m_original);
-        SizePictureObjectToPicture();
+void EditorWindow::actResetAllExecute() {
+    if (!rootBitmap().Empty()) {
+        setPicture(m_original);
+        sizePictureObjectToPicture();
     }
-    EditorStore->DeleteChildren();
-    vgSceneDesigner->Select(EditorStore);
-    vgSceneDesigner->Repaint();
-    Arrange();
-    UpdateActions();
+    EditorStore->deleteChildren();
+    vgSceneDesigner->select(EditorStore);
+    vgSceneDesigner->refresh();
+    arrange();
+    updateActions();
 }
 
-void EditorWindow::ActMergeLayersExecute() {
-    if (RootBitmap().Empty() && EditorStore->ChildCount() == 0) {
+void EditorWindow::actMergeLayersExecute() {
+    if (rootBitmap().Empty() && EditorStore->childCount() == 0) {
         btnOpenClick();
         return;
     }
-    vgSceneDesigner->ClearSelection();
-    RunGuarded("Merge", [this] {
-        Bitmap32 merged = RenderObject(*EditorStore, true);
-        EditorStore->DeleteChildren();
-        SetPicture(std::move(merged));
-        SizePictureObjectToPicture();
+    vgSceneDesigner->clearSelection();
+    runGuarded("Merge", [this] {
+        Bitmap32 merged = renderObject(*EditorStore, true);
+        EditorStore->deleteChildren();
+        setPicture(std::move(merged));
+        sizePictureObjectToPicture();
     });
-    vgSceneDesigner->Select(EditorStore);
-    UpdateActions();
+    vgSceneDesigner->select(EditorStore);
+    updateActions();
 }
 
-void EditorWindow::GrowToObjects() {
-    float width = EditorStore->Width(), height = EditorStore->Height();
-    for (const SceneObject* object : EditorStore->Children()) {
-        width = std::max(width, static_cast<float>(object->x()) + object->Width());
-        height = std::max(height, static_cast<float>(object->y()) + object->Height());
+void EditorWindow::growToObjects() {
+    float width = EditorStore->width(), height = EditorStore->height();
+    for (const SceneObject* object : EditorStore->children()) {
+        width = std::max(width, static_cast<float>(object->x()) + object->width());
+        height = std::max(height, static_cast<float>(object->y()) + object->height());
     }
-    if (!RootBitmap().Empty()) {
-        width = std::max(width, static_cast<float>(RootBitmap().Width()));
-        height = std::max(height, static_cast<float>(RootBitmap().Height()));
+    if (!rootBitmap().Empty()) {
+        width = std::max(width, static_cast<float>(rootBitmap().Width()));
+        height = std::max(height, static_cast<float>(rootBitmap().Height()));
     }
-    EditorStore->SetSize(width, height);
+    EditorStore->setSize(width, height);
 }
 
-void EditorWindow::Arrange() {
-    GrowToObjects();
-    EditorStore->SetSize(std::max(EditorStore->Width(), 32.0f),
-                         std::max(EditorStore->Height(), 32.0f));
-    const QSizeF page = PageSize(*vgSceneDesigner);
-    const double shownWidth = EditorStore->Width() * EditorStore->ScaleX();
-    const double shownHeight = EditorStore->Height() * EditorStore->ScaleY();
+void EditorWindow::arrange() {
+    growToObjects();
+    EditorStore->setSize(std::max(EditorStore->width(), 32.0f),
+                         std::max(EditorStore->height(), 32.0f));
+    const QSizeF page = pageSize(*vgSceneDesigner);
+    const double shownWidth = EditorStore->width() * EditorStore->scaleX();
+    const double shownHeight = EditorStore->height() * EditorStore->scaleY();
     EditorStore->setPos(shownWidth > page.width() ? 5 : (page.width() - shownWidth) / 2,
                         shownHeight > page.height() ? 5 : (page.height() - shownHeight) / 2);
     EditorStore->update();
 }
 
-void EditorWindow::FitToPage() {
-    GrowToObjects();
-    const QSizeF page = PageSize(*vgSceneDesigner);
-    const double width = EditorStore->Width(), height = EditorStore->Height();
+void EditorWindow::fitToPage() {
+    growToObjects();
+    const QSizeF page = pageSize(*vgSceneDesigner);
+    const double width = EditorStore->width(), height = EditorStore->height();
     if ((width > page.width() || height > page.height()) && page.width() > 0 && page.height() > 0) {
         const double d = width / page.width() > height / page.height() ? page.width() / width
                                                                        : page.height() / height;
-        TrackScale->SetValue(d * 10);
+        TrackScale->setLevel(d * 10);
     }
-    EditorStore->setPos((page.width() - std::abs(width * EditorStore->ScaleX())) / 2,
-                        (page.height() - std::abs(height * EditorStore->ScaleY())) / 2);
+    EditorStore->setPos((page.width() - std::abs(width * EditorStore->scaleX())) / 2,
+                        (page.height() - std::abs(height * EditorStore->scaleY())) / 2);
     EditorStore->update();
 }
 
-void EditorWindow::TrackScaleChange() {
-    const float zoom = static_cast<float>(TrackScale->Value()) / 10;
-    EditorStore->SetScale(zoom, zoom);
+void EditorWindow::trackScaleChange() {
+    const float zoom = static_cast<float>(TrackScale->level()) / 10;
+    EditorStore->setScaleFactors(zoom, zoom);
     labelScale->setText(QStringLiteral("%1: %2%")
-                            .arg(Lang(TextKey::STR_SCALE))
-                            .arg(std::nearbyint(TrackScale->Value() * 10)));
-    Arrange();
-    vgSceneDesigner->Repaint();
+                            .arg(lang(TextKey::STR_SCALE))
+                            .arg(std::nearbyint(TrackScale->level() * 10)));
+    arrange();
+    vgSceneDesigner->refresh();
 }
 
 void EditorWindow::btnZoomInClick() {
-    if (TrackScale->Value() < ZoomSlider::kMaximum) TrackScale->SetValue(TrackScale->Value() + 1);
+    if (TrackScale->level() < ZoomSlider::kMaximum) TrackScale->setLevel(TrackScale->level() + 1);
 }
 
 void EditorWindow::btnZoomoutClick() {
-    if (TrackScale->Value() > ZoomSlider::kMinimum) TrackScale->SetValue(TrackScale->Value() - 1);
+    if (TrackScale->level() > ZoomSlider::kMinimum) TrackScale->setLevel(TrackScale->level() - 1);
 }
 
 } // namespace ornell

@@ -24,20 +24,20 @@ namespace ornell {
 void EditorWindow::mnuNewClick() {
     PicBackgroundDialog dialog(this);
     dialog.chkColor->setChecked(true);
-    dialog.edtNewWidth->setValue(static_cast<int>(vgSceneDesigner->Page()->Width()) - 20);
-    dialog.edtNewHeight->setValue(static_cast<int>(vgSceneDesigner->Page()->Height()) - 20);
+    dialog.edtNewWidth->setValue(static_cast<int>(vgSceneDesigner->page()->width()) - 20);
+    dialog.edtNewHeight->setValue(static_cast<int>(vgSceneDesigner->page()->height()) - 20);
     if (dialog.exec() != QDialog::Accepted) return;
-    LoadNewPicture(MakeBackground(dialog.Choice()));
+    loadNewPicture(makeBackground(dialog.choice()));
 }
 
-bool EditorWindow::OpenPictureRoutine(const QString* path, Bitmap32& destination) {
+bool EditorWindow::openPictureRoutine(const QString* path, Bitmap32& destination) {
     QString file = path ? *path : QString();
     if (!path) {
         file = QFileDialog::getOpenFileName(this, QString(), QString(),
                                             QString::fromLatin1(kOpenFilter));
         if (file.isEmpty()) return false;
     }
-    const Bitmap32 decoded = ReadPictureFile(file).value_or(Bitmap32());
+    const Bitmap32 decoded = readPictureFile(file).value_or(Bitmap32());
     if (decoded.Width() <= 1 || decoded.Height() <= 1) {
         LogLine("Cannot open the picture " + file.toStdString());
         return false;
@@ -45,48 +45,48 @@ bool EditorWindow::OpenPictureRoutine(const QString* path, Bitmap32& destination
     QApplication::processEvents();
     if (decoded.Width() > kWorkingLimit || decoded.Height() > kWorkingLimit) {
         PicResizeDialog dialog(this);
-        dialog.Load(decoded);
+        dialog.load(decoded);
         if (dialog.exec() != QDialog::Accepted) return false;
-        destination = dialog.PreviewBitmap();
+        destination = dialog.previewBitmap();
         return true;
     }
     destination = decoded;
     return true;
 }
 
-void EditorWindow::ReplacePictureWithOpened(const Bitmap32& bitmap) {
-    LoadNewPicture(bitmap);
-    vgSceneDesigner->Select(EditorStore);
-    TrackScale->SetValue(10);
-    TrackScaleChange();
+void EditorWindow::replacePictureWithOpened(const Bitmap32& bitmap) {
+    loadNewPicture(bitmap);
+    vgSceneDesigner->select(EditorStore);
+    TrackScale->setLevel(10);
+    trackScaleChange();
 }
 
 void EditorWindow::btnOpenClick() {
     Bitmap32 opened;
-    if (OpenPictureRoutine(nullptr, opened)) ReplacePictureWithOpened(opened);
+    if (openPictureRoutine(nullptr, opened)) replacePictureWithOpened(opened);
 }
 
-void EditorWindow::OpenDroppedFiles(const QStringList& paths) {
+void EditorWindow::openDroppedFiles(const QStringList& paths) {
     if (paths.isEmpty()) return;
     Bitmap32 opened;
-    if (OpenPictureRoutine(&paths.front(), opened)) ReplacePictureWithOpened(opened);
+    if (openPictureRoutine(&paths.front(), opened)) replacePictureWithOpened(opened);
 }
 
 void EditorWindow::btnSaveClick() {
-    vgSceneDesigner->ClearSelection();
+    vgSceneDesigner->clearSelection();
     QString filter;
     const QStringList filters = QString::fromLatin1(kSaveFilters).split(";;");
     const QString name = QFileDialog::getSaveFileName(
-        this, QString(), SpecialFolder(kDesktopFolder), filters.join(";;"), &filter);
+        this, QString(), specialFolder(kDesktopFolder), filters.join(";;"), &filter);
     if (name.isEmpty()) return;
-    SavePictureAs(name, static_cast<int>(filters.indexOf(filter)) + 1);
+    savePictureAs(name, static_cast<int>(filters.indexOf(filter)) + 1);
 }
 
-bool EditorWindow::SavePictureAs(const QString& name, int filterIndex) {
-    vgSceneDesigner->ClearSelection();
-    const QString path = CompleteSaveName(name, filterIndex);
+bool EditorWindow::savePictureAs(const QString& name, int filterIndex) {
+    vgSceneDesigner->clearSelection();
+    const QString path = completeSaveName(name, filterIndex);
     try {
-        WritePictureFile(path, RenderObject(*EditorStore, true));
+        writePictureFile(path, renderObject(*EditorStore, true));
     } catch (const std::exception& error) {
         // Saved stays as it was: the picture is not on disk.
         LogLine("Save failed: " + std::string(error.what()));
@@ -97,7 +97,7 @@ bool EditorWindow::SavePictureAs(const QString& name, int filterIndex) {
 }
 
 void EditorWindow::btnAboutClick() {
-    Inform(this, QString::fromUtf8(kApplicationName));
+    inform(this, QString::fromUtf8(kApplicationName));
 }
 
 } // namespace ornell

@@ -27,31 +27,31 @@ public:
 
 } // namespace
 
-void EditorWindow::BuildGallery() {
-    RunGuarded("Filter gallery", [this] {
+void EditorWindow::buildGallery() {
+    runGuarded("Filter gallery", [this] {
         BusyCursor busy;
         const std::string folder = FilterPreviewFolder();
         if (folder.empty()) {
             LogLine("No folder for the filter previews");
             return;
         }
-        listFilters->Fill(PrepareFilterPreviews(folder, m_random));
+        listFilters->fill(PrepareFilterPreviews(folder, m_random));
     });
 }
 
-void EditorWindow::ApplyFilterFromGallery(const QString& fileName) {
-    if (!Checkpoint()) return;
+void EditorWindow::applyFilterFromGallery(const QString& fileName) {
+    if (!checkpoint()) return;
     BusyCursor busy;
     const qsizetype png = fileName.indexOf(QLatin1String(".png"));
     const QString name = png >= 0 ? fileName.left(png) : fileName;
-    txtInfo->setText(png >= 0 ? Lang(TextKey::BTN_IMG_FILTER) + "-" + name
-                              : Lang(TextKey::BTN_IMG_FILTER));
+    txtInfo->setText(png >= 0 ? lang(TextKey::BTN_IMG_FILTER) + "-" + name
+                              : lang(TextKey::BTN_IMG_FILTER));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    RunGuarded("Filter", [&] {
-        Bitmap32 result = ApplyFilterByName(RootBitmap(), name.toStdString(), {m_random});
-        EditorStore->SetSize(static_cast<float>(result.Width()),
+    runGuarded("Filter", [&] {
+        Bitmap32 result = ApplyFilterByName(rootBitmap(), name.toStdString(), {m_random});
+        EditorStore->setSize(static_cast<float>(result.Width()),
                              static_cast<float>(result.Height()));
-        SetPicture(std::move(result));
+        setPicture(std::move(result));
     });
 }
 

@@ -18,82 +18,82 @@
 
 namespace ornell {
 
-void EditorWindow::RotateQuarter(bool clockwise) {
-    SceneObject* selected = vgSceneDesigner->Selected();
+void EditorWindow::rotateQuarter(bool clockwise) {
+    SceneObject* selected = vgSceneDesigner->selected();
     if (!selected) return;
-    if (SceneObject* overlay = SelectedOverlay()) {
+    if (SceneObject* overlay = selectedOverlay()) {
         overlay->setRotation(overlay->rotation() + (clockwise ? 90 : -90));
         overlay->update();
-    } else if (!RootBitmap().Empty()) {
-        if (!Checkpoint()) return;
-        SetPicture(RotateQuarterTurn(RootBitmap(), clockwise));
-        SizePictureObjectToPicture();
+    } else if (!rootBitmap().Empty()) {
+        if (!checkpoint()) return;
+        setPicture(RotateQuarterTurn(rootBitmap(), clockwise));
+        sizePictureObjectToPicture();
     }
-    FitToPage();
+    fitToPage();
 }
 
-void EditorWindow::Flip(int mode) {
-    if (!vgSceneDesigner->Selected()) return;
-    if (SceneObject* overlay = SelectedOverlay()) {
+void EditorWindow::flip(int mode) {
+    if (!vgSceneDesigner->selected()) return;
+    if (SceneObject* overlay = selectedOverlay()) {
         // Objects mirror by a negative size, in place.
         if (mode == kFlipVertical)
-            overlay->SetHeight(-overlay->Height());
+            overlay->setHeight(-overlay->height());
         else
-            overlay->SetWidth(-overlay->Width());
+            overlay->setWidth(-overlay->width());
         return;
     }
-    if (!RootBitmap().Empty()) {
-        if (!Checkpoint()) return;
-        Bitmap32 flipped = RootBitmap();
+    if (!rootBitmap().Empty()) {
+        if (!checkpoint()) return;
+        Bitmap32 flipped = rootBitmap();
         FlipBitmap(flipped, mode);
-        SetPicture(std::move(flipped));
+        setPicture(std::move(flipped));
     }
-    FitToPage();
+    fitToPage();
 }
 
 void EditorWindow::btnFlipVerticalClick() {
-    Flip(kFlipVertical);
+    flip(kFlipVertical);
 }
 
 void EditorWindow::btnFlipHorizontalClick() {
-    Flip(kFlipHorizontal);
+    flip(kFlipHorizontal);
 }
 
-void EditorWindow::ActCropImageExecute() {
-    if (!Checkpoint()) return;
-    if (RootBitmap().Width() <= 15 || RootBitmap().Height() <= 15) return;
+void EditorWindow::actCropImageExecute() {
+    if (!checkpoint()) return;
+    if (rootBitmap().Width() <= 15 || rootBitmap().Height() <= 15) return;
     if (m_cropFrame) {
         btnCropCancelClick();
         return;
     }
-    FitToPage();
+    fitToPage();
     const QPointF at = EditorStore->pos();
-    const QSizeF shown(RootBitmap().Width() * Zoom(), RootBitmap().Height() * Zoom());
+    const QSizeF shown(rootBitmap().Width() * zoom(), rootBitmap().Height() * zoom());
     auto frame = std::make_unique<CropFrame>();
-    frame->SetFrameRect(QRectF(at, shown / 2));
-    const QRectF page(0, 0, vgSceneDesigner->Page()->Width(), vgSceneDesigner->Page()->Height());
-    frame->SetBounds(QRectF(at, shown).intersected(page));
-    m_cropFrame = static_cast<CropFrame*>(vgSceneDesigner->Page()->AddObject(std::move(frame)));
-    PlaceCropButtons();
+    frame->setFrameRect(QRectF(at, shown / 2));
+    const QRectF page(0, 0, vgSceneDesigner->page()->width(), vgSceneDesigner->page()->height());
+    frame->setBounds(QRectF(at, shown).intersected(page));
+    m_cropFrame = static_cast<CropFrame*>(vgSceneDesigner->page()->addObject(std::move(frame)));
+    placeCropButtons();
     btnCropNow->show();
     btnCropCancel->show();
     btnCropNow->raise();
     btnCropCancel->raise();
-    vgSceneDesigner->ClearSelection();
-    vgSceneDesigner->SetDesignMode(false);
-    SetCropMode(true);
-    vgSceneDesigner->Repaint();
+    vgSceneDesigner->clearSelection();
+    vgSceneDesigner->setDesignMode(false);
+    setCropMode(true);
+    vgSceneDesigner->refresh();
 }
 
 void EditorWindow::btnCropNowClick() {
-    if (!Checkpoint()) return;
+    if (!checkpoint()) return;
     if (m_cropFrame) {
-        const QRectF frame = m_cropFrame->FrameRect();
-        SetPicture(
-            CutOutFrame(RenderObject(*EditorStore, false), frame, EditorStore->pos(), Zoom()));
+        const QRectF frame = m_cropFrame->frameRect();
+        setPicture(
+            cutOutFrame(renderObject(*EditorStore, false), frame, EditorStore->pos(), zoom()));
         EditorStore->setPos(frame.topLeft());
-        EditorStore->SetSize(static_cast<float>(frame.width()), static_cast<float>(frame.height()));
-        FitToPage();
+        EditorStore->setSize(static_cast<float>(frame.width()), static_cast<float>(frame.height()));
+        fitToPage();
     }
     btnCropCancelClick();
 }
@@ -103,71 +103,71 @@ void EditorWindow::btnCropCancelClick() {
     m_cropFrame = nullptr;
     btnCropNow->hide();
     btnCropCancel->hide();
-    SetCropMode(false);
-    vgSceneDesigner->SetDesignMode(true);
-    vgSceneDesigner->Repaint();
+    setCropMode(false);
+    vgSceneDesigner->setDesignMode(true);
+    vgSceneDesigner->refresh();
 }
 
 void EditorWindow::btnInvertClick() {
-    if (!Checkpoint()) return;
-    Bitmap32 inverted = RootBitmap();
+    if (!checkpoint()) return;
+    Bitmap32 inverted = rootBitmap();
     InvertChannels(inverted, kRGBChannels);
-    SetPicture(std::move(inverted));
+    setPicture(std::move(inverted));
 }
 
 void EditorWindow::btnResizeClick() {
-    if (!Checkpoint()) return;
+    if (!checkpoint()) return;
     PicResizeDialog dialog(this);
-    dialog.Load(RootBitmap());
-    dialog.SetBoxes(RootBitmap().Width(), RootBitmap().Height());
-    dialog.SetHint(Lang(TextKey::STR_RESIZE_IMAGE));
+    dialog.load(rootBitmap());
+    dialog.setBoxes(rootBitmap().Width(), rootBitmap().Height());
+    dialog.setHint(lang(TextKey::STR_RESIZE_IMAGE));
     if (dialog.exec() == QDialog::Accepted) {
-        SetPicture(dialog.PreviewBitmap());
-        SizePictureObjectToPicture();
-        Arrange();
-        vgSceneDesigner->Select(EditorStore);
+        setPicture(dialog.previewBitmap());
+        sizePictureObjectToPicture();
+        arrange();
+        vgSceneDesigner->select(EditorStore);
     } else {
-        ActUndoExecute();
+        actUndoExecute();
     }
-    TrackScale->SetValue(10);
-    TrackScaleChange();
+    TrackScale->setLevel(10);
+    trackScaleChange();
 }
 
 void EditorWindow::btnImageBolderClick() {
-    if (!Checkpoint()) return;
-    FitToPage();
+    if (!checkpoint()) return;
+    fitToPage();
     ImageFrameDialog dialog(this);
-    dialog.sourceBitmap = RootBitmap();
+    dialog.sourceBitmap = rootBitmap();
     dialog.onPreview = [this](const Bitmap32& framed) {
-        SetPicture(framed);
-        FitToPage();
+        setPicture(framed);
+        fitToPage();
     };
-    if (dialog.exec() != QDialog::Accepted) ActUndoExecute();
-    FitToPage();
+    if (dialog.exec() != QDialog::Accepted) actUndoExecute();
+    fitToPage();
 }
 
 void EditorWindow::btnAddShadowClick() {
-    if (!Checkpoint()) return;
-    const int w = RootBitmap().Width(), h = RootBitmap().Height();
+    if (!checkpoint()) return;
+    const int w = rootBitmap().Width(), h = rootBitmap().Height();
     const int d = w > 600 && h > 300 ? 10 : 5;
-    RunGuarded("Add shadow", [&] {
+    runGuarded("Add shadow", [&] {
         // The picture in a transparent container with room for the shadow on every side.
         ImageObject container;
-        container.SetSize(static_cast<float>(w + 2 * d), static_cast<float>(h + 2 * d));
+        container.setSize(static_cast<float>(w + 2 * d), static_cast<float>(h + 2 * d));
         auto picture = std::make_unique<ImageObject>();
-        picture->SetBitmap(RootBitmap());
+        picture->setBitmap(rootBitmap());
         picture->setWrapMode(WrapMode::Original);
-        picture->SetSize(static_cast<float>(w), static_cast<float>(h));
+        picture->setSize(static_cast<float>(w), static_cast<float>(h));
         picture->setPos(d, d);
         auto shadow = std::make_unique<ShadowEffect>();
         shadow->softness = 0.4;
         shadow->distance = d;
-        picture->AddEffect(std::move(shadow));
-        container.AddObject(std::move(picture));
-        SetPicture(RenderObject(container, true));
-        SizePictureObjectToPicture();
+        picture->addEffect(std::move(shadow));
+        container.addObject(std::move(picture));
+        setPicture(renderObject(container, true));
+        sizePictureObjectToPicture();
     });
-    FitToPage();
+    fitToPage();
 }
 
 } // namespace ornell

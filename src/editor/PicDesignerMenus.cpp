@@ -15,85 +15,85 @@ namespace ornell {
 namespace {
 
 // A menu entry with its caption, shortcut and command.
-QAction* Entry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+QAction* entry(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
                std::function<void()> run) {
     QAction* action = menu->addAction(caption);
     action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, menu,
-                     [caption, run = std::move(run)] { RunGuarded(caption.toStdString(), run); });
+                     [caption, run = std::move(run)] { runGuarded(caption.toStdString(), run); });
     return action;
 }
 
 } // namespace
 
-void EditorWindow::CreateMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(Lang(TextKey::BTN_FILE));
-    Entry(mnuFile, Lang(TextKey::BTN_NEW_IMAGE), QKeySequence("Ctrl+N"), [this] {
+void EditorWindow::createMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(lang(TextKey::BTN_FILE));
+    entry(mnuFile, lang(TextKey::BTN_NEW_IMAGE), QKeySequence("Ctrl+N"), [this] {
         mnuNewClick();
     })->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    Entry(mnuFile, Lang(TextKey::STR_OPEN_PIC), QKeySequence("Ctrl+O"), [this] {
+    entry(mnuFile, lang(TextKey::STR_OPEN_PIC), QKeySequence("Ctrl+O"), [this] {
         btnOpenClick();
     })->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    Entry(mnuFile, Lang(TextKey::STR_SAVE_PIC), QKeySequence("Ctrl+S"), [this] {
+    entry(mnuFile, lang(TextKey::STR_SAVE_PIC), QKeySequence("Ctrl+S"), [this] {
         btnSaveClick();
     })->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     mnuFile->addSeparator();
-    Entry(mnuFile, QStringLiteral("Photo Collage"), {}, [] { StartCollageMode(); });
+    entry(mnuFile, QStringLiteral("Photo Collage"), {}, [] { startCollageMode(); });
     mnuFile->addSeparator();
-    Entry(mnuFile, Lang(TextKey::BTN_QUIT), {}, [this] { close(); });
+    entry(mnuFile, lang(TextKey::BTN_QUIT), {}, [this] { close(); });
 
-    QMenu* mnuEdit = menuBar()->addMenu(Lang(TextKey::BTN_EDIT));
-    actResetAll = Entry(mnuEdit, Lang(TextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
-                        [this] { ActResetAllExecute(); });
-    actUndo = Entry(mnuEdit, Lang(TextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
-                    [this] { ActUndoExecute(); });
+    QMenu* mnuEdit = menuBar()->addMenu(lang(TextKey::BTN_EDIT));
+    actResetAll = entry(mnuEdit, lang(TextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"),
+                        [this] { actResetAllExecute(); });
+    actUndo = entry(mnuEdit, lang(TextKey::BTN_UNDO_CHANGES), QKeySequence("Ctrl+Z"),
+                    [this] { actUndoExecute(); });
     actUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     mnuEdit->addSeparator();
-    Entry(mnuEdit, Lang(TextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
+    entry(mnuEdit, lang(TextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"),
           [this] { btnZoomoutClick(); });
-    Entry(mnuEdit, Lang(TextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
+    entry(mnuEdit, lang(TextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"),
           [this] { btnZoomInClick(); });
     mnuEdit->addSeparator();
-    actMergeLayers = Entry(mnuEdit, Lang(TextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
-                           [this] { ActMergeLayersExecute(); });
+    actMergeLayers = entry(mnuEdit, lang(TextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
+                           [this] { actMergeLayersExecute(); });
     mnuEdit->addSeparator();
-    actCropImage = Entry(mnuEdit, Lang(TextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
-                         [this] { ActCropImageExecute(); });
-    Entry(mnuEdit, Lang(TextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
-    Entry(mnuEdit, Lang(TextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
-    Entry(mnuEdit, Lang(TextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"),
+    actCropImage = entry(mnuEdit, lang(TextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"),
+                         [this] { actCropImageExecute(); });
+    entry(mnuEdit, lang(TextKey::BTN_ROTATE_RIGHT), {}, [this] { btnRotateRightClick(); });
+    entry(mnuEdit, lang(TextKey::BTN_ROTATE_LEFT), {}, [this] { btnRotateLeftClick(); });
+    entry(mnuEdit, lang(TextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"),
           [this] { btnFlipVerticalClick(); });
-    Entry(mnuEdit, Lang(TextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
+    entry(mnuEdit, lang(TextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
           [this] { btnFlipHorizontalClick(); });
 
-    QMenu* mnuAdjust = menuBar()->addMenu(Lang(TextKey::BTN_ADJUST_IMAGE));
-    Entry(mnuAdjust, Lang(TextKey::BTN_RESIZE), {}, [this] { btnResizeClick(); });
-    Entry(mnuAdjust, Lang(TextKey::BTN_IMAGE_BOLDER), {}, [this] { btnImageBolderClick(); });
-    Entry(mnuAdjust, Lang(TextKey::BTN_ADD_SHADOW), {}, [this] { btnAddShadowClick(); });
-    Entry(mnuAdjust, Lang(TextKey::BTN_INVERT), {}, [this] { btnInvertClick(); });
+    QMenu* mnuAdjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
+    entry(mnuAdjust, lang(TextKey::BTN_RESIZE), {}, [this] { btnResizeClick(); });
+    entry(mnuAdjust, lang(TextKey::BTN_IMAGE_BOLDER), {}, [this] { btnImageBolderClick(); });
+    entry(mnuAdjust, lang(TextKey::BTN_ADD_SHADOW), {}, [this] { btnAddShadowClick(); });
+    entry(mnuAdjust, lang(TextKey::BTN_INVERT), {}, [this] { btnInvertClick(); });
 
-    QMenu* mnuHelp = menuBar()->addMenu(Lang(TextKey::BTN_HELP));
-    Entry(mnuHelp, Lang(TextKey::BTN_ABOUT), {}, [this] { btnAboutClick(); });
-    Entry(mnuHelp, Lang(TextKey::BTN_LIKE_US), {},
-          [] { OpenDocument(Lang(TextKey::STR_FACEBOOK_URL)); });
-    Entry(mnuHelp, QStringLiteral("Visit Product Website"), {},
-          [] { OpenDocument(Lang(TextKey::STR_HOME_URL)); });
+    QMenu* mnuHelp = menuBar()->addMenu(lang(TextKey::BTN_HELP));
+    entry(mnuHelp, lang(TextKey::BTN_ABOUT), {}, [this] { btnAboutClick(); });
+    entry(mnuHelp, lang(TextKey::BTN_LIKE_US), {},
+          [] { openDocument(lang(TextKey::STR_FACEBOOK_URL)); });
+    entry(mnuHelp, QStringLiteral("Visit Product Website"), {},
+          [] { openDocument(lang(TextKey::STR_HOME_URL)); });
 
     // The buttons that share the actions.
     btnReset->setDefaultAction(actUndo);
-    btnReset->setToolTip(Lang(TextKey::BTN_UNDO_CHANGES));
+    btnReset->setToolTip(lang(TextKey::BTN_UNDO_CHANGES));
     btnUndoFilter->setDefaultAction(actUndo);
     btnResetFilter->setDefaultAction(actResetAll);
     btnResetFilter->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     btnMergeAll->setDefaultAction(actMergeLayers);
 }
 
-void EditorWindow::UpdateActions() {
-    actUndo->setEnabled(!m_cropMode && !m_history.Empty());
-    actMergeLayers->setEnabled(!m_cropMode && EditorStore->ChildCount() > 0);
+void EditorWindow::updateActions() {
+    actUndo->setEnabled(!m_cropMode && !m_history.empty());
+    actMergeLayers->setEnabled(!m_cropMode && EditorStore->childCount() > 0);
 }
 
-void EditorWindow::SetCropMode(bool on) {
+void EditorWindow::setCropMode(bool on) {
     m_cropMode = on;
     vgToolbar->setEnabled(!on);
     vgSceneBottom->setEnabled(!on);
@@ -101,7 +101,7 @@ void EditorWindow::SetCropMode(bool on) {
     for (QAction* menu : menuBar()->actions()) menu->setEnabled(!on);
     // Shortcuts live on the entries themselves.
     for (QAction* entry : menuBar()->findChildren<QAction*>()) entry->setEnabled(!on);
-    UpdateActions();
+    updateActions();
 }
 
 } // namespace ornell

@@ -16,7 +16,7 @@ namespace {
 // The quality of saved JPEGs: high, without the size of a lossless file.
 constexpr int kSaveJpegQuality = 92;
 
-std::optional<Bitmap32> ReadWithQt(const QString& path) {
+std::optional<Bitmap32> readWithQt(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -24,7 +24,7 @@ std::optional<Bitmap32> ReadWithQt(const QString& path) {
     return FromQImage(image);
 }
 
-void WriteWithQt(const std::string& path, const Bitmap32& picture, const char* format) {
+void writeWithQt(const std::string& path, const Bitmap32& picture, const char* format) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
@@ -38,15 +38,15 @@ void WriteWithQt(const std::string& path, const Bitmap32& picture, const char* f
 
 } // namespace
 
-std::optional<Bitmap32> ReadPictureFile(const QString& path) {
+std::optional<Bitmap32> readPictureFile(const QString& path) {
     const std::string file = path.toStdString();
     const auto data = ReadFileBytes(file, kMaxPictureFileBytes);
     if (!data) return std::nullopt;
     const PictureFormat format = FormatOfContent(*data);
-    return format == PictureFormat::Unknown ? ReadWithQt(path) : DecodePicture(*data, format);
+    return format == PictureFormat::Unknown ? readWithQt(path) : DecodePicture(*data, format);
 }
 
-void WritePictureFile(const QString& path, const Bitmap32& picture) {
+void writePictureFile(const QString& path, const Bitmap32& picture) {
     const QString extension = QFileInfo(path).suffix().toLower();
     const std::string file = path.toStdString();
     if (extension == "jpg" || extension == "jpeg")
@@ -56,18 +56,18 @@ void WritePictureFile(const QString& path, const Bitmap32& picture) {
     else if (extension == "png")
         WriteFileAtomically(file, EncodePNG(picture));
     else if (extension == "tif" || extension == "tiff")
-        WriteWithQt(file, picture, "tiff");
+        writeWithQt(file, picture, "tiff");
     else
         throw std::invalid_argument("no encoder for " + file);
 }
 
-QString PictureArgument(const QStringList& arguments) {
+QString pictureArgument(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i)
         if (QFileInfo(arguments[i]).isFile()) return arguments[i];
     return {};
 }
 
-QString CompleteSaveName(const QString& name, int filterIndex) {
+QString completeSaveName(const QString& name, int filterIndex) {
     const QString extension = QFileInfo(name).suffix().toLower();
     if (extension == "png" || extension == "jpg") return name;
     switch (filterIndex) {

@@ -11,12 +11,12 @@ namespace ornell {
 // The picture files of the editor. PNG, JPEG (turned upright by its EXIF orientation) and
 // BMP go through the engine; TIFF, GIF and ICO through Qt's image readers. Nothing for a
 // missing or undecodable file.
-std::optional<Bitmap32> ReadPictureFile(const QString& path);
+std::optional<Bitmap32> readPictureFile(const QString& path);
 
 // Writes by the extension in lower case: .jpg/.jpeg JPEG, .bmp BMP, .png PNG, .tif/.tiff
 // TIFF. The file appears whole or not at all. Throws when the extension has no encoder or
 // the file cannot be written.
-void WritePictureFile(const QString& path, const Bitmap32& picture);
+void writePictureFile(const QString& path, const Bitmap32& picture);
 
 // The save dialog's file types and how its chosen name is completed: unless the name ends
 // in .png or .jpg (any case), type 1 appends ".png", type 2 ".jpg", and type 3 ".bmp" when
@@ -24,11 +24,11 @@ void WritePictureFile(const QString& path, const Bitmap32& picture);
 inline constexpr const char* kSaveFilters =
     "Portable Network Graphics (*.png);;JPEG Image File (*.jpg *.jpeg);;"
     "Bitmap Image File (*.bmp)";
-QString CompleteSaveName(const QString& name, int filterIndex);
+QString completeSaveName(const QString& name, int filterIndex);
 
 // The picture a command line names: the first argument after the program's path that is an
 // existing file, or empty.
-QString PictureArgument(const QStringList& arguments);
+QString pictureArgument(const QStringList& arguments);
 
 // The open dialog's file types.
 inline constexpr const char* kOpenFilter =

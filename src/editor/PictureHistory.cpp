@@ -13,7 +13,7 @@
 namespace ornell {
 namespace {
 
-bool HasTransparency(const Bitmap32& picture) {
+bool hasTransparency(const Bitmap32& picture) {
     return std::any_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
                        [](Color32 c) { return AlphaComponent(c) < 255; });
 }
@@ -30,7 +30,7 @@ PictureHistory::~PictureHistory() {
     }
 }
 
-std::string PictureHistory::NewFileName() {
+std::string PictureHistory::newFileName() {
     // Time stamp and tick count as the files were always named, then this process and a
     // counter, so that two checkpoints never share a name, not even within a millisecond or
     // across two editors.
@@ -43,15 +43,15 @@ std::string PictureHistory::NewFileName() {
     }
 }
 
-void PictureHistory::Push(const Bitmap32& picture) {
+void PictureHistory::push(const Bitmap32& picture) {
     if (m_folder.empty()) throw std::runtime_error("no folder for the history");
-    const Bytes encoded = HasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
-    const std::string name = NewFileName();
+    const Bytes encoded = hasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
+    const std::string name = newFileName();
     WriteFileAtomically(name, encoded);
     m_files.push_back(name);
 }
 
-Bitmap32 PictureHistory::Pop() {
+Bitmap32 PictureHistory::pop() {
     if (m_files.empty()) throw std::logic_error("the history is empty");
     const std::string& name = m_files.back();
     const auto data = ReadFileBytes(name, kMaxPictureFileBytes);

@@ -18,19 +18,19 @@ public:
     PictureHistory(const PictureHistory&) = delete;
     PictureHistory& operator=(const PictureHistory&) = delete;
 
-    bool Empty() const { return m_files.empty(); }
-    std::size_t Count() const { return m_files.size(); }
-    const std::vector<std::string>& Files() const { return m_files; }
+    bool empty() const { return m_files.empty(); }
+    std::size_t count() const { return m_files.size(); }
+    const std::vector<std::string>& files() const { return m_files; }
 
     // Stores the picture as the newest entry. Throws when it cannot be written; the history
     // is then as it was.
-    void Push(const Bitmap32& picture);
+    void push(const Bitmap32& picture);
     // The newest picture. Its entry and file are removed only once the file was read and
     // decoded; otherwise this throws and the history is as it was.
-    Bitmap32 Pop();
+    Bitmap32 pop();
 
 private:
-    std::string NewFileName();
+    std::string newFileName();
 
     std::string m_folder;
     std::vector<std::string> m_files;

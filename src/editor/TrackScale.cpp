@@ -16,7 +16,7 @@ ZoomSlider::ZoomSlider(QWidget* parent)
     });
 }
 
-void ZoomSlider::SetValue(double value) {
+void ZoomSlider::setLevel(double value) {
     setValue(static_cast<int>(std::nearbyint(std::clamp(value, kMinimum, kMaximum) * 100)));
 }
 

@@ -14,9 +14,9 @@ public:
 
     explicit ZoomSlider(QWidget* parent = nullptr);
 
-    double Value() const { return value() / 100.0; }
+    double level() const { return value() / 100.0; }
     // Clamped to 5..10.
-    void SetValue(double value);
+    void setLevel(double value);
 
     std::function<void()> onChange;
 };

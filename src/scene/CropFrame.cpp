@@ -20,12 +20,12 @@ CropFrame::CropFrame() {
     setDesignFlags(kNoSelect);
 }
 
-void CropFrame::SetBounds(const QRectF& bounds) {
+void CropFrame::setBounds(const QRectF& bounds) {
     m_bounds = bounds;
-    SetFrameRect(FrameRect());
+    setFrameRect(frameRect());
 }
 
-void CropFrame::SetFrameRect(const QRectF& rect) {
+void CropFrame::setFrameRect(const QRectF& rect) {
     QRectF r = rect.normalized();
     r.setWidth(std::max<double>(r.width(), kMinimumSize));
     r.setHeight(std::max<double>(r.height(), kMinimumSize));
@@ -36,11 +36,11 @@ void CropFrame::SetFrameRect(const QRectF& rect) {
         r.moveTop(std::clamp(r.top(), m_bounds.top(), m_bounds.bottom() - r.height()));
     }
     setPos(r.topLeft());
-    SetSize(static_cast<float>(r.width()), static_cast<float>(r.height()));
+    setSize(static_cast<float>(r.width()), static_cast<float>(r.height()));
 }
 
-void CropFrame::PaintContent(QPainter& painter) const {
-    const QRectF box = ContentBox(*this);
+void CropFrame::paintContent(QPainter& painter) const {
+    const QRectF box = contentBox(*this);
     painter.save();
     QPen pen(QColor(0xFF, 0, 0), 2);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -55,8 +55,8 @@ void CropFrame::PaintContent(QPainter& painter) const {
     painter.restore();
 }
 
-int CropFrame::EdgesAt(const QPointF& local) const {
-    const QRectF box = ContentBox(*this);
+int CropFrame::edgesAt(const QPointF& local) const {
+    const QRectF box = contentBox(*this);
     int edges = 0;
     if (std::abs(local.x() - box.left()) <= kGripReach)
         edges |= eLeft;
@@ -70,9 +70,9 @@ int CropFrame::EdgesAt(const QPointF& local) const {
 }
 
 void CropFrame::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    m_dragEdges = EdgesAt(event->pos());
+    m_dragEdges = edgesAt(event->pos());
     m_dragStart = event->scenePos();
-    m_startRect = FrameRect();
+    m_startRect = frameRect();
     event->accept();
 }
 
@@ -81,7 +81,7 @@ void CropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     QRectF r = m_startRect;
     if (m_dragEdges == 0) {
         r.translate(delta);
-        SetFrameRect(r);
+        setFrameRect(r);
         return;
     }
     // Sizing: the moved edges follow the mouse, never closer than the minimum size and
@@ -95,7 +95,7 @@ void CropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
         r.setTop(std::clamp(r.top() + delta.y(), b.top(), r.bottom() - kMinimumSize));
     if (m_dragEdges & eBottom)
         r.setBottom(std::clamp(r.bottom() + delta.y(), r.top() + kMinimumSize, b.bottom()));
-    SetFrameRect(r);
+    setFrameRect(r);
 }
 
 void CropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
@@ -104,7 +104,7 @@ void CropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void CropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
-    const int edges = EdgesAt(event->pos());
+    const int edges = edgesAt(event->pos());
     Qt::CursorShape shape = Qt::SizeAllCursor;
     if (edges == (eLeft | eTop) || edges == (eRight | eBottom))
         shape = Qt::SizeFDiagCursor;
@@ -117,7 +117,7 @@ void CropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     setCursor(shape);
 }
 
-Bitmap32 CutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+Bitmap32 cutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
                      double zoom) {
     if (frame.width() <= 0 || frame.height() <= 0 || zoom <= 0) return picture;
     const double left = (frame.x() - picturePos.x()) / zoom;

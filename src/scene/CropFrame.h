@@ -12,17 +12,17 @@ public:
     static constexpr float kMinimumSize = 15;
 
     CropFrame();
-    QString Kind() const override { return QStringLiteral("cropframe"); }
+    QString kind() const override { return QStringLiteral("cropframe"); }
 
     // The rectangle (in the parent's coordinates) the frame stays inside; the frame is
     // moved and shrunk to fit at once.
-    void SetBounds(const QRectF& bounds);
-    const QRectF& Bounds() const { return m_bounds; }
+    void setBounds(const QRectF& bounds);
+    const QRectF& bounds() const { return m_bounds; }
     // Places the frame, kept inside the bounds.
-    void SetFrameRect(const QRectF& rect);
-    QRectF FrameRect() const { return BoxInParent(); }
+    void setFrameRect(const QRectF& rect);
+    QRectF frameRect() const { return boxInParent(); }
 
-    void PaintContent(QPainter& painter) const override;
+    void paintContent(QPainter& painter) const override;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -32,7 +32,7 @@ protected:
 
 private:
     // Which edges a drag at `local` moves: bits left 1, top 2, right 4, bottom 8; 0 moves all.
-    int EdgesAt(const QPointF& local) const;
+    int edgesAt(const QPointF& local) const;
 
     QRectF m_bounds;
     int m_dragEdges = 0;
@@ -45,7 +45,7 @@ private:
 // trunc(right − left) × trunc(bottom − top), row i taken from picture row i + trunc(top)
 // from column trunc(left). Rows outside the picture stay transparent. A frame of no width
 // or height gives the whole picture.
-Bitmap32 CutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
+Bitmap32 cutOutFrame(const Bitmap32& picture, const QRectF& frame, const QPointF& picturePos,
                      double zoom);
 
 } // namespace ornell

@@ -47,24 +47,24 @@ DesignView::~DesignView() {
     m_scene->clear();
 }
 
-void DesignView::SetDesignMode(bool on) {
+void DesignView::setDesignMode(bool on) {
     m_designMode = on;
     m_drag = Drag::None;
-    Repaint();
+    refresh();
 }
 
-void DesignView::Select(SceneObject* object) {
+void DesignView::select(SceneObject* object) {
     if (object && (object->designFlags() & kNoSelect)) object = nullptr;
     m_selected = object;
-    Repaint();
+    refresh();
     if (onSelectionChanged) onSelectionChanged(object);
 }
 
-void DesignView::Repaint() {
+void DesignView::refresh() {
     viewport()->update();
 }
 
-void DesignView::Forget(const SceneObject* object) {
+void DesignView::forget(const SceneObject* object) {
     if (m_selected == object) {
         m_selected = nullptr;
         m_drag = Drag::None;
@@ -72,10 +72,10 @@ void DesignView::Forget(const SceneObject* object) {
     if (m_page == object) m_page = nullptr;
 }
 
-SceneObject* DesignView::ObjectAt(const QPoint& viewPoint) const {
+SceneObject* DesignView::objectAt(const QPoint& viewPoint) const {
     for (QGraphicsItem* item : items(viewPoint)) {
         auto* object = dynamic_cast<SceneObject*>(item);
-        if (object && object->HitTest() && object->isVisible()) return object;
+        if (object && object->hitTest() && object->isVisible()) return object;
     }
     return m_page;
 }
@@ -85,13 +85,13 @@ void DesignView::resizeEvent(QResizeEvent* event) {
     const QSize size = viewport()->size();
     m_scene->setSceneRect(0, 0, size.width(), size.height());
     if (m_page)
-        m_page->SetSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
+        m_page->setSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
     if (onPageResize) onPageResize();
 }
 
-std::vector<QPointF> DesignView::GripPoints() const {
+std::vector<QPointF> DesignView::gripPoints() const {
     if (!m_selected || m_selected == m_page) return {};
-    const QRectF box = ContentBox(*m_selected);
+    const QRectF box = contentBox(*m_selected);
     const QTransform toView = m_selected->sceneTransform() * viewportTransform();
     std::vector<QPointF> points;
     for (const auto& f : kGripFractions)
@@ -106,8 +106,8 @@ std::vector<QPointF> DesignView::GripPoints() const {
     return points;
 }
 
-int DesignView::GripAt(const QPointF& viewPoint) const {
-    const std::vector<QPointF> points = GripPoints();
+int DesignView::gripAt(const QPointF& viewPoint) const {
+    const std::vector<QPointF> points = gripPoints();
     if (points.empty()) return -1;
     const DesignFlags flags = m_selected->designFlags();
     for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
@@ -125,15 +125,15 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton) return;
     m_dragStart = mapToScene(event->position().toPoint());
-    m_grip = GripAt(event->position());
+    m_grip = gripAt(event->position());
     if (m_grip < 0) {
-        SceneObject* object = ObjectAt(event->position().toPoint());
-        if (object != m_selected) Select(object == m_page ? nullptr : object);
+        SceneObject* object = objectAt(event->position().toPoint());
+        if (object != m_selected) select(object == m_page ? nullptr : object);
     }
     if (!m_selected) return;
     m_startPos = m_selected->pos();
     m_startTransform = m_selected->sceneTransform();
-    m_startBox = ContentBox(*m_selected);
+    m_startBox = contentBox(*m_selected);
     if (m_grip == kTurnGrip)
         m_drag = Drag::Turn;
     else if (m_grip >= 0)
@@ -148,16 +148,16 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (m_drag != Drag::None && m_selected) {
-        DragTo(mapToScene(event->position().toPoint()));
+        dragTo(mapToScene(event->position().toPoint()));
         return;
     }
-    const int grip = GripAt(event->position());
+    const int grip = gripAt(event->position());
     viewport()->setCursor(grip == kTurnGrip ? Qt::CrossCursor
                           : grip >= 0       ? Qt::SizeAllCursor
                                             : Qt::ArrowCursor);
 }
 
-void DesignView::DragTo(const QPointF& scenePoint) {
+void DesignView::dragTo(const QPointF& scenePoint) {
     SceneObject& object = *m_selected;
     if (m_drag == Drag::Move) {
         const QGraphicsItem* parent = object.parentItem();
@@ -183,16 +183,16 @@ void DesignView::DragTo(const QPointF& scenePoint) {
             m_startTransform *
             (object.parentItem() ? object.parentItem()->sceneTransform().inverted() : QTransform());
         const QPointF corner = startToParent.map(r.topLeft());
-        const float width = static_cast<float>(r.width() * (object.Width() < 0 ? -1 : 1));
-        const float height = static_cast<float>(r.height() * (object.Height() < 0 ? -1 : 1));
-        object.SetSize(width, height);
+        const float width = static_cast<float>(r.width() * (object.width() < 0 ? -1 : 1));
+        const float height = static_cast<float>(r.height() * (object.height() < 0 ? -1 : 1));
+        object.setSize(width, height);
         // The new box turns about its own centre: place it so that its corner lands where
         // the dragged rectangle's corner is.
         const QPointF origin = object.transformOriginPoint();
         const QPointF turned = QTransform().rotate(object.rotation()).map(origin);
         object.setPos(corner - origin + turned);
     }
-    Repaint();
+    refresh();
 }
 
 void DesignView::mouseReleaseEvent(QMouseEvent* event) {
@@ -211,13 +211,13 @@ void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     m_drag = Drag::None;
-    if (onDoubleClick) onDoubleClick(ObjectAt(event->position().toPoint()));
+    if (onDoubleClick) onDoubleClick(objectAt(event->position().toPoint()));
 }
 
 void DesignView::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_designMode || !onContextMenu) return;
     QMenu menu(this);
-    onContextMenu(ObjectAt(event->pos()), menu);
+    onContextMenu(objectAt(event->pos()), menu);
     if (!menu.isEmpty()) menu.exec(event->globalPos());
 }
 
@@ -240,7 +240,7 @@ void DesignView::dropEvent(QDropEvent* event) {
 
 void DesignView::drawForeground(QPainter* painter, const QRectF&) {
     if (!m_designMode) return;
-    const std::vector<QPointF> points = GripPoints();
+    const std::vector<QPointF> points = gripPoints();
     if (points.empty()) return;
     painter->save();
     painter->resetTransform();

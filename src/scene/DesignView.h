@@ -20,22 +20,22 @@ public:
     explicit DesignView(QWidget* parent = nullptr);
     ~DesignView() override;
 
-    PageObject* Page() const { return m_page; }
+    PageObject* page() const { return m_page; }
 
-    bool DesignMode() const { return m_designMode; }
-    void SetDesignMode(bool on);
+    bool designMode() const { return m_designMode; }
+    void setDesignMode(bool on);
 
-    SceneObject* Selected() const { return m_selected; }
+    SceneObject* selected() const { return m_selected; }
     // Selects an object (none clears the selection) and raises OnSelectionChanged.
-    void Select(SceneObject* object);
-    void ClearSelection() { Select(nullptr); }
-    void Repaint();
+    void select(SceneObject* object);
+    void clearSelection() { select(nullptr); }
+    void refresh();
 
     // Drops every reference to an object that is going away.
-    void Forget(const SceneObject* object);
+    void forget(const SceneObject* object);
 
     // The topmost object the mouse finds at a point of the view, or the page.
-    SceneObject* ObjectAt(const QPoint& viewPoint) const;
+    SceneObject* objectAt(const QPoint& viewPoint) const;
 
     // Raised after the selection changed.
     std::function<void(SceneObject*)> onSelectionChanged;
@@ -64,9 +64,9 @@ private:
     enum class Drag { None, Move, Size, Turn };
     // The grips of the selected object in view coordinates: eight sizing grips clockwise
     // from the top-left corner, then the turning grip.
-    std::vector<QPointF> GripPoints() const;
-    int GripAt(const QPointF& viewPoint) const;
-    void DragTo(const QPointF& scenePoint);
+    std::vector<QPointF> gripPoints() const;
+    int gripAt(const QPointF& viewPoint) const;
+    void dragTo(const QPointF& scenePoint);
 
     QGraphicsScene* m_scene;
     PageObject* m_page;

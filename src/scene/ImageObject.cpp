@@ -8,7 +8,7 @@
 
 namespace ornell {
 
-QRectF WrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box) {
+QRectF wrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box) {
     switch (mode) {
     case WrapMode::Original:
         return QRectF(box.topLeft(), imageSize);
@@ -22,7 +22,7 @@ QRectF WrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& bo
     return QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
 }
 
-void ImageObject::SetBitmap(Bitmap32 bitmap) {
+void ImageObject::setBitmap(Bitmap32 bitmap) {
     m_bitmap = std::move(bitmap);
     m_image = ToPremultipliedImage(m_bitmap);
     update();
@@ -34,23 +34,23 @@ void ImageObject::setWrapMode(WrapMode mode) {
     update();
 }
 
-void ImageObject::SetDesignFrame(QColor color, int width) {
+void ImageObject::setDesignFrame(QColor color, int width) {
     m_frameColor = color;
     m_frameWidth = width;
     update();
 }
 
-void ImageObject::PaintContent(QPainter& painter) const {
+void ImageObject::paintContent(QPainter& painter) const {
     if (m_image.isNull()) return;
-    const QRectF target = WrappedImageRect(m_wrapMode, QSizeF(m_image.size()), ContentBox(*this));
+    const QRectF target = wrappedImageRect(m_wrapMode, QSizeF(m_image.size()), contentBox(*this));
     // The box clips what does not fit, as the natural-size mode needs.
     painter.save();
-    painter.setClipRect(ContentBox(*this), Qt::IntersectClip);
+    painter.setClipRect(contentBox(*this), Qt::IntersectClip);
     painter.drawImage(target, m_image);
     painter.restore();
 }
 
-void ImageObject::PaintDesign(QPainter& painter) const {
+void ImageObject::paintDesign(QPainter& painter) const {
     if (m_frameWidth <= 0) return;
     painter.save();
     QPen pen(m_frameColor, m_frameWidth);
@@ -58,11 +58,11 @@ void ImageObject::PaintDesign(QPainter& painter) const {
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(ContentBox(*this));
+    painter.drawRect(contentBox(*this));
     painter.restore();
 }
 
-void ImageObject::WriteProperties(QJsonObject& json) const {
+void ImageObject::writeProperties(QJsonObject& json) const {
     json["wrap"] = static_cast<int>(m_wrapMode);
     if (!m_bitmap.Empty()) {
         const Bytes png = EncodePNG(m_bitmap);
@@ -72,16 +72,16 @@ void ImageObject::WriteProperties(QJsonObject& json) const {
     }
 }
 
-void ImageObject::ReadProperties(const QJsonObject& json) {
+void ImageObject::readProperties(const QJsonObject& json) {
     m_wrapMode = static_cast<WrapMode>(std::clamp(json["wrap"].toInt(), 0, 2));
     const QByteArray png = QByteArray::fromBase64(json["bitmap"].toString().toLatin1());
     if (png.isEmpty()) {
-        SetBitmap({});
+        setBitmap({});
         return;
     }
     auto bitmap = DecodePNG(std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
                                       static_cast<std::size_t>(png.size())));
-    SetBitmap(bitmap ? std::move(*bitmap) : Bitmap32());
+    setBitmap(bitmap ? std::move(*bitmap) : Bitmap32());
 }
 
 } // namespace ornell

@@ -19,25 +19,25 @@ enum class WrapMode {
 // A scene object showing a 32-bit ARGB bitmap.
 class ImageObject : public SceneObject {
 public:
-    QString Kind() const override { return QStringLiteral("image"); }
+    QString kind() const override { return QStringLiteral("image"); }
 
-    const Bitmap32& Bitmap() const { return m_bitmap; }
+    const Bitmap32& bitmap() const { return m_bitmap; }
     // Replaces the bitmap and raises the change notification.
-    void SetBitmap(Bitmap32 bitmap);
+    void setBitmap(Bitmap32 bitmap);
 
     WrapMode wrapMode() const { return m_wrapMode; }
     void setWrapMode(WrapMode mode);
 
     // A frame around the box, drawn on the design surface only (width 0: none).
-    void SetDesignFrame(QColor color, int width);
+    void setDesignFrame(QColor color, int width);
 
     // Raised after every change of the bitmap.
     std::function<void()> onBitmapChange;
 
-    void PaintContent(QPainter& painter) const override;
-    void PaintDesign(QPainter& painter) const override;
-    void WriteProperties(QJsonObject& json) const override;
-    void ReadProperties(const QJsonObject& json) override;
+    void paintContent(QPainter& painter) const override;
+    void paintDesign(QPainter& painter) const override;
+    void writeProperties(QJsonObject& json) const override;
+    void readProperties(const QJsonObject& json) override;
 
 private:
     Bitmap32 m_bitmap;
@@ -48,6 +48,6 @@ private:
 };
 
 // Where a bitmap of `imageSize` is drawn inside `box` under a wrap mode.
-QRectF WrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box);
+QRectF wrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& box);
 
 } // namespace ornell

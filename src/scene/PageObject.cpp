@@ -5,7 +5,7 @@
 namespace ornell {
 namespace {
 
-QImage CheckerTile() {
+QImage checkerTile() {
     constexpr int cell = 8;
     QImage tile(2 * cell, 2 * cell, QImage::Format_RGB32);
     tile.fill(QColor(0xFF, 0xFF, 0xFF));
@@ -19,13 +19,13 @@ QImage CheckerTile() {
 } // namespace
 
 PageObject::PageObject()
-    : m_tile(CheckerTile()) {
-    SetHitTest(false);
+    : m_tile(checkerTile()) {
+    setHitTest(false);
     setDesignFlags(kNoMove | kNoResize | kNoRotate);
 }
 
-void PageObject::PaintContent(QPainter& painter) const {
-    painter.drawTiledPixmap(ContentBox(*this), QPixmap::fromImage(m_tile));
+void PageObject::paintContent(QPainter& painter) const {
+    painter.drawTiledPixmap(contentBox(*this), QPixmap::fromImage(m_tile));
 }
 
 } // namespace ornell

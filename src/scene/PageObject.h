@@ -11,8 +11,8 @@ namespace ornell {
 class PageObject : public SceneObject {
 public:
     PageObject();
-    QString Kind() const override { return QStringLiteral("page"); }
-    void PaintContent(QPainter& painter) const override;
+    QString kind() const override { return QStringLiteral("page"); }
+    void paintContent(QPainter& painter) const override;
 
 private:
     QImage m_tile;

@@ -11,17 +11,17 @@
 namespace ornell {
 namespace {
 
-int BlurRadius(double softness) {
+int blurRadius(double softness) {
     return static_cast<int>(softness * 15);
 }
 
 } // namespace
 
-double ShadowEffect::Margin() const {
-    return std::abs(distance) + BlurRadius(softness) + 1;
+double ShadowEffect::margin() const {
+    return std::abs(distance) + blurRadius(softness) + 1;
 }
 
-void ShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double margin) const {
+void ShadowEffect::paintBelow(QPainter& painter, const QImage& content, double margin) const {
     if (content.isNull()) return;
     // The shape: the content's coverage in the shadow colour, then softened. Three box
     // passes of half the radius come close to a stack blur of the full radius.
@@ -32,7 +32,7 @@ void ShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double m
         tint.fillRect(shape.rect(), QColor(color.red(), color.green(), color.blue()));
     }
     Bitmap32 soft = FromQImage(shape);
-    BoxBlur(soft, BlurRadius(softness) / 2, 3);
+    BoxBlur(soft, blurRadius(softness) / 2, 3);
     const double angle = direction * std::numbers::pi / 180;
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
@@ -42,7 +42,7 @@ void ShadowEffect::PaintBelow(QPainter& painter, const QImage& content, double m
     painter.restore();
 }
 
-void ShadowEffect::Write(QJsonObject& json) const {
+void ShadowEffect::write(QJsonObject& json) const {
     json["distance"] = distance;
     json["direction"] = direction;
     json["softness"] = softness;
@@ -50,7 +50,7 @@ void ShadowEffect::Write(QJsonObject& json) const {
     json["color"] = static_cast<qint64>(color.rgba());
 }
 
-void ShadowEffect::Read(const QJsonObject& json) {
+void ShadowEffect::read(const QJsonObject& json) {
     distance = json["distance"].toDouble(distance);
     direction = json["direction"].toDouble(direction);
     softness = json["softness"].toDouble(softness);
@@ -58,11 +58,11 @@ void ShadowEffect::Read(const QJsonObject& json) {
     color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(color.rgba())));
 }
 
-std::unique_ptr<SceneEffect> ShadowEffect::Clone() const {
+std::unique_ptr<SceneEffect> ShadowEffect::clone() const {
     return std::make_unique<ShadowEffect>(*this);
 }
 
-std::unique_ptr<SceneEffect> MakeEffect(const QString& kind) {
+std::unique_ptr<SceneEffect> makeEffect(const QString& kind) {
     if (kind == QLatin1String("shadow")) return std::make_unique<ShadowEffect>();
     return nullptr;
 }

@@ -19,16 +19,16 @@ public:
     virtual ~SceneEffect() = default;
 
     // The kind's name, also used in the object text.
-    virtual QString Kind() const = 0;
+    virtual QString kind() const = 0;
     // How far the effect reaches beyond the object's box on each side.
-    virtual double Margin() const = 0;
+    virtual double margin() const = 0;
     // Draws what lies under the object; `content` is the object's own drawing in a
     // premultiplied image whose (0, 0) is the object's box corner shifted by -Margin().
-    virtual void PaintBelow(QPainter& painter, const QImage& content, double margin) const = 0;
+    virtual void paintBelow(QPainter& painter, const QImage& content, double margin) const = 0;
 
-    virtual void Write(QJsonObject& json) const = 0;
-    virtual void Read(const QJsonObject& json) = 0;
-    virtual std::unique_ptr<SceneEffect> Clone() const = 0;
+    virtual void write(QJsonObject& json) const = 0;
+    virtual void read(const QJsonObject& json) = 0;
+    virtual std::unique_ptr<SceneEffect> clone() const = 0;
 
     bool enabled = true;
 };
@@ -37,12 +37,12 @@ public:
 // of trunc(s × 15) pixels; distance in pixels along the direction (degrees, y downward).
 class ShadowEffect : public SceneEffect {
 public:
-    QString Kind() const override { return QStringLiteral("shadow"); }
-    double Margin() const override;
-    void PaintBelow(QPainter& painter, const QImage& content, double margin) const override;
-    void Write(QJsonObject& json) const override;
-    void Read(const QJsonObject& json) override;
-    std::unique_ptr<SceneEffect> Clone() const override;
+    QString kind() const override { return QStringLiteral("shadow"); }
+    double margin() const override;
+    void paintBelow(QPainter& painter, const QImage& content, double margin) const override;
+    void write(QJsonObject& json) const override;
+    void read(const QJsonObject& json) override;
+    std::unique_ptr<SceneEffect> clone() const override;
 
     double distance = 3;
     double direction = 45;
@@ -52,6 +52,6 @@ public:
 };
 
 // A new effect of the named kind with its defaults, or none for an unknown kind.
-std::unique_ptr<SceneEffect> MakeEffect(const QString& kind);
+std::unique_ptr<SceneEffect> makeEffect(const QString& kind);
 
 } // namespace ornell

@@ -9,40 +9,40 @@
 namespace ornell {
 namespace {
 
-QString NextObjectName() {
+QString nextObjectName() {
     static int counter = 0;
     return QStringLiteral("Object%1").arg(++counter);
 }
 
 // How far effects reach beyond the box.
-double EffectMargin(const SceneObject& object) {
+double effectMargin(const SceneObject& object) {
     double margin = 0;
-    for (const auto& effect : object.Effects())
-        if (effect->enabled) margin = std::max(margin, effect->Margin());
+    for (const auto& effect : object.effects())
+        if (effect->enabled) margin = std::max(margin, effect->margin());
     return margin;
 }
 
 } // namespace
 
-QRectF ContentBox(const SceneObject& object) {
-    return QRectF(0, 0, std::abs(object.Width()), std::abs(object.Height()));
+QRectF contentBox(const SceneObject& object) {
+    return QRectF(0, 0, std::abs(object.width()), std::abs(object.height()));
 }
 
 SceneObject::SceneObject()
-    : m_name(NextObjectName()) {
+    : m_name(nextObjectName()) {
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
 SceneObject::~SceneObject() {
     // Children go first, while this object can still forget them.
     while (!m_children.empty()) delete m_children.back();
-    if (SceneObject* parent = ParentObject()) parent->ForgetChild(this);
+    if (SceneObject* parent = parentSceneObject()) parent->forgetChild(this);
     if (scene())
         for (QGraphicsView* view : scene()->views())
-            if (auto* surface = dynamic_cast<DesignView*>(view)) surface->Forget(this);
+            if (auto* surface = dynamic_cast<DesignView*>(view)) surface->forget(this);
 }
 
-void SceneObject::SetSize(float width, float height) {
+void SceneObject::setSize(float width, float height) {
     prepareGeometryChange();
     m_width = width;
     m_height = height;
@@ -50,79 +50,79 @@ void SceneObject::SetSize(float width, float height) {
     update();
 }
 
-void SceneObject::SetScale(double scaleX, double scaleY) {
+void SceneObject::setScaleFactors(double scaleX, double scaleY) {
     m_scaleX = scaleX;
     m_scaleY = scaleY;
     setTransform(QTransform::fromScale(scaleX, scaleY));
 }
 
-QRectF SceneObject::BoxInParent() const {
+QRectF SceneObject::boxInParent() const {
     return QRectF(pos(), QSizeF(std::abs(m_width) * m_scaleX, std::abs(m_height) * m_scaleY));
 }
 
-SceneObject* SceneObject::ParentObject() const {
+SceneObject* SceneObject::parentSceneObject() const {
     return dynamic_cast<SceneObject*>(parentItem());
 }
 
-SceneObject* SceneObject::AddObject(std::unique_ptr<SceneObject> child) {
+SceneObject* SceneObject::addObject(std::unique_ptr<SceneObject> child) {
     SceneObject* raw = child.release();
     raw->setParentItem(this);
     m_children.push_back(raw);
-    Restack();
+    restack();
     return raw;
 }
 
-std::unique_ptr<SceneObject> SceneObject::RemoveObject(SceneObject* child) {
+std::unique_ptr<SceneObject> SceneObject::removeObject(SceneObject* child) {
     if (std::find(m_children.begin(), m_children.end(), child) == m_children.end()) return nullptr;
-    ForgetChild(child);
+    forgetChild(child);
     child->setParentItem(nullptr);
     if (child->scene()) child->scene()->removeItem(child);
     return std::unique_ptr<SceneObject>(child);
 }
 
-void SceneObject::BringToFront(SceneObject* child) {
+void SceneObject::bringToFront(SceneObject* child) {
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     std::rotate(it, it + 1, m_children.end());
-    Restack();
+    restack();
 }
 
-void SceneObject::SendToBack(SceneObject* child) {
+void SceneObject::sendToBack(SceneObject* child) {
     const auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     std::rotate(m_children.begin(), it, it + 1);
-    Restack();
+    restack();
 }
 
-void SceneObject::DeleteChildren() {
+void SceneObject::deleteChildren() {
     while (!m_children.empty()) delete m_children.back();
 }
 
-SceneEffect* SceneObject::AddEffect(std::unique_ptr<SceneEffect> effect) {
+SceneEffect* SceneObject::addEffect(std::unique_ptr<SceneEffect> effect) {
     prepareGeometryChange();
     m_effects.push_back(std::move(effect));
     update();
     return m_effects.back().get();
 }
 
-SceneEffect* SceneObject::FindEffect(const QString& kind) const {
+SceneEffect* SceneObject::findEffect(const QString& kind) const {
     for (const auto& effect : m_effects)
-        if (effect->Kind() == kind) return effect.get();
+        if (effect->kind() == kind) return effect.get();
     return nullptr;
 }
 
-void SceneObject::PaintWithEffects(QPainter& painter) const {
+void SceneObject::paintWithEffects(QPainter& painter) const {
     painter.save();
     // A negative size mirrors the drawing inside the box.
     if (m_width < 0 || m_height < 0) {
-        const QRectF box = ContentBox(*this);
+        const QRectF box = contentBox(*this);
         painter.translate(m_width < 0 ? box.width() : 0, m_height < 0 ? box.height() : 0);
         painter.scale(m_width < 0 ? -1 : 1, m_height < 0 ? -1 : 1);
     }
-    const double margin = std::ceil(EffectMargin(*this));
+    const double margin = std::ceil(effectMargin(*this));
     if (margin > 0) {
         // The effects see the object's own drawing, with room for what they add around it.
-        const QRectF box = ContentBox(*this);
+        const QRectF box = contentBox(*this);
         QImage content(static_cast<int>(std::ceil(box.width() + 2 * margin)),
                        static_cast<int>(std::ceil(box.height() + 2 * margin)),
                        QImage::Format_ARGB32_Premultiplied);
@@ -131,37 +131,37 @@ void SceneObject::PaintWithEffects(QPainter& painter) const {
             QPainter inner(&content);
             inner.setRenderHints(painter.renderHints());
             inner.translate(margin, margin);
-            PaintContent(inner);
+            paintContent(inner);
         }
         for (const auto& effect : m_effects)
-            if (effect->enabled) effect->PaintBelow(painter, content, margin);
+            if (effect->enabled) effect->paintBelow(painter, content, margin);
     }
-    PaintContent(painter);
+    paintContent(painter);
     painter.restore();
 }
 
 QRectF SceneObject::boundingRect() const {
-    const double margin = EffectMargin(*this) + 2;
-    return ContentBox(*this).adjusted(-margin, -margin, margin, margin);
+    const double margin = effectMargin(*this) + 2;
+    return contentBox(*this).adjusted(-margin, -margin, margin, margin);
 }
 
 QPainterPath SceneObject::shape() const {
     QPainterPath path;
-    path.addRect(ContentBox(*this));
+    path.addRect(contentBox(*this));
     return path;
 }
 
 void SceneObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    PaintWithEffects(*painter);
-    PaintDesign(*painter);
+    paintWithEffects(*painter);
+    paintDesign(*painter);
 }
 
-void SceneObject::Restack() {
+void SceneObject::restack() {
     for (std::size_t i = 0; i < m_children.size(); ++i)
         m_children[i]->setZValue(static_cast<double>(i));
 }
 
-void SceneObject::ForgetChild(SceneObject* child) {
+void SceneObject::forgetChild(SceneObject* child) {
     m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
 }
 

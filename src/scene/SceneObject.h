@@ -32,59 +32,59 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     // The kind's name in the object text (see SceneText.h).
-    virtual QString Kind() const = 0;
+    virtual QString kind() const = 0;
 
     // Box and transform.
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
-    void SetWidth(float width) { SetSize(width, m_height); }
-    void SetHeight(float height) { SetSize(m_width, height); }
-    void SetSize(float width, float height);
-    double ScaleX() const { return m_scaleX; }
-    double ScaleY() const { return m_scaleY; }
-    void SetScale(double scaleX, double scaleY);
+    float width() const { return m_width; }
+    float height() const { return m_height; }
+    void setWidth(float width) { setSize(width, m_height); }
+    void setHeight(float height) { setSize(m_width, height); }
+    void setSize(float width, float height);
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
+    void setScaleFactors(double scaleX, double scaleY);
     // The box's corners in the parent's coordinates, before rotation.
-    QRectF BoxInParent() const;
+    QRectF boxInParent() const;
 
     // A name no other object of this run carries.
-    const QString& Name() const { return m_name; }
+    const QString& name() const { return m_name; }
 
     DesignFlags designFlags() const { return m_designFlags; }
     void setDesignFlags(DesignFlags flags) { m_designFlags = flags; }
     // Whether the design surface finds this object under the mouse at all.
-    bool HitTest() const { return m_hitTest; }
-    void SetHitTest(bool on) { m_hitTest = on; }
+    bool hitTest() const { return m_hitTest; }
+    void setHitTest(bool on) { m_hitTest = on; }
 
     // The object tree: children in z-order, first child drawn first.
-    int ChildCount() const { return static_cast<int>(m_children.size()); }
-    SceneObject* Child(int index) const { return m_children.at(index); }
-    const std::vector<SceneObject*>& Children() const { return m_children; }
-    SceneObject* ParentObject() const;
+    int childCount() const { return static_cast<int>(m_children.size()); }
+    SceneObject* child(int index) const { return m_children.at(index); }
+    const std::vector<SceneObject*>& children() const { return m_children; }
+    SceneObject* parentSceneObject() const;
     // Takes ownership and puts the object on top.
-    SceneObject* AddObject(std::unique_ptr<SceneObject> child);
+    SceneObject* addObject(std::unique_ptr<SceneObject> child);
     // Hands the child back to the caller; nothing for an object that is not a child.
-    std::unique_ptr<SceneObject> RemoveObject(SceneObject* child);
-    void BringToFront(SceneObject* child);
-    void SendToBack(SceneObject* child);
-    void DeleteChildren();
+    std::unique_ptr<SceneObject> removeObject(SceneObject* child);
+    void bringToFront(SceneObject* child);
+    void sendToBack(SceneObject* child);
+    void deleteChildren();
 
     // Effects drawn with the object.
-    const std::vector<std::unique_ptr<SceneEffect>>& Effects() const { return m_effects; }
-    SceneEffect* AddEffect(std::unique_ptr<SceneEffect> effect);
+    const std::vector<std::unique_ptr<SceneEffect>>& effects() const { return m_effects; }
+    SceneEffect* addEffect(std::unique_ptr<SceneEffect> effect);
     // The first effect of a kind, or none.
-    SceneEffect* FindEffect(const QString& kind) const;
+    SceneEffect* findEffect(const QString& kind) const;
 
     // Draws the object's own content in its box (0, 0) – (|width|, |height|).
-    virtual void PaintContent(QPainter& painter) const = 0;
+    virtual void paintContent(QPainter& painter) const = 0;
     // Effects, then the content, mirrored for a negative size: everything an export of the
     // object shows of it alone.
-    void PaintWithEffects(QPainter& painter) const;
+    void paintWithEffects(QPainter& painter) const;
     // Extra drawing seen only on the design surface (frames, guides).
-    virtual void PaintDesign(QPainter&) const {}
+    virtual void paintDesign(QPainter&) const {}
 
     // The kind's own properties in the object text.
-    virtual void WriteProperties(QJsonObject&) const {}
-    virtual void ReadProperties(const QJsonObject&) {}
+    virtual void writeProperties(QJsonObject&) const {}
+    virtual void readProperties(const QJsonObject&) {}
 
     QRectF boundingRect() const override;
     // The mouse finds the object inside its box only.
@@ -92,8 +92,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    void Restack();
-    void ForgetChild(SceneObject* child);
+    void restack();
+    void forgetChild(SceneObject* child);
 
     float m_width = 0;
     float m_height = 0;
@@ -107,6 +107,6 @@ private:
 };
 
 // The box (0, 0) – (|width|, |height|) of an object.
-QRectF ContentBox(const SceneObject& object);
+QRectF contentBox(const SceneObject& object);
 
 } // namespace ornell

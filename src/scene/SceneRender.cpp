@@ -8,8 +8,8 @@
 namespace ornell {
 namespace {
 
-void PaintTree(QPainter& painter, const SceneObject& object) {
-    for (const SceneObject* child : object.Children()) {
+void paintTree(QPainter& painter, const SceneObject& object) {
+    for (const SceneObject* child : object.children()) {
         if (!child->isVisible()) continue;
         painter.save();
         // The child's place in its parent as the design surface shows it: its own transform
@@ -20,17 +20,17 @@ void PaintTree(QPainter& painter, const SceneObject& object) {
         painter.translate(-origin);
         painter.setTransform(child->transform(), true);
         painter.setOpacity(painter.opacity() * child->opacity());
-        child->PaintWithEffects(painter);
-        PaintTree(painter, *child);
+        child->paintWithEffects(painter);
+        paintTree(painter, *child);
         painter.restore();
     }
 }
 
 } // namespace
 
-Bitmap32 RenderObject(const SceneObject& object, bool withChildren) {
-    const int width = static_cast<int>(std::nearbyint(std::abs(object.Width())));
-    const int height = static_cast<int>(std::nearbyint(std::abs(object.Height())));
+Bitmap32 renderObject(const SceneObject& object, bool withChildren) {
+    const int width = static_cast<int>(std::nearbyint(std::abs(object.width())));
+    const int height = static_cast<int>(std::nearbyint(std::abs(object.height())));
     if (width <= 0 || height <= 0) return Bitmap32(std::max(width, 0), std::max(height, 0));
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -38,8 +38,8 @@ Bitmap32 RenderObject(const SceneObject& object, bool withChildren) {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                                QPainter::TextAntialiasing);
-        object.PaintWithEffects(painter);
-        if (withChildren) PaintTree(painter, object);
+        object.paintWithEffects(painter);
+        if (withChildren) paintTree(painter, object);
     }
     return FromQImage(image);
 }

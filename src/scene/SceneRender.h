@@ -10,6 +10,6 @@ namespace ornell {
 // scale 1 and without rotation from (0, 0), whatever its zoom and angle; its children keep
 // their own position, size, angle, scale, opacity and effects. Design-only drawing (frames,
 // grips) is left out.
-Bitmap32 RenderObject(const SceneObject& object, bool withChildren);
+Bitmap32 renderObject(const SceneObject& object, bool withChildren);
 
 } // namespace ornell

@@ -13,10 +13,10 @@ namespace ornell {
 
 using ObjectFactory = std::function<std::unique_ptr<SceneObject>()>;
 // Makes a kind known to ReadObjectText. Image objects are known from the start.
-void RegisterObjectKind(const QString& kind, ObjectFactory factory);
+void registerObjectKind(const QString& kind, ObjectFactory factory);
 
-QString WriteObjectText(const SceneObject& object);
+QString writeObjectText(const SceneObject& object);
 // The object the text describes, or none when the text is not an object of a known kind.
-std::unique_ptr<SceneObject> ReadObjectText(const QString& text);
+std::unique_ptr<SceneObject> readObjectText(const QString& text);
 
 } // namespace ornell

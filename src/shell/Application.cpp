@@ -6,11 +6,11 @@
 
 namespace ornell {
 
-void SetApplicationTitle(const QString& title) {
+void setApplicationTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-QString ApplicationTitle() {
+QString applicationTitle() {
     return QGuiApplication::applicationDisplayName();
 }
 
@@ -18,7 +18,7 @@ QString ApplicationTitle() {
 
 namespace ornell {
 
-void CentreOnScreen(QWidget& window) {
+void centreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QRect frame = window.frameGeometry();

@@ -13,8 +13,8 @@ inline constexpr const char* kEditorTitle = "Quorvel Ornell Photo";
 inline constexpr const char* kCollageTitle = "Quorvel Photo Collage";
 
 // Sets the title the desktop shows for the application as a whole.
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
 
 } // namespace ornell
 
@@ -23,6 +23,6 @@ class QWidget;
 namespace ornell {
 
 // Places a top-level window in the middle of its screen's free area.
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 } // namespace ornell

@@ -11,7 +11,7 @@
 
 namespace ornell {
 
-QString SpecialFolder(int id) {
+QString specialFolder(int id) {
     QStandardPaths::StandardLocation location;
     switch (id) {
     case kDesktopFolder:
@@ -28,7 +28,7 @@ QString SpecialFolder(int id) {
     return path;
 }
 
-void OpenDocument(const QString& addressOrPath) {
+void openDocument(const QString& addressOrPath) {
     const QString text = addressOrPath.trimmed();
     if (text.isEmpty()) return;
     const QString lower = text.toLower();
@@ -45,7 +45,7 @@ void OpenDocument(const QString& addressOrPath) {
     LogLine("OpenDocument: not a web address or an existing file: " + text.toStdString());
 }
 
-int StartProcess(const QString& program, const QStringList& arguments) {
+int startProcess(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProgram(program.trimmed());
     process.setArguments(arguments);
@@ -55,8 +55,8 @@ int StartProcess(const QString& program, const QStringList& arguments) {
     return -1;
 }
 
-int StartCollageMode() {
-    return StartProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("-PhotoJoin")});
+int startCollageMode() {
+    return startProcess(QCoreApplication::applicationFilePath(), {QStringLiteral("-PhotoJoin")});
 }
 
 } // namespace ornell

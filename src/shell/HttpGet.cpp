@@ -23,16 +23,16 @@ constexpr int kConnectTimeoutMs = 5'000;
 // The largest answer kept; an update notice is a few hundred bytes.
 constexpr qint64 kMaxAnswerBytes = 16 << 20;
 
-void UseSystemProxies() {
+void useSystemProxies() {
     static std::once_flag once;
     std::call_once(once, [] { QNetworkProxyFactory::setUseSystemConfiguration(true); });
 }
 
 // Runs `loop` until it quits or `stop` is raised; true when stopped.
-bool RunUntilDoneOrStopped(QEventLoop& loop, const StopSignal& stop) {
+bool runUntilDoneOrStopped(QEventLoop& loop, const StopSignal& stop) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (stop.Raised()) loop.exit(1);
+        if (stop.raised()) loop.exit(1);
     });
     poll.start(kStopPollMs);
     return loop.exec() == 1;
@@ -40,10 +40,10 @@ bool RunUntilDoneOrStopped(QEventLoop& loop, const StopSignal& stop) {
 
 } // namespace
 
-bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answer,
+bool httpGet(const QString& address, const QString& userAgent, QByteArray& answer,
              const StopSignal& stop) {
     answer.clear();
-    UseSystemProxies();
+    useSystemProxies();
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(address)};
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
@@ -66,7 +66,7 @@ bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answe
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, [&] { loop.exit(0); });
-    const bool stopped = RunUntilDoneOrStopped(loop, stop);
+    const bool stopped = runUntilDoneOrStopped(loop, stop);
     if (stopped) reply->abort();
     if (!tooLarge && reply->isOpen()) answer += reply->readAll();
 
@@ -81,7 +81,7 @@ bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answe
     return ok && !answer.isEmpty();
 }
 
-bool CanConnect(const QString& host, const StopSignal& stop) {
+bool canConnect(const QString& host, const StopSignal& stop) {
     QTcpSocket socket;
     QEventLoop loop;
     QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] { loop.exit(0); });
@@ -89,7 +89,7 @@ bool CanConnect(const QString& host, const StopSignal& stop) {
     QTimer::singleShot(kConnectTimeoutMs, &loop, [&] { loop.exit(2); });
     const QUrl address(QStringLiteral("//") + host);
     socket.connectToHost(address.host(), static_cast<quint16>(address.port(80)));
-    const bool stopped = RunUntilDoneOrStopped(loop, stop);
+    const bool stopped = runUntilDoneOrStopped(loop, stop);
     const bool connected = !stopped && socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();
     return connected;

@@ -12,11 +12,11 @@ namespace ornell {
 // least one byte; failures are logged ("OpenURL Error:" and the status or the network
 // error code). Gives up when `stop` is raised or after a minute without progress. Runs in
 // any thread; it spins its own event loop.
-bool HttpGet(const QString& address, const QString& userAgent, QByteArray& answer,
+bool httpGet(const QString& address, const QString& userAgent, QByteArray& answer,
              const StopSignal& stop);
 
 // True when a TCP connection to `host` ("name" for port 80, or "name:port") can be opened
 // within a few seconds.
-bool CanConnect(const QString& host, const StopSignal& stop);
+bool canConnect(const QString& host, const StopSignal& stop);
 
 } // namespace ornell

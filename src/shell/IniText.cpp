@@ -4,7 +4,7 @@ namespace ornell {
 
 namespace {
 
-std::u16string_view Trim(std::u16string_view s) {
+std::u16string_view trim(std::u16string_view s) {
     // A byte-order mark left at the start of the text counts as blank too.
     const auto blank = [](char16_t c) {
         return c == u' ' || c == u'\t' || c == u'\r' || c == u'\uFEFF';
@@ -14,7 +14,7 @@ std::u16string_view Trim(std::u16string_view s) {
     return s;
 }
 
-std::u16string Lower(std::u16string_view s) {
+std::u16string lower(std::u16string_view s) {
     std::u16string out(s);
     for (char16_t& c : out)
         if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
@@ -27,24 +27,24 @@ IniText::IniText(std::u16string_view text) {
     std::u16string section;
     while (!text.empty()) {
         const std::size_t end = text.find(u'\n');
-        const std::u16string_view line = Trim(text.substr(0, end));
+        const std::u16string_view line = trim(text.substr(0, end));
         text.remove_prefix(end == std::u16string_view::npos ? text.size() : end + 1);
 
         if (line.empty() || line.front() == u';') continue;
         if (line.front() == u'[') {
-            section = Lower(Trim(line.substr(1, line.find(u']') - 1)));
+            section = lower(trim(line.substr(1, line.find(u']') - 1)));
             continue;
         }
         const std::size_t equals = line.find(u'=');
         if (equals == std::u16string_view::npos) continue;
-        m_values.emplace(std::pair(section, Lower(Trim(line.substr(0, equals)))),
-                         Trim(line.substr(equals + 1)));
+        m_values.emplace(std::pair(section, lower(trim(line.substr(0, equals)))),
+                         trim(line.substr(equals + 1)));
     }
 }
 
-std::u16string IniText::ReadString(std::u16string_view section, std::u16string_view key,
+std::u16string IniText::readString(std::u16string_view section, std::u16string_view key,
                                    std::u16string_view fallback) const {
-    const auto found = m_values.find(std::pair(Lower(section), Lower(key)));
+    const auto found = m_values.find(std::pair(lower(section), lower(key)));
     if (found == m_values.end()) return std::u16string(fallback);
     return found->second.substr(0, kMaxValueLength);
 }

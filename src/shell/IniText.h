@@ -19,7 +19,7 @@ public:
     explicit IniText(std::u16string_view text);
 
     // The value of `key` in `section`, or `fallback` when the file does not hold it.
-    std::u16string ReadString(std::u16string_view section, std::u16string_view key,
+    std::u16string readString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view fallback) const;
 
 private:

@@ -7,8 +7,8 @@
 namespace ornell {
 
 // The current text of `key` for a window's caption, hint or label.
-inline QString Lang(TextKey key) {
-    return QString::fromStdString(LanguageTexts()[key]);
+inline QString lang(TextKey key) {
+    return QString::fromStdString(languageTexts()[key]);
 }
 
 } // namespace ornell

@@ -23,14 +23,14 @@ constexpr const char* kBuiltinChinese = "ZEP_CHINESE";
 std::mutex gPathMutex;
 std::string gLanguageFilePath;
 
-bool IsFile(const std::string& path) {
+bool isFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
 } // namespace
 
-std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced) {
+std::string chooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced) {
     const int primary = userInterfaceLangId & 0x3FF;
     const int sub = (userInterfaceLangId >> 10) & 0x3F;
     std::string choice = "english";
@@ -80,13 +80,13 @@ std::string ChooseLanguage(std::uint16_t userInterfaceLangId, bool englishForced
     return choice;
 }
 
-LanguagePlaces DefaultLanguagePlaces() {
-    return {ExecutableFolder(), UserConfigFolder(), UserInterfaceLangId()};
+LanguagePlaces defaultLanguagePlaces() {
+    return {ExecutableFolder(), UserConfigFolder(), userInterfaceLangId()};
 }
 
-bool ReadOneKey(const IniText& ini, const TextKeyInfo& key, TextTable& texts) {
+bool readOneKey(const IniText& ini, const TextKeyInfo& key, TextTable& texts) {
     const std::u16string name(key.name, key.name + std::char_traits<char>::length(key.name));
-    std::u16string value = ini.ReadString(u"language", name, u"*");
+    std::u16string value = ini.readString(u"language", name, u"*");
     if (value == u"*") {
         LogLine(texts[key.key]);
         return false;
@@ -95,18 +95,18 @@ bool ReadOneKey(const IniText& ini, const TextKeyInfo& key, TextTable& texts) {
     if (value.front() == u'\'') value.erase(0, 1);
     if (!value.empty() && value.back() == u';') value.pop_back();
     if (!value.empty() && value.back() == u'\'') value.pop_back();
-    texts[key.key] = Utf16ToUtf8(value);
+    texts[key.key] = utf16ToUtf8(value);
     return true;
 }
 
-bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string path) {
+bool loadLanguage(TextTable& texts, const LanguagePlaces& places, std::string path) {
     try {
         std::optional<std::span<const std::uint8_t>> builtin;
         if (path.empty()) {
             path = places.executableFolder + "language.qvllang";
             const bool englishForced =
-                !places.configFolder.empty() && IsFile(places.configFolder + "english.txt");
-            if (ChooseLanguage(places.userInterfaceLangId, englishForced) == "chinese") {
+                !places.configFolder.empty() && isFile(places.configFolder + "english.txt");
+            if (chooseLanguage(places.userInterfaceLangId, englishForced) == "chinese") {
                 builtin = FindResource(kBuiltinChinese, "bin");
                 if (!builtin) throw std::runtime_error("the built-in Chinese table is missing");
                 path = kBuiltinChinese;
@@ -115,7 +115,7 @@ bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string pa
 
         Bytes file;
         if (!builtin) {
-            if (!IsFile(path)) {
+            if (!isFile(path)) {
                 std::vector<std::string> found;
                 if (!FindFiles(places.executableFolder, "*.qvllang", found)) return true;
                 path = found.front();
@@ -125,12 +125,12 @@ bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string pa
             file = std::move(*bytes);
         }
 
-        const IniText ini(DecodeLanguageFile(builtin ? *builtin : file));
+        const IniText ini(decodeLanguageFile(builtin ? *builtin : file));
         {
             std::lock_guard lock(gPathMutex);
             gLanguageFilePath = path;
         }
-        for (const TextKeyInfo& key : TextKeys()) ReadOneKey(ini, key, texts);
+        for (const TextKeyInfo& key : textKeys()) readOneKey(ini, key, texts);
         return true;
     } catch (const std::exception& e) {
         LogLine(std::string("LoadLanguage:") + e.what());
@@ -138,11 +138,11 @@ bool LoadLanguage(TextTable& texts, const LanguagePlaces& places, std::string pa
     }
 }
 
-bool LoadLanguage() {
-    return LoadLanguage(LanguageTexts(), DefaultLanguagePlaces());
+bool loadLanguage() {
+    return loadLanguage(languageTexts(), defaultLanguagePlaces());
 }
 
-std::string LanguageFilePath() {
+std::string languageFilePath() {
     std::lock_guard lock(gPathMutex);
     return gLanguageFilePath;
 }

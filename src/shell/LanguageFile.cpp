@@ -22,7 +22,7 @@ public:
     BoundedInflater(const BoundedInflater&) = delete;
     BoundedInflater& operator=(const BoundedInflater&) = delete;
 
-    std::size_t Fill(std::span<std::uint8_t> out) {
+    std::size_t fill(std::span<std::uint8_t> out) {
         m_stream.next_out = out.data();
         m_stream.avail_out = static_cast<uInt>(out.size());
         while (m_stream.avail_out > 0 && !m_ended) {
@@ -46,10 +46,10 @@ private:
 
 } // namespace
 
-std::u16string DecodeLanguageFile(std::span<const std::uint8_t> file) {
+std::u16string decodeLanguageFile(std::span<const std::uint8_t> file) {
     BoundedInflater inflater(file);
     std::uint8_t prefix[4];
-    if (inflater.Fill(prefix) != sizeof prefix)
+    if (inflater.fill(prefix) != sizeof prefix)
         throw std::runtime_error("the language file has no length");
     const std::uint32_t length = prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) |
                                  (static_cast<std::uint32_t>(prefix[3]) << 24);
@@ -57,7 +57,7 @@ std::u16string DecodeLanguageFile(std::span<const std::uint8_t> file) {
         throw std::runtime_error("the language file declares " + std::to_string(length) +
                                  " bytes, more than a language file holds");
     Bytes data(length);
-    const std::size_t got = inflater.Fill(data);
+    const std::size_t got = inflater.fill(data);
     if (got != length)
         throw std::runtime_error("the language file declares " + std::to_string(length) +
                                  " bytes but holds " + std::to_string(got));
@@ -69,11 +69,11 @@ std::u16string DecodeLanguageFile(std::span<const std::uint8_t> file) {
         return text;
     }
     const std::string utf8(data.begin(), data.end());
-    if (auto text = Utf8ToUtf16(utf8)) return *text;
+    if (auto text = utf8ToUtf16(utf8)) return *text;
     throw std::runtime_error("the language text is neither UTF-16 nor UTF-8");
 }
 
-Bytes EncodeLanguageFile(std::u16string_view text) {
+Bytes encodeLanguageFile(std::u16string_view text) {
     const std::uint32_t length = static_cast<std::uint32_t>(2 + 2 * text.size());
     Bytes plain{static_cast<std::uint8_t>(length),
                 static_cast<std::uint8_t>(length >> 8),

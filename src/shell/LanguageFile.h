@@ -19,9 +19,9 @@ inline constexpr std::uint32_t kMaxLanguageTextBytes = 16u << 20;
 // inflated bytes are ever produced. A text without the mark is read as UTF-8.
 // Throws std::runtime_error with a message fit for the log when the file is damaged, N is
 // too large or the stream ends before N bytes.
-std::u16string DecodeLanguageFile(std::span<const std::uint8_t> file);
+std::u16string decodeLanguageFile(std::span<const std::uint8_t> file);
 
 // A language file holding `text` (the byte-order mark is added).
-Bytes EncodeLanguageFile(std::u16string_view text);
+Bytes encodeLanguageFile(std::u16string_view text);
 
 } // namespace ornell

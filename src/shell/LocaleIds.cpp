@@ -24,17 +24,17 @@ constexpr LocaleId kLocaleIds[] = {
 
 constexpr std::uint16_t kUsEnglish = 0x0409;
 
-std::uint16_t FromVariables(const char* category) {
+std::uint16_t fromVariables(const char* category) {
     for (const char* name : {"LC_ALL", category, "LANG"}) {
         if (!name) continue;
-        if (const char* value = std::getenv(name); value && *value) return LangIdFromLocale(value);
+        if (const char* value = std::getenv(name); value && *value) return langIdFromLocale(value);
     }
     return kUsEnglish;
 }
 
 } // namespace
 
-std::uint16_t LangIdFromLocale(std::string_view locale) {
+std::uint16_t langIdFromLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     const std::string_view language = locale.substr(0, locale.find('_'));
     const std::size_t underscore = locale.find('_');
@@ -46,12 +46,12 @@ std::uint16_t LangIdFromLocale(std::string_view locale) {
     return kUsEnglish;
 }
 
-std::uint16_t SystemDefaultLangId() {
-    return FromVariables(nullptr);
+std::uint16_t systemDefaultLangId() {
+    return fromVariables(nullptr);
 }
 
-std::uint16_t UserInterfaceLangId() {
-    return FromVariables("LC_MESSAGES");
+std::uint16_t userInterfaceLangId() {
+    return fromVariables("LC_MESSAGES");
 }
 
 } // namespace ornell

@@ -9,10 +9,10 @@ namespace ornell {
 // The three message boxes of the program. Each is modal and waits for the user.
 
 // A question with OK and Cancel, captioned with the STR_QUERY text; true for OK.
-bool Ask(QWidget* owner, const QString& text);
+bool ask(QWidget* owner, const QString& text);
 // A warning with OK, captioned with the STR_WARN text, owned by no window.
-void Warn(const QString& text);
+void warn(const QString& text);
 // A notice with OK, captioned "Information".
-void Inform(QWidget* owner, const QString& text);
+void inform(QWidget* owner, const QString& text);
 
 } // namespace ornell

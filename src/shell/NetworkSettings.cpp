@@ -6,17 +6,17 @@ namespace ornell {
 
 namespace {
 
-std::string Setting(const char* variable, const char* fallback) {
+std::string setting(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
     return value ? value : fallback;
 }
 
 } // namespace
 
-NetworkSettings NetworkSettingsFromEnvironment() {
-    return {Setting("ORNELL_REPORT_SERVER", kDefaultReportServer),
-            Setting("ORNELL_UPDATE_URL", kDefaultUpdateAddress),
-            Setting("ORNELL_CONNECTIVITY_HOST", kDefaultConnectivityHost)};
+NetworkSettings networkSettingsFromEnvironment() {
+    return {setting("ORNELL_REPORT_SERVER", kDefaultReportServer),
+            setting("ORNELL_UPDATE_URL", kDefaultUpdateAddress),
+            setting("ORNELL_CONNECTIVITY_HOST", kDefaultConnectivityHost)};
 }
 
 } // namespace ornell

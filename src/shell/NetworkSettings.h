@@ -21,6 +21,6 @@ inline constexpr const char* kDefaultReportServer = "https://stat.quorvel.com";
 inline constexpr const char* kDefaultUpdateAddress = "https://www.quorvel.com/QuorvelCare.ini";
 inline constexpr const char* kDefaultConnectivityHost = "www.quorvel.com";
 
-NetworkSettings NetworkSettingsFromEnvironment();
+NetworkSettings networkSettingsFromEnvironment();
 
 } // namespace ornell

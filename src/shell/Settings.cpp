@@ -20,14 +20,14 @@ namespace {
 std::mutex gSettingsMutex;
 SettingsBlock gSettings{};
 
-void WriteUniqueId(SettingsBlock& block, const std::string& id) {
+void writeUniqueId(SettingsBlock& block, const std::string& id) {
     std::memcpy(block.data() + kUniqueIdOffset, id.data(), kUniqueIdLength);
     block[kUniqueIdOffset + kUniqueIdLength] = 0;
 }
 
 } // namespace
 
-std::string MakeUniqueId(std::uint16_t langId, int versionCode, std::string_view guid) {
+std::string makeUniqueId(std::uint16_t langId, int versionCode, std::string_view guid) {
     const std::string text =
         std::to_string(langId) + std::to_string(versionCode) + std::string(guid);
     const QByteArray digest =
@@ -35,11 +35,11 @@ std::string MakeUniqueId(std::uint16_t langId, int versionCode, std::string_view
     return digest.toHex().toStdString();
 }
 
-std::string NewGuidText() {
+std::string newGuidText() {
     return QUuid::createUuid().toString(QUuid::WithBraces).toUpper().toStdString();
 }
 
-bool LoadSettingsFrom(const std::string& path, SettingsBlock& block) {
+bool loadSettingsFrom(const std::string& path, SettingsBlock& block) {
     block.fill(0);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
@@ -53,31 +53,31 @@ bool LoadSettingsFrom(const std::string& path, SettingsBlock& block) {
                 (size >= 0 ? " holds " + std::to_string(size) + " bytes, not 2000"
                            : " cannot be read"));
     }
-    WriteUniqueId(block, MakeUniqueId(SystemDefaultLangId(), kWindowsVersionCode, NewGuidText()));
+    writeUniqueId(block, makeUniqueId(systemDefaultLangId(), kWindowsVersionCode, newGuidText()));
     return false;
 }
 
-std::string UniqueIdOf(const SettingsBlock& block) {
+std::string uniqueIdOf(const SettingsBlock& block) {
     const auto* begin = reinterpret_cast<const char*>(block.data() + kUniqueIdOffset);
     return std::string(begin, strnlen(begin, kUniqueIdLength));
 }
 
-std::string SettingsFilePath() {
+std::string settingsFilePath() {
     const std::string folder = UserConfigFolder();
     return folder.empty() ? std::string() : folder + "Information";
 }
 
-bool LoadSettings() {
+bool loadSettings() {
     SettingsBlock block;
-    const bool read = LoadSettingsFrom(SettingsFilePath(), block);
+    const bool read = loadSettingsFrom(settingsFilePath(), block);
     std::lock_guard lock(gSettingsMutex);
     gSettings = block;
     return read;
 }
 
-std::string UniqueId() {
+std::string uniqueId() {
     std::lock_guard lock(gSettingsMutex);
-    return UniqueIdOf(gSettings);
+    return uniqueIdOf(gSettings);
 }
 
 } // namespace ornell

@@ -18,25 +18,25 @@ using SettingsBlock = std::array<std::uint8_t, kSettingsBlockSize>;
 
 // The id made for a system without stored settings: the MD5 digest, in lowercase hex, of
 // the decimal language id, the decimal version code and the GUID text ("{...}" uppercase).
-std::string MakeUniqueId(std::uint16_t langId, int versionCode, std::string_view guid);
+std::string makeUniqueId(std::uint16_t langId, int versionCode, std::string_view guid);
 
 // A fresh GUID in its registry form, such as "{0F8FAD5B-D9CB-469F-A165-70867728950E}".
-std::string NewGuidText();
+std::string newGuidText();
 
 // Fills `block` from `path` when that file holds exactly 2,000 bytes (answer true);
 // otherwise zeroes it and writes a freshly made unique id (answer false). A file of another
 // size or one that cannot be read is logged as "Get Param:" and the reason.
-bool LoadSettingsFrom(const std::string& path, SettingsBlock& block);
+bool loadSettingsFrom(const std::string& path, SettingsBlock& block);
 
 // The unique id held in `block`: its text up to the terminating 0, at most 32 characters.
-std::string UniqueIdOf(const SettingsBlock& block);
+std::string uniqueIdOf(const SettingsBlock& block);
 
 // The per-user settings file.
-std::string SettingsFilePath();
+std::string settingsFilePath();
 
 // Loads the process-wide block from SettingsFilePath(); safe from any thread.
-bool LoadSettings();
+bool loadSettings();
 // The unique id in the process-wide block now.
-std::string UniqueId();
+std::string uniqueId();
 
 } // namespace ornell

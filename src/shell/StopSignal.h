@@ -9,19 +9,19 @@ namespace ornell {
 // A one-way flag that tells a worker thread to end, and that the worker can wait on.
 class StopSignal {
 public:
-    void Raise() {
+    void raise() {
         {
             std::lock_guard lock(m_mutex);
             m_raised = true;
         }
         m_wake.notify_all();
     }
-    bool Raised() const {
+    bool raised() const {
         std::lock_guard lock(m_mutex);
         return m_raised;
     }
     // Waits `duration` or until the signal is raised; true when it was raised.
-    bool WaitFor(std::chrono::milliseconds duration) const {
+    bool waitFor(std::chrono::milliseconds duration) const {
         std::unique_lock lock(m_mutex);
         return m_wake.wait_for(lock, duration, [this] { return m_raised; });
     }

@@ -12,15 +12,15 @@ constexpr TextKeyInfo kKeys[] = {
 
 } // namespace
 
-std::span<const TextKeyInfo, kTextKeyCount> TextKeys() {
+std::span<const TextKeyInfo, kTextKeyCount> textKeys() {
     return kKeys;
 }
 
 TextTable::TextTable() {
-    for (const TextKeyInfo& info : kKeys) m_texts[Index(info.key)] = info.english;
+    for (const TextKeyInfo& info : kKeys) m_texts[index(info.key)] = info.english;
 }
 
-TextTable& LanguageTexts() {
+TextTable& languageTexts() {
     static TextTable texts;
     return texts;
 }

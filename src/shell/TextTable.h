@@ -26,23 +26,23 @@ struct TextKeyInfo {
 };
 
 // Every key with its English text, in loader order.
-std::span<const TextKeyInfo, kTextKeyCount> TextKeys();
+std::span<const TextKeyInfo, kTextKeyCount> textKeys();
 
 // The texts of the interface, stored as UTF-8; each starts as its English text.
 class TextTable {
 public:
     TextTable();
 
-    const std::string& operator[](TextKey key) const { return m_texts[Index(key)]; }
-    std::string& operator[](TextKey key) { return m_texts[Index(key)]; }
+    const std::string& operator[](TextKey key) const { return m_texts[index(key)]; }
+    std::string& operator[](TextKey key) { return m_texts[index(key)]; }
 
 private:
-    static std::size_t Index(TextKey key) { return static_cast<std::size_t>(key); }
+    static std::size_t index(TextKey key) { return static_cast<std::size_t>(key); }
     std::array<std::string, kTextKeyCount> m_texts;
 };
 
 // The table the windows read. Start-up fills it from the language file before the first
 // window exists; afterwards it is only read.
-TextTable& LanguageTexts();
+TextTable& languageTexts();
 
 } // namespace ornell

@@ -23,8 +23,8 @@ constexpr std::int64_t kHourMs = 3'600'000;
 
 class SystemClock final : public CheckerClock {
 public:
-    std::int64_t TickCount() override { return ornell::TickCount(); }
-    void WaitOneSecond(const StopSignal& stop) override { stop.WaitFor(std::chrono::seconds(1)); }
+    std::int64_t tickCount() override { return ornell::TickCount(); }
+    void waitOneSecond(const StopSignal& stop) override { stop.waitFor(std::chrono::seconds(1)); }
 };
 
 std::mutex gUpdateFileMutex;
@@ -32,7 +32,7 @@ QString gLastUpdateFile;
 
 } // namespace
 
-CheckerClock& SystemCheckerClock() {
+CheckerClock& systemCheckerClock() {
     static SystemClock clock;
     return clock;
 }
@@ -42,62 +42,62 @@ ThreadedChecker::ThreadedChecker(CheckerSetup setup, CheckerClock& clock, HttpFe
     , m_clock(clock)
     , m_fetch(std::move(fetch)) {
     if (const QCoreApplication* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_stop.Raise(); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { m_stop.raise(); });
 }
 
 ThreadedChecker::~ThreadedChecker() {
-    Stop();
+    stop();
 }
 
-void ThreadedChecker::Stop() {
-    m_stop.Raise();
+void ThreadedChecker::stop() {
+    m_stop.raise();
     wait();
 }
 
-QString ThreadedChecker::LastUpdateFile() {
+QString ThreadedChecker::lastUpdateFile() {
     std::lock_guard lock(gUpdateFileMutex);
     return gLastUpdateFile;
 }
 
-void ThreadedChecker::Execute() {
+void ThreadedChecker::execute() {
     try {
         if (m_setup.reportServer.isEmpty() && m_setup.updateAddress.isEmpty()) return;
-        while (!m_stop.Raised() && m_clock.TickCount() < m_setup.startDelay)
-            m_clock.WaitOneSecond(m_stop);
+        while (!m_stop.raised() && m_clock.tickCount() < m_setup.startDelay)
+            m_clock.waitOneSecond(m_stop);
         if (m_setup.userAgent.isEmpty()) m_setup.userAgent = QString::fromUtf8(kApplicationName);
-        while (!m_stop.Raised()) {
-            if (!m_setup.reportServer.isEmpty()) SendUsageReport();
+        while (!m_stop.raised()) {
+            if (!m_setup.reportServer.isEmpty()) sendUsageReport();
             // With the update check switched off there is nothing to retry early.
-            const bool updated = m_setup.updateAddress.isEmpty() || CheckForUpdate();
-            WaitWholeHours(updated ? 12 : 1);
+            const bool updated = m_setup.updateAddress.isEmpty() || checkForUpdate();
+            waitWholeHours(updated ? 12 : 1);
         }
     } catch (const std::exception& e) {
         LogLine(std::string("Checker Error:") + e.what());
     }
 }
 
-bool ThreadedChecker::Fetch(const QString& address, QByteArray& answer) {
+bool ThreadedChecker::fetch(const QString& address, QByteArray& answer) {
     if (m_fetch) return m_fetch(address, m_setup.userAgent, answer);
-    if (!m_setup.connectivityHost.isEmpty() && !CanConnect(m_setup.connectivityHost, m_stop))
+    if (!m_setup.connectivityHost.isEmpty() && !canConnect(m_setup.connectivityHost, m_stop))
         LogLine("failed to connect to internet");
-    return HttpGet(address, m_setup.userAgent, answer, m_stop);
+    return httpGet(address, m_setup.userAgent, answer, m_stop);
 }
 
-void ThreadedChecker::SendUsageReport() {
-    LoadSettings();
-    const std::string report = UsageReportText(UniqueId(), m_clock.TickCount(),
-                                               SystemDefaultLangId(), kWindowsVersionCode);
+void ThreadedChecker::sendUsageReport() {
+    loadSettings();
+    const std::string report = usageReportText(uniqueId(), m_clock.tickCount(),
+                                               systemDefaultLangId(), kWindowsVersionCode);
     QByteArray answer;
-    if (Fetch(UsageReportAddress(m_setup.reportServer, report), answer))
+    if (fetch(usageReportAddress(m_setup.reportServer, report), answer))
         LogLine(answer.toStdString());
 }
 
-bool ThreadedChecker::CheckForUpdate() {
+bool ThreadedChecker::checkForUpdate() {
     QByteArray answer;
-    if (!Fetch(m_setup.updateAddress, answer) || answer.isEmpty()) return false;
+    if (!fetch(m_setup.updateAddress, answer) || answer.isEmpty()) return false;
     const std::string folder = TemporaryFolder();
     if (folder.empty()) throw std::runtime_error("no temporary folder for the update file");
-    const std::string path = folder + std::to_string(m_clock.TickCount()) + ".update";
+    const std::string path = folder + std::to_string(m_clock.tickCount()) + ".update";
     WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(answer.constData()),
                                static_cast<std::size_t>(answer.size())});
     {
@@ -110,20 +110,20 @@ bool ThreadedChecker::CheckForUpdate() {
 }
 
 // Waits until `hours` whole hours have passed, looking every second whether to stop.
-void ThreadedChecker::WaitWholeHours(int hours) {
-    const std::int64_t start = m_clock.TickCount();
-    while (!m_stop.Raised() && (m_clock.TickCount() - start) / kHourMs < hours)
-        m_clock.WaitOneSecond(m_stop);
+void ThreadedChecker::waitWholeHours(int hours) {
+    const std::int64_t start = m_clock.tickCount();
+    while (!m_stop.raised() && (m_clock.tickCount() - start) / kHourMs < hours)
+        m_clock.waitOneSecond(m_stop);
 }
 
 } // namespace ornell
 
 namespace ornell {
 
-std::unique_ptr<ThreadedChecker> StartThreadedChecker(QObject* notifyWindow) {
-    const NetworkSettings servers = NetworkSettingsFromEnvironment();
+std::unique_ptr<ThreadedChecker> startThreadedChecker(QObject* notifyWindow) {
+    const NetworkSettings servers = networkSettingsFromEnvironment();
     CheckerSetup setup;
-    setup.userAgent = QString::fromStdString(UniqueId()) + QString::fromUtf8(kApplicationName);
+    setup.userAgent = QString::fromStdString(uniqueId()) + QString::fromUtf8(kApplicationName);
     setup.reportServer = QString::fromStdString(servers.reportServer);
     setup.updateAddress = QString::fromStdString(servers.updateAddress);
     setup.connectivityHost = QString::fromStdString(servers.connectivityHost);

@@ -19,11 +19,11 @@ class CheckerClock {
 public:
     virtual ~CheckerClock() = default;
     // Milliseconds since the system started.
-    virtual std::int64_t TickCount() = 0;
+    virtual std::int64_t tickCount() = 0;
     // Lets one second pass, or less when `stop` is raised meanwhile.
-    virtual void WaitOneSecond(const StopSignal& stop) = 0;
+    virtual void waitOneSecond(const StopSignal& stop) = 0;
 };
-CheckerClock& SystemCheckerClock();
+CheckerClock& systemCheckerClock();
 
 // The checker's way to the network: address, user agent → answer; true when the answer
 // holds at least one byte.
@@ -49,27 +49,27 @@ public:
     // Posted to the notify window when a new update file was written.
     static constexpr QEvent::Type kUpdateNotification = static_cast<QEvent::Type>(30105);
 
-    explicit ThreadedChecker(CheckerSetup setup, CheckerClock& clock = SystemCheckerClock(),
+    explicit ThreadedChecker(CheckerSetup setup, CheckerClock& clock = systemCheckerClock(),
                              HttpFetch fetch = {});
     ~ThreadedChecker() override;
 
     // Tells the thread to end and waits for it.
-    void Stop();
+    void stop();
 
     // The thread's work; returns when told to stop or after an error.
-    void Execute();
+    void execute();
 
     // The update file written last in this process, or empty.
-    static QString LastUpdateFile();
+    static QString lastUpdateFile();
 
 protected:
-    void run() override { Execute(); }
+    void run() override { execute(); }
 
 private:
-    bool Fetch(const QString& address, QByteArray& answer);
-    void SendUsageReport();
-    bool CheckForUpdate();
-    void WaitWholeHours(int hours);
+    bool fetch(const QString& address, QByteArray& answer);
+    void sendUsageReport();
+    bool checkForUpdate();
+    void waitWholeHours(int hours);
 
     CheckerSetup m_setup;
     CheckerClock& m_clock;
@@ -83,6 +83,6 @@ namespace ornell {
 
 // Starts the checker the way the editor window does: the unique id and the application
 // name as user agent, the servers of the settings, `notifyWindow` told of updates.
-std::unique_ptr<ThreadedChecker> StartThreadedChecker(QObject* notifyWindow);
+std::unique_ptr<ThreadedChecker> startThreadedChecker(QObject* notifyWindow);
 
 } // namespace ornell

@@ -4,7 +4,7 @@
 
 namespace ornell {
 
-std::string UsageReportText(const std::string& uniqueId, std::int64_t tickCount,
+std::string usageReportText(const std::string& uniqueId, std::int64_t tickCount,
                             std::uint16_t langId, int versionCode) {
     const std::string lang = std::to_string(langId);
     return "uid=" + uniqueId + "&uptime=" + std::to_string(tickCount / 1000) + "&nation=" + lang +
@@ -12,7 +12,7 @@ std::string UsageReportText(const std::string& uniqueId, std::int64_t tickCount,
            "&version=" + kReportVersionTag;
 }
 
-QString UsageReportAddress(const QString& server, const std::string& reportText) {
+QString usageReportAddress(const QString& server, const std::string& reportText) {
     QString base = server;
     while (base.endsWith(u'/')) base.chop(1);
     return base + QStringLiteral("/phpnew/stat/index.php?info=") +

@@ -13,13 +13,13 @@ TEST(ProgramMode, PhotoJoinSwitch) {
         {"-PhotoJoin2", false}, {"-Photo", false},    {"+PhotoJoin", false}, {"", false},
     };
     for (const auto& [parameter, expected] : cases)
-        EXPECT_EQ(IsPhotoJoinSwitch(parameter), expected) << parameter;
+        EXPECT_EQ(isPhotoJoinSwitch(parameter), expected) << parameter;
 
     const char* withSwitch[] = {"/usr/bin/ornell-photo", "picture.jpg", "/photojoin"};
     const char* ownPathOnly[] = {"/PhotoJoin"};
-    EXPECT_TRUE(HasPhotoJoinSwitch(3, withSwitch));
-    EXPECT_FALSE(HasPhotoJoinSwitch(2, withSwitch));
-    EXPECT_FALSE(HasPhotoJoinSwitch(1, ownPathOnly)) << "the program's own path is no switch";
+    EXPECT_TRUE(hasPhotoJoinSwitch(3, withSwitch));
+    EXPECT_FALSE(hasPhotoJoinSwitch(2, withSwitch));
+    EXPECT_FALSE(hasPhotoJoinSwitch(1, ownPathOnly)) << "the program's own path is no switch";
 }
 
 } // namespace

@@ -32,11 +32,11 @@ TEST(StartUp, EachModeGetsItsWindowAndTitle) {
     for (const Case& c :
          {Case{false, "Quorvel Ornell Photo v2.5", "Quorvel Ornell Photo v2.5", {800, 580}},
           Case{true, "Quorvel Photo Collage", "Quorvel Photo Collage", {896, 475}}}) {
-        const auto window = CreateMainWindow(c.photoJoin);
+        const auto window = createMainWindow(c.photoJoin);
         EXPECT_EQ(dynamic_cast<CollageWindow*>(window.get()) != nullptr, c.photoJoin);
         EXPECT_EQ(dynamic_cast<EditorWindow*>(window.get()) != nullptr, !c.photoJoin);
         EXPECT_EQ(window->windowTitle(), c.caption);
-        EXPECT_EQ(ApplicationTitle(), c.applicationTitle);
+        EXPECT_EQ(applicationTitle(), c.applicationTitle);
         EXPECT_EQ(window->minimumSize(), c.minimum);
         EXPECT_GE(window->width(), c.minimum.width());
     }
@@ -50,13 +50,13 @@ struct Start {
 
 // Starts ornell-photo with `arguments` for a user whose config folder is `config`, waits
 // for its usage report and ends it.
-Start RunUntilReport(const std::string& config, const QStringList& arguments) {
+Start runUntilReport(const std::string& config, const QStringList& arguments) {
     TestHttpServer server;
-    server.Answer("/phpnew/stat/index.php", "OK");
+    server.answer("/phpnew/stat/index.php", "OK");
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
-    environment.insert("ORNELL_REPORT_SERVER", server.Address());
+    environment.insert("ORNELL_REPORT_SERVER", server.address());
     environment.insert("ORNELL_UPDATE_URL", "");
     environment.insert("ORNELL_CONNECTIVITY_HOST", "");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -64,14 +64,14 @@ Start RunUntilReport(const std::string& config, const QStringList& arguments) {
     program.start(ORNELL_PHOTO, arguments);
     // No report goes out before the system has been up two minutes.
     const int wait = static_cast<int>(std::max<std::int64_t>(0, 120'000 - TickCount())) + 30'000;
-    const bool reported = QTest::qWaitFor([&] { return !server.Requests().empty(); }, wait);
+    const bool reported = QTest::qWaitFor([&] { return !server.requests().empty(); }, wait);
     program.kill();
     program.waitForFinished();
     Start start;
     start.log = program.readAllStandardError();
     EXPECT_TRUE(reported) << start.log.toStdString();
     if (!reported) return start;
-    const auto& request = server.Requests().front();
+    const auto& request = server.requests().front();
     const std::string agent = request.headers.value("user-agent").toStdString();
     const std::string suffix = "Quorvel Ornell Photo v2.5";
     EXPECT_EQ(agent.size(), 32 + suffix.size());
@@ -85,8 +85,8 @@ Start RunUntilReport(const std::string& config, const QStringList& arguments) {
 
 TEST(StartUp, WithoutStoredSettingsEveryStartHasItsOwnId) {
     TempDir config;
-    const Start first = RunUntilReport(config.Path(), {});
-    const Start second = RunUntilReport(config.Path(), {"PhotoJoin"});
+    const Start first = runUntilReport(config.Path(), {});
+    const Start second = runUntilReport(config.Path(), {"PhotoJoin"});
     EXPECT_NE(first.agentId, second.agentId);
     EXPECT_NE(first.agentId, first.reportId) << "the report reloads the settings";
     EXPECT_EQ(first.reportId.size(), 32u);
@@ -101,7 +101,7 @@ TEST(StartUp, StoredSettingsGiveTheStoredIdEveryTime) {
     std::filesystem::create_directories(config / "QuorvelOrnellPhoto");
     WriteFileAtomically(config / "QuorvelOrnellPhoto/Information", stored);
     for (int start = 0; start < 2; ++start) {
-        const Start run = RunUntilReport(config.Path(), {});
+        const Start run = runUntilReport(config.Path(), {});
         EXPECT_EQ(run.agentId, id);
         EXPECT_EQ(run.reportId, id);
     }
@@ -109,7 +109,7 @@ TEST(StartUp, StoredSettingsGiveTheStoredIdEveryTime) {
 
 TEST(StartUp, ParametersAreLogged) {
     TempDir config;
-    const Start run = RunUntilReport(config.Path(), {"picture.jpg", "--x"});
+    const Start run = runUntilReport(config.Path(), {"picture.jpg", "--x"});
     const QList<QByteArray> lines = run.log.split('\n');
     const qsizetype count = lines.indexOf("Param Count:2");
     ASSERT_GE(count, 0) << run.log.toStdString();
@@ -125,8 +125,8 @@ TEST(StartUp, TheCollageSendsNoReport) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.Path()));
-    environment.insert("ORNELL_REPORT_SERVER", server.Address());
-    environment.insert("ORNELL_UPDATE_URL", server.Address() + "/QuorvelCare.ini");
+    environment.insert("ORNELL_REPORT_SERVER", server.address());
+    environment.insert("ORNELL_UPDATE_URL", server.address() + "/QuorvelCare.ini");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
     program.start(ORNELL_PHOTO, {"/photojoin"});
@@ -135,7 +135,7 @@ TEST(StartUp, TheCollageSendsNoReport) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
-    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(server.requests().empty());
 }
 
 } // namespace

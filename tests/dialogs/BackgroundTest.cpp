@@ -9,7 +9,7 @@
 namespace ornell {
 namespace {
 
-bool Every(const Bitmap32& b, Color32 c) {
+bool every(const Bitmap32& b, Color32 c) {
     return std::all_of(b.Bits(), b.Bits() + b.PixelCount(), [c](Color32 p) { return p == c; });
 }
 
@@ -18,18 +18,18 @@ TEST(PicBackground, EachFillMakesItsPicture) {
     choice.width = 50;
     choice.height = 40;
     choice.fill = BackgroundFill::Empty;
-    Bitmap32 empty = MakeBackground(choice);
+    Bitmap32 empty = makeBackground(choice);
     EXPECT_EQ(empty.Width(), 50);
-    EXPECT_TRUE(Every(empty, 0x00FFFFFF)) << "fully transparent";
+    EXPECT_TRUE(every(empty, 0x00FFFFFF)) << "fully transparent";
 
     choice.fill = BackgroundFill::Color;
     choice.color = 0x00123456;
-    EXPECT_TRUE(Every(MakeBackground(choice), 0xFF123456)) << "the colour, opaque";
+    EXPECT_TRUE(every(makeBackground(choice), 0xFF123456)) << "the colour, opaque";
 
     choice.fill = BackgroundFill::Image;
     choice.picture = Bitmap32(3, 7, 0xFF000000);
     choice.picture.SetPixel(2, 6, 0xFFFFFFFF);
-    const Bitmap32 tiled = MakeBackground(choice);
+    const Bitmap32 tiled = makeBackground(choice);
     for (int y = 0; y < tiled.Height(); ++y)
         for (int x = 0; x < tiled.Width(); ++x)
             ASSERT_EQ(tiled.Pixel(x, y), choice.picture.Pixel(x % 3, y % 7)) << x << "," << y;
@@ -40,25 +40,25 @@ TEST(PicBackground, SizesAreClampedTo32Through1024) {
     choice.fill = BackgroundFill::Empty;
     choice.width = 5;
     choice.height = 5000;
-    const Bitmap32 picture = MakeBackground(choice);
+    const Bitmap32 picture = makeBackground(choice);
     EXPECT_EQ(picture.Width(), 32);
     EXPECT_EQ(picture.Height(), 1024);
 }
 
 TEST(PicBackgroundDialog, StartsWithNoChoiceAndTouchingTheColourChoosesIt) {
     PicBackgroundDialog dialog;
-    EXPECT_EQ(dialog.Choice().fill, BackgroundFill::None);
-    EXPECT_EQ(dialog.Choice().width, 800);
-    EXPECT_EQ(dialog.Choice().height, 500);
+    EXPECT_EQ(dialog.choice().fill, BackgroundFill::None);
+    EXPECT_EQ(dialog.choice().width, 800);
+    EXPECT_EQ(dialog.choice().height, 500);
     dialog.chkEmpty->setChecked(true);
-    dialog.fillColor->SetColour(0xFF00FF00);
-    EXPECT_EQ(dialog.Choice().fill, BackgroundFill::Color);
+    dialog.fillColor->setColour(0xFF00FF00);
+    EXPECT_EQ(dialog.choice().fill, BackgroundFill::Color);
     EXPECT_FALSE(dialog.chkEmpty->isChecked());
-    dialog.SetFillPicture(Bitmap32(4, 4, 0xFF0000FF));
-    EXPECT_EQ(dialog.Choice().fill, BackgroundFill::Image);
+    dialog.setFillPicture(Bitmap32(4, 4, 0xFF0000FF));
+    EXPECT_EQ(dialog.choice().fill, BackgroundFill::Image);
     EXPECT_FALSE(dialog.chkColor->isChecked());
     dialog.edtNewWidth->setValue(4000);
-    EXPECT_EQ(dialog.Choice().width, 1024);
+    EXPECT_EQ(dialog.choice().width, 1024);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 constexpr Color32 kPicture = 0xFF3366CC;
 constexpr Color32 kRed = 0xFFFF0000;
 
-FrameParameters RedFrame(int width) {
+FrameParameters redFrame(int width) {
     FrameParameters p;
     p.width = width;
     p.color = 0x00FF0000; // the frame is always painted opaque
@@ -21,7 +21,7 @@ FrameParameters RedFrame(int width) {
 
 TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
     const Bitmap32 picture(400, 300, kPicture);
-    const Bitmap32 framed = RenderImageFrame(picture, RedFrame(20));
+    const Bitmap32 framed = renderImageFrame(picture, redFrame(20));
     ASSERT_EQ(framed.Width(), 420);
     ASSERT_EQ(framed.Height(), 320);
     for (const auto& [x, y] : {std::pair{10, 10}, {409, 309}, {200, 160}})
@@ -33,9 +33,9 @@ TEST(ImageFrameRender, GrowsThePictureByTheWidthAndCentresIt) {
 }
 
 TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
-    FrameParameters p = RedFrame(20);
+    FrameParameters p = redFrame(20);
     p.radiusX = p.radiusY = 100;
-    const Bitmap32 framed = RenderImageFrame(Bitmap32(100, 80, kPicture), p);
+    const Bitmap32 framed = renderImageFrame(Bitmap32(100, 80, kPicture), p);
     ASSERT_EQ(framed.Width(), 120);
     ASSERT_EQ(framed.Height(), 100);
     // The radii are limited to 60 and 50: the outline touches the middle of every edge
@@ -49,23 +49,23 @@ TEST(ImageFrameRender, LargeRadiiMakeAnEllipseWithTransparentCorners) {
 
 TEST(ImageFrameRender, EveryCornerStyleCutsTheCornerButZeroRadiiKeepItSquare) {
     for (int style = 0; style < 4; ++style) {
-        FrameParameters p = RedFrame(10);
+        FrameParameters p = redFrame(10);
         p.corner = static_cast<CornerStyle>(style);
         p.radiusX = p.radiusY = 30;
-        const Bitmap32 shaped = RenderImageFrame(Bitmap32(190, 140, kPicture), p);
+        const Bitmap32 shaped = renderImageFrame(Bitmap32(190, 140, kPicture), p);
         EXPECT_EQ(AlphaComponent(shaped.Pixel(1, 1)), 0) << "style " << style;
         EXPECT_EQ(AlphaComponent(shaped.Pixel(198, 148)), 0) << "style " << style;
         EXPECT_EQ(shaped.Pixel(100, 2), kRed) << "style " << style;
         p.radiusX = p.radiusY = 0;
-        EXPECT_EQ(RenderImageFrame(Bitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
+        EXPECT_EQ(renderImageFrame(Bitmap32(190, 140, kPicture), p).Pixel(1, 1), kRed)
             << "style " << style;
     }
 }
 
 TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
-    FrameParameters p = RedFrame(20);
+    FrameParameters p = redFrame(20);
     p.dash = FrameDash::Dash;
-    const Bitmap32 framed = RenderImageFrame(Bitmap32(400, 300, kPicture), p);
+    const Bitmap32 framed = renderImageFrame(Bitmap32(400, 300, kPicture), p);
     // Along the top edge, from the top-left corner: 60 painted, 20 empty, 60 painted...
     const int y = 4;
     for (int x = 12; x < 58; ++x) EXPECT_EQ(framed.Pixel(x, y), kRed) << x;
@@ -75,11 +75,11 @@ TEST(ImageFrameRender, DashesAlternateThreeWidthsOfPaintWithOneOfNothing) {
 }
 
 TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
-    FrameParameters p = RedFrame(20);
+    FrameParameters p = redFrame(20);
     p.useImage = true;
     p.brush = Bitmap32(4, 4, 0xFF00FF00);
     p.brush.SetPixel(0, 0, 0xFF0000FF);
-    const Bitmap32 framed = RenderImageFrame(Bitmap32(40, 40, kPicture), p);
+    const Bitmap32 framed = renderImageFrame(Bitmap32(40, 40, kPicture), p);
     EXPECT_EQ(framed.Pixel(4, 8), 0xFF0000FFu);
     EXPECT_EQ(framed.Pixel(5, 8), 0xFF00FF00u);
     EXPECT_EQ(framed.Pixel(56, 0), 0xFF0000FFu);
@@ -97,7 +97,7 @@ TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
     EXPECT_EQ(previews.back(), QSize(407, 307));
     dialog.cmbDashStyle->setCurrentIndex(2);
     EXPECT_EQ(previews.size(), 3u);
-    EXPECT_EQ(dialog.Parameters().dash, FrameDash::Dot);
+    EXPECT_EQ(dialog.parameters().dash, FrameDash::Dot);
     dialog.close();
 }
 
@@ -105,7 +105,7 @@ TEST(ImageFrameDialog, ANewFillPictureTurnsThePictureFillOn) {
     ImageFrameDialog dialog;
     dialog.sourceBitmap = Bitmap32(10, 10, kPicture);
     EXPECT_TRUE(dialog.chkColor->isChecked());
-    dialog.SetBrushPicture(Bitmap32(2, 2, 0xFF00FF00));
+    dialog.setBrushPicture(Bitmap32(2, 2, 0xFF00FF00));
     EXPECT_TRUE(dialog.chkImage->isChecked());
     EXPECT_FALSE(dialog.chkColor->isChecked());
     EXPECT_EQ(dialog.resultBitmap.Pixel(0, 0), 0xFF00FF00u);

@@ -16,121 +16,121 @@
 namespace ornell {
 namespace {
 
-using test::MarkedPicture;
-using test::ShowEditor;
+using test::markedPicture;
+using test::showEditor;
 
 TEST(EditorCommands, RotatingThePictureTurnsItWithACheckpoint) {
-    const auto editor = ShowEditor();
-    const Bitmap32 picture = MarkedPicture(30, 20, 0xFF808080);
-    editor->LoadNewPicture(picture);
-    editor->Designer()->Select(editor->RootImage());
+    const auto editor = showEditor();
+    const Bitmap32 picture = markedPicture(30, 20, 0xFF808080);
+    editor->loadNewPicture(picture);
+    editor->designer()->select(editor->rootImage());
     editor->btnRotateRightClick();
-    EXPECT_EQ(editor->RootBitmap(), RotateQuarterTurn(picture, true));
-    EXPECT_EQ(editor->RootImage()->Width(), 20.0f);
+    EXPECT_EQ(editor->rootBitmap(), RotateQuarterTurn(picture, true));
+    EXPECT_EQ(editor->rootImage()->width(), 20.0f);
     editor->btnRotateLeftClick();
-    EXPECT_EQ(editor->RootBitmap(), picture);
-    EXPECT_EQ(editor->history().Count(), 2u);
+    EXPECT_EQ(editor->rootBitmap(), picture);
+    EXPECT_EQ(editor->history().count(), 2u);
 
-    editor->Designer()->ClearSelection();
+    editor->designer()->clearSelection();
     editor->btnRotateRightClick();
-    EXPECT_EQ(editor->RootBitmap(), picture) << "nothing selected, nothing turns";
+    EXPECT_EQ(editor->rootBitmap(), picture) << "nothing selected, nothing turns";
 }
 
 TEST(EditorCommands, RotatingAnObjectFourTimesLeavesItAndTheHistoryAsTheyWere) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(MarkedPicture(30, 20, 0xFF808080));
+    const auto editor = showEditor();
+    editor->loadNewPicture(markedPicture(30, 20, 0xFF808080));
     auto sticker = std::make_unique<ImageObject>();
-    sticker->SetSize(10, 10);
+    sticker->setSize(10, 10);
     sticker->setRotation(15);
-    SceneObject* object = editor->RootImage()->AddObject(std::move(sticker));
-    editor->Designer()->Select(object);
+    SceneObject* object = editor->rootImage()->addObject(std::move(sticker));
+    editor->designer()->select(object);
     editor->btnRotateRightClick();
     EXPECT_DOUBLE_EQ(object->rotation(), 105);
     for (int i = 0; i < 3; ++i) editor->btnRotateRightClick();
     EXPECT_DOUBLE_EQ(std::fmod(object->rotation(), 360), 15);
-    EXPECT_EQ(editor->history().Count(), 0u);
+    EXPECT_EQ(editor->history().count(), 0u);
 }
 
 TEST(EditorCommands, FlippingMirrorsThePictureOrTheSelectedObject) {
-    const auto editor = ShowEditor();
-    const Bitmap32 picture = MarkedPicture(30, 20, 0xFF808080);
-    editor->LoadNewPicture(picture);
-    editor->Designer()->Select(editor->RootImage());
+    const auto editor = showEditor();
+    const Bitmap32 picture = markedPicture(30, 20, 0xFF808080);
+    editor->loadNewPicture(picture);
+    editor->designer()->select(editor->rootImage());
     editor->btnFlipHorizontalClick();
-    EXPECT_EQ(editor->RootBitmap().Pixel(29, 0), 0xFFFF0000u);
+    EXPECT_EQ(editor->rootBitmap().Pixel(29, 0), 0xFFFF0000u);
     editor->btnFlipVerticalClick();
-    EXPECT_EQ(editor->RootBitmap().Pixel(29, 19), 0xFFFF0000u);
-    EXPECT_EQ(editor->history().Count(), 2u);
+    EXPECT_EQ(editor->rootBitmap().Pixel(29, 19), 0xFFFF0000u);
+    EXPECT_EQ(editor->history().count(), 2u);
 
     auto sticker = std::make_unique<ImageObject>();
-    sticker->SetSize(10, 6);
-    SceneObject* object = editor->RootImage()->AddObject(std::move(sticker));
+    sticker->setSize(10, 6);
+    SceneObject* object = editor->rootImage()->addObject(std::move(sticker));
     object->setPos(3, 4);
-    editor->Designer()->Select(object);
+    editor->designer()->select(object);
     editor->btnFlipVerticalClick();
-    EXPECT_EQ(object->Height(), -6.0f);
+    EXPECT_EQ(object->height(), -6.0f);
     EXPECT_EQ(object->pos(), QPointF(3, 4));
-    EXPECT_EQ(editor->history().Count(), 2u);
+    EXPECT_EQ(editor->history().count(), 2u);
 }
 
 TEST(EditorCommands, CropAtTheFirstFrameKeepsTheTopLeftQuarterWithTwoCheckpoints) {
-    const auto editor = ShowEditor();
+    const auto editor = showEditor();
     const Bitmap32 picture = test::MakePhotoLike(200, 120);
-    editor->LoadNewPicture(picture);
-    editor->ActCropImageExecute();
-    ASSERT_TRUE(editor->CropMode());
+    editor->loadNewPicture(picture);
+    editor->actCropImageExecute();
+    ASSERT_TRUE(editor->cropMode());
     ASSERT_NE(editor->cropFrame(), nullptr);
-    EXPECT_FALSE(editor->Designer()->DesignMode());
+    EXPECT_FALSE(editor->designer()->designMode());
     EXPECT_FALSE(editor->actUndo->isEnabled());
     for (QAction* menu : editor->menuBar()->actions()) EXPECT_FALSE(menu->isEnabled());
-    EXPECT_EQ(editor->cropFrame()->FrameRect(),
-              QRectF(editor->RootImage()->pos(), QSizeF(100, 60)));
+    EXPECT_EQ(editor->cropFrame()->frameRect(),
+              QRectF(editor->rootImage()->pos(), QSizeF(100, 60)));
 
     editor->btnCropNowClick();
-    EXPECT_FALSE(editor->CropMode());
+    EXPECT_FALSE(editor->cropMode());
     EXPECT_EQ(editor->cropFrame(), nullptr);
-    EXPECT_TRUE(editor->Designer()->DesignMode());
-    ASSERT_EQ(editor->RootBitmap().Width(), 100);
-    ASSERT_EQ(editor->RootBitmap().Height(), 60);
+    EXPECT_TRUE(editor->designer()->designMode());
+    ASSERT_EQ(editor->rootBitmap().Width(), 100);
+    ASSERT_EQ(editor->rootBitmap().Height(), 60);
     for (const auto& [x, y] : {std::pair{0, 0}, {99, 59}, {41, 17}})
-        EXPECT_EQ(editor->RootBitmap().Pixel(x, y), picture.Pixel(x, y));
-    EXPECT_EQ(editor->history().Count(), 2u);
+        EXPECT_EQ(editor->rootBitmap().Pixel(x, y), picture.Pixel(x, y));
+    EXPECT_EQ(editor->history().count(), 2u);
     for (QAction* menu : editor->menuBar()->actions()) EXPECT_TRUE(menu->isEnabled());
 }
 
 TEST(EditorCommands, CropOfANarrowPictureOnlyMakesTheCheckpoint) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(10, 200, 0xFF808080));
-    editor->ActCropImageExecute();
-    EXPECT_FALSE(editor->CropMode());
-    EXPECT_EQ(editor->history().Count(), 1u);
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(10, 200, 0xFF808080));
+    editor->actCropImageExecute();
+    EXPECT_FALSE(editor->cropMode());
+    EXPECT_EQ(editor->history().count(), 1u);
 }
 
 TEST(EditorCommands, CancellingACropChangesNothingButTheCheckpoint) {
-    const auto editor = ShowEditor();
+    const auto editor = showEditor();
     const Bitmap32 picture = test::MakePhotoLike(200, 120);
-    editor->LoadNewPicture(picture);
-    editor->ActCropImageExecute();
+    editor->loadNewPicture(picture);
+    editor->actCropImageExecute();
     editor->btnCropCancelClick();
-    EXPECT_FALSE(editor->CropMode());
-    EXPECT_EQ(editor->RootBitmap(), picture);
-    EXPECT_EQ(editor->history().Count(), 1u);
+    EXPECT_FALSE(editor->cropMode());
+    EXPECT_EQ(editor->rootBitmap(), picture);
+    EXPECT_EQ(editor->history().count(), 1u);
 }
 
 TEST(EditorCommands, InvertTurnsTheColoursAndKeepsAlpha) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(8, 8, 0x80102030));
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(8, 8, 0x80102030));
     editor->btnInvertClick();
-    EXPECT_EQ(editor->RootBitmap().Pixel(3, 3), 0x80EFDFCFu);
-    EXPECT_EQ(editor->history().Count(), 1u);
+    EXPECT_EQ(editor->rootBitmap().Pixel(3, 3), 0x80EFDFCFu);
+    EXPECT_EQ(editor->history().count(), 1u);
 }
 
 TEST(EditorCommands, AddShadowGrowsThePictureAndDropsAShadowDownRight) {
-    const auto editor = ShowEditor();
+    const auto editor = showEditor();
     const Bitmap32 picture(100, 80, 0xFFFFFFFF);
-    editor->LoadNewPicture(picture);
+    editor->loadNewPicture(picture);
     editor->btnAddShadowClick();
-    const Bitmap32& shadowed = editor->RootBitmap();
+    const Bitmap32& shadowed = editor->rootBitmap();
     ASSERT_EQ(shadowed.Width(), 110);
     ASSERT_EQ(shadowed.Height(), 90);
     EXPECT_EQ(shadowed.Pixel(5, 5), 0xFFFFFFFFu) << "the picture at (d, d)";
@@ -139,34 +139,34 @@ TEST(EditorCommands, AddShadowGrowsThePictureAndDropsAShadowDownRight) {
     const Color32 below = shadowed.Pixel(60, 87);
     EXPECT_GT(AlphaComponent(below), 40) << "a shadow below";
     EXPECT_LT(RedComponent(below), 40) << "a dark one";
-    EXPECT_EQ(editor->history().Count(), 1u);
+    EXPECT_EQ(editor->history().count(), 1u);
 }
 
 TEST(EditorCommands, BigPicturesGetTheLongerShadow) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(601, 301, 0xFFFFFFFF));
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(601, 301, 0xFFFFFFFF));
     editor->btnAddShadowClick();
-    EXPECT_EQ(editor->RootBitmap().Width(), 621);
-    EXPECT_EQ(editor->RootBitmap().Height(), 321);
+    EXPECT_EQ(editor->rootBitmap().Width(), 621);
+    EXPECT_EQ(editor->rootBitmap().Height(), 321);
 }
 
 TEST(EditorCommands, TheGalleryAppliesAFilterWithACheckpoint) {
-    const auto editor = ShowEditor();
-    EXPECT_GT(editor->Gallery()->count(), 0);
-    editor->LoadNewPicture(Bitmap32(20, 20, 0x80102030));
-    editor->Gallery()->clearSelection();
-    editor->Gallery()->listFiltersDblClick();
-    EXPECT_EQ(editor->history().Count(), 0u) << "no selection, no filter";
+    const auto editor = showEditor();
+    EXPECT_GT(editor->gallery()->count(), 0);
+    editor->loadNewPicture(Bitmap32(20, 20, 0x80102030));
+    editor->gallery()->clearSelection();
+    editor->gallery()->listFiltersDblClick();
+    EXPECT_EQ(editor->history().count(), 0u) << "no selection, no filter";
 
-    editor->ApplyFilterFromGallery("Original Image.png");
-    EXPECT_EQ(editor->history().Count(), 1u);
-    EXPECT_EQ(editor->RootBitmap(), Bitmap32(20, 20, 0xFF102030)) << "unchanged, alpha dropped";
-    EXPECT_EQ(editor->StatusText(), "Art filters-Original Image");
+    editor->applyFilterFromGallery("Original Image.png");
+    EXPECT_EQ(editor->history().count(), 1u);
+    EXPECT_EQ(editor->rootBitmap(), Bitmap32(20, 20, 0xFF102030)) << "unchanged, alpha dropped";
+    EXPECT_EQ(editor->statusText(), "Art filters-Original Image");
 
-    editor->Gallery()->setCurrentRow(0);
-    editor->Gallery()->listFiltersDblClick();
-    EXPECT_EQ(editor->history().Count(), 2u);
-    EXPECT_TRUE(editor->StatusText().startsWith("Art filters-"));
+    editor->gallery()->setCurrentRow(0);
+    editor->gallery()->listFiltersDblClick();
+    EXPECT_EQ(editor->history().count(), 2u);
+    EXPECT_TRUE(editor->statusText().startsWith("Art filters-"));
 }
 
 } // namespace

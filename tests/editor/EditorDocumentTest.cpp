@@ -12,53 +12,53 @@
 namespace ornell {
 namespace {
 
-using test::MarkedPicture;
-using test::ShowEditor;
+using test::markedPicture;
+using test::showEditor;
 
 TEST(EditorDocument, ANewWindowHasNothingToUndoOrMerge) {
-    const auto editor = ShowEditor();
-    EXPECT_TRUE(editor->RootBitmap().Empty());
+    const auto editor = showEditor();
+    EXPECT_TRUE(editor->rootBitmap().Empty());
     EXPECT_FALSE(editor->actUndo->isEnabled());
     EXPECT_FALSE(editor->actMergeLayers->isEnabled());
-    EXPECT_FALSE(editor->Saved());
-    EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
+    EXPECT_FALSE(editor->saved());
+    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
 }
 
 TEST(EditorDocument, CheckpointsUndoNewestFirstAndTheFilesGo) {
-    const auto editor = ShowEditor();
-    const std::vector<Bitmap32> pictures{MarkedPicture(40, 30, 0xFF101010),
-                                         MarkedPicture(30, 40, 0xFF202020),
-                                         MarkedPicture(20, 20, 0xFF303030)};
-    const Bitmap32 last = MarkedPicture(10, 10, 0xFF404040);
-    editor->LoadNewPicture(pictures[0]);
+    const auto editor = showEditor();
+    const std::vector<Bitmap32> pictures{markedPicture(40, 30, 0xFF101010),
+                                         markedPicture(30, 40, 0xFF202020),
+                                         markedPicture(20, 20, 0xFF303030)};
+    const Bitmap32 last = markedPicture(10, 10, 0xFF404040);
+    editor->loadNewPicture(pictures[0]);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        ASSERT_TRUE(editor->Checkpoint());
-        editor->SetRootBitmap(i + 1 < pictures.size() ? &pictures[i + 1] : &last);
+        ASSERT_TRUE(editor->checkpoint());
+        editor->setRootBitmap(i + 1 < pictures.size() ? &pictures[i + 1] : &last);
     }
-    ASSERT_EQ(editor->history().Count(), 3u);
+    ASSERT_EQ(editor->history().count(), 3u);
     EXPECT_TRUE(editor->actUndo->isEnabled());
-    const std::vector<std::string> files = editor->history().Files();
+    const std::vector<std::string> files = editor->history().files();
     for (int i = 2; i >= 0; --i) {
-        editor->ActUndoExecute();
-        EXPECT_EQ(editor->RootBitmap(), pictures[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(editor->RootImage()->Width(),
+        editor->actUndoExecute();
+        EXPECT_EQ(editor->rootBitmap(), pictures[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(editor->rootImage()->width(),
                   std::max(32.0f, static_cast<float>(pictures[i].Width())))
             << "the picture's size, at least 32";
         EXPECT_FALSE(std::filesystem::exists(files[static_cast<std::size_t>(i)]));
     }
     EXPECT_FALSE(editor->actUndo->isEnabled());
-    editor->ActUndoExecute();
-    EXPECT_EQ(editor->RootBitmap(), pictures[0]);
+    editor->actUndoExecute();
+    EXPECT_EQ(editor->rootBitmap(), pictures[0]);
 }
 
 TEST(EditorDocument, HistoryFilesAreRemovedWhenTheWindowCloses) {
     std::vector<std::string> files;
     {
-        const auto editor = ShowEditor();
-        editor->LoadNewPicture(MarkedPicture(20, 20, 0xFF808080));
-        ASSERT_TRUE(editor->Checkpoint());
-        ASSERT_TRUE(editor->Checkpoint());
-        files = editor->history().Files();
+        const auto editor = showEditor();
+        editor->loadNewPicture(markedPicture(20, 20, 0xFF808080));
+        ASSERT_TRUE(editor->checkpoint());
+        ASSERT_TRUE(editor->checkpoint());
+        files = editor->history().files();
         ASSERT_EQ(files.size(), 2u);
         EXPECT_NE(files[0], files[1]);
         for (const std::string& file : files) EXPECT_TRUE(std::filesystem::exists(file));
@@ -67,120 +67,120 @@ TEST(EditorDocument, HistoryFilesAreRemovedWhenTheWindowCloses) {
 }
 
 TEST(EditorDocument, AnUndoWhoseFileIsDamagedKeepsThePictureAndTheEntry) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(MarkedPicture(20, 20, 0xFF808080));
-    ASSERT_TRUE(editor->Checkpoint());
-    const Bitmap32 current = MarkedPicture(12, 12, 0xFF111111);
-    editor->SetRootBitmap(&current);
-    std::filesystem::resize_file(editor->history().Files().back(), 30);
-    editor->ActUndoExecute();
-    EXPECT_EQ(editor->RootBitmap(), current);
-    EXPECT_EQ(editor->history().Count(), 1u);
+    const auto editor = showEditor();
+    editor->loadNewPicture(markedPicture(20, 20, 0xFF808080));
+    ASSERT_TRUE(editor->checkpoint());
+    const Bitmap32 current = markedPicture(12, 12, 0xFF111111);
+    editor->setRootBitmap(&current);
+    std::filesystem::resize_file(editor->history().files().back(), 30);
+    editor->actUndoExecute();
+    EXPECT_EQ(editor->rootBitmap(), current);
+    EXPECT_EQ(editor->history().count(), 1u);
     EXPECT_TRUE(editor->actUndo->isEnabled());
 }
 
 TEST(EditorDocument, OpaquePicturesComeBackCloseAfterTheirJpegCheckpoint) {
-    const auto editor = ShowEditor();
+    const auto editor = showEditor();
     const Bitmap32 opaque(64, 48, 0xFF4080C0);
-    editor->LoadNewPicture(opaque);
-    ASSERT_TRUE(editor->Checkpoint());
+    editor->loadNewPicture(opaque);
+    ASSERT_TRUE(editor->checkpoint());
     const Bitmap32 other(8, 8, 0xFF000000);
-    editor->SetRootBitmap(&other);
-    editor->ActUndoExecute();
-    ASSERT_EQ(editor->RootBitmap().Width(), 64);
-    const Color32 back = editor->RootBitmap().Pixel(30, 20);
+    editor->setRootBitmap(&other);
+    editor->actUndoExecute();
+    ASSERT_EQ(editor->rootBitmap().Width(), 64);
+    const Color32 back = editor->rootBitmap().Pixel(30, 20);
     EXPECT_NEAR(RedComponent(back), 0x40, 2);
     EXPECT_NEAR(BlueComponent(back), 0xC0, 2);
     EXPECT_EQ(AlphaComponent(back), 255);
 }
 
 TEST(EditorDocument, ResetShowsTheOriginalAndAnUndoAfterItTheNewestCheckpoint) {
-    const auto editor = ShowEditor();
-    const Bitmap32 original = MarkedPicture(30, 30, 0xFF101010);
-    const Bitmap32 first = MarkedPicture(30, 30, 0xFF202020);
-    const Bitmap32 second = MarkedPicture(30, 30, 0xFF303030);
-    editor->LoadNewPicture(original);
-    ASSERT_TRUE(editor->Checkpoint());
-    editor->SetRootBitmap(&first);
-    ASSERT_TRUE(editor->Checkpoint());
-    editor->SetRootBitmap(&second);
-    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
-    editor->ActResetAllExecute();
-    EXPECT_EQ(editor->RootBitmap(), original);
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_EQ(editor->history().Count(), 2u);
-    editor->ActUndoExecute();
-    EXPECT_EQ(editor->RootBitmap(), first);
+    const auto editor = showEditor();
+    const Bitmap32 original = markedPicture(30, 30, 0xFF101010);
+    const Bitmap32 first = markedPicture(30, 30, 0xFF202020);
+    const Bitmap32 second = markedPicture(30, 30, 0xFF303030);
+    editor->loadNewPicture(original);
+    ASSERT_TRUE(editor->checkpoint());
+    editor->setRootBitmap(&first);
+    ASSERT_TRUE(editor->checkpoint());
+    editor->setRootBitmap(&second);
+    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
+    editor->actResetAllExecute();
+    EXPECT_EQ(editor->rootBitmap(), original);
+    EXPECT_EQ(editor->rootImage()->childCount(), 0);
+    EXPECT_EQ(editor->history().count(), 2u);
+    editor->actUndoExecute();
+    EXPECT_EQ(editor->rootBitmap(), first);
 }
 
 TEST(EditorDocument, UndoLeavesObjectsAddedAfterTheCheckpoint) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(MarkedPicture(30, 30, 0xFF101010));
-    ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
-    editor->ActUndoExecute();
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 1);
+    const auto editor = showEditor();
+    editor->loadNewPicture(markedPicture(30, 30, 0xFF101010));
+    ASSERT_TRUE(editor->checkpoint());
+    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
+    editor->actUndoExecute();
+    EXPECT_EQ(editor->rootImage()->childCount(), 1);
 }
 
 TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(100, 100, 0xFF0000FF));
-    SceneObject* sticker = editor->RootImage()->AddObject(test::ColourBlock(200, 20, 0xFFFFFF00));
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(100, 100, 0xFF0000FF));
+    SceneObject* sticker = editor->rootImage()->addObject(test::colourBlock(200, 20, 0xFFFFFF00));
     sticker->setPos(50, 10);
-    editor->Arrange();
-    EXPECT_EQ(editor->RootImage()->Width(), 250.0f);
-    EXPECT_EQ(editor->RootImage()->Height(), 100.0f);
-    editor->Designer()->Select(sticker);
+    editor->arrange();
+    EXPECT_EQ(editor->rootImage()->width(), 250.0f);
+    EXPECT_EQ(editor->rootImage()->height(), 100.0f);
+    editor->designer()->select(sticker);
     ASSERT_TRUE(editor->actMergeLayers->isEnabled());
-    editor->ActMergeLayersExecute();
-    const Bitmap32& merged = editor->RootBitmap();
+    editor->actMergeLayersExecute();
+    const Bitmap32& merged = editor->rootBitmap();
     ASSERT_EQ(merged.Width(), 250);
     ASSERT_EQ(merged.Height(), 100);
     EXPECT_EQ(merged.Pixel(10, 10), 0xFF0000FFu);
     EXPECT_EQ(merged.Pixel(60, 15), 0xFFFFFF00u) << "the object over the picture";
     EXPECT_EQ(merged.Pixel(200, 15), 0xFFFFFF00u) << "the object beyond it";
     EXPECT_EQ(AlphaComponent(merged.Pixel(200, 50)), 0) << "the rest of the new area";
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
+    EXPECT_EQ(editor->rootImage()->childCount(), 0);
     EXPECT_FALSE(editor->actMergeLayers->isEnabled());
-    EXPECT_EQ(editor->history().Count(), 0u) << "a merge is no checkpoint";
-    EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
+    EXPECT_EQ(editor->history().count(), 0u) << "a merge is no checkpoint";
+    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
 }
 
 TEST(EditorDocument, ACheckpointWithoutAPictureMergesTheObjectsAndRecordsNothing) {
-    const auto editor = ShowEditor();
-    editor->RootImage()->AddObject(test::ColourBlock(20, 10, 0xFF00FF00))->setPos(5, 5);
-    EXPECT_TRUE(editor->Checkpoint());
-    EXPECT_EQ(editor->history().Count(), 0u);
-    ASSERT_FALSE(editor->RootBitmap().Empty());
-    EXPECT_EQ(editor->RootBitmap().Pixel(10, 10), 0xFF00FF00u);
+    const auto editor = showEditor();
+    editor->rootImage()->addObject(test::colourBlock(20, 10, 0xFF00FF00))->setPos(5, 5);
+    EXPECT_TRUE(editor->checkpoint());
+    EXPECT_EQ(editor->history().count(), 0u);
+    ASSERT_FALSE(editor->rootBitmap().Empty());
+    EXPECT_EQ(editor->rootBitmap().Pixel(10, 10), 0xFF00FF00u);
 }
 
 TEST(EditorDocument, FitToPageZoomsOutAndCentresAWidePicture) {
-    const auto editor = ShowEditor();
-    const float pageWidth = editor->Designer()->Page()->Width();
+    const auto editor = showEditor();
+    const float pageWidth = editor->designer()->page()->width();
     ASSERT_GT(pageWidth, 100);
-    editor->LoadNewPicture(Bitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
-    editor->FitToPage();
-    EXPECT_FLOAT_EQ(editor->Zoom(), 0.5);
-    EXPECT_LT(editor->RootImage()->x(), 0);
+    editor->loadNewPicture(Bitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
+    editor->fitToPage();
+    EXPECT_FLOAT_EQ(editor->zoom(), 0.5);
+    EXPECT_LT(editor->rootImage()->x(), 0);
     editor->btnZoomInClick();
-    EXPECT_FLOAT_EQ(editor->Zoom(), 0.6);
+    EXPECT_FLOAT_EQ(editor->zoom(), 0.6);
 }
 
 TEST(EditorDocument, SettingThePictureFromOutsideKeepsOriginalAndHistory) {
-    const auto editor = ShowEditor();
-    const Bitmap32 original = MarkedPicture(30, 30, 0xFF101010);
-    editor->LoadNewPicture(original);
-    ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(test::ColourBlock(5, 5, 0xFFFFFF00));
+    const auto editor = showEditor();
+    const Bitmap32 original = markedPicture(30, 30, 0xFF101010);
+    editor->loadNewPicture(original);
+    ASSERT_TRUE(editor->checkpoint());
+    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
     const Bitmap32 captured(60, 20, 0xFF00FFFF);
-    editor->SetRootBitmap(&captured);
-    EXPECT_EQ(editor->RootBitmap(), captured);
-    EXPECT_EQ(editor->OriginalPicture(), original);
-    EXPECT_EQ(editor->history().Count(), 1u);
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_EQ(editor->Designer()->Selected(), editor->RootImage());
-    EXPECT_DOUBLE_EQ(editor->RootImage()->x(), (editor->Designer()->Page()->Width() - 60) / 2);
+    editor->setRootBitmap(&captured);
+    EXPECT_EQ(editor->rootBitmap(), captured);
+    EXPECT_EQ(editor->originalPicture(), original);
+    EXPECT_EQ(editor->history().count(), 1u);
+    EXPECT_EQ(editor->rootImage()->childCount(), 0);
+    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
+    EXPECT_DOUBLE_EQ(editor->rootImage()->x(), (editor->designer()->page()->width() - 60) / 2);
 }
 
 } // namespace

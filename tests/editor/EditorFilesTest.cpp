@@ -22,9 +22,9 @@
 namespace ornell {
 namespace {
 
-using test::MarkedPicture;
+using test::markedPicture;
 using test::OnNextModal;
-using test::ShowEditor;
+using test::showEditor;
 using test::TempDir;
 
 TEST(SaveNames, TheChosenTypeCompletesTheName) {
@@ -39,15 +39,15 @@ TEST(SaveNames, TheChosenTypeCompletesTheName) {
                           Case{"photo.png", 2, "photo.png"}, Case{"photo.bmp", 3, "photo.bmp"},
                           Case{"photo.BMP", 3, "photo.BMP"}, Case{"photo.gif", 3, "photo.gif.bmp"},
                           Case{"photo.jpg", 3, "photo.jpg"}})
-        EXPECT_EQ(CompleteSaveName(c.name, c.filter).toStdString(), c.expected)
+        EXPECT_EQ(completeSaveName(c.name, c.filter).toStdString(), c.expected)
             << c.name << " with type " << c.filter;
 }
 
 TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     TempDir folder;
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
-    editor->RootImage()->AddObject(test::ColourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
+    editor->rootImage()->addObject(test::colourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
     struct Case {
         const char* name;
         int filter;
@@ -58,7 +58,7 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
                           Case{"b.bmp", 1, "b.bmp.png", PictureFormat::PNG},
                           Case{"c.bmp", 3, "c.bmp", PictureFormat::BMP},
                           Case{"d.jpeg", 2, "d.jpeg.jpg", PictureFormat::JPEG}}) {
-        ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / c.name), c.filter));
+        ASSERT_TRUE(editor->savePictureAs(QString::fromStdString(folder / c.name), c.filter));
         const auto bytes = ReadFileBytes(folder / c.written, 1 << 20);
         ASSERT_TRUE(bytes) << c.written;
         EXPECT_EQ(FormatOfContent(*bytes), c.format) << c.written;
@@ -67,22 +67,22 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Pixel(3, 3), 0xFFFFFF00u) << "the object is in the file";
     EXPECT_EQ(saved->Pixel(20, 20), 0xFF0000FFu);
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 1) << "and still an object";
-    EXPECT_TRUE(editor->Saved());
+    EXPECT_EQ(editor->rootImage()->childCount(), 1) << "and still an object";
+    EXPECT_TRUE(editor->saved());
 }
 
 TEST(EditorSave, AFailedSaveIsNotASave) {
     TempDir folder;
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
-    EXPECT_FALSE(editor->SavePictureAs(QString::fromStdString(folder / "missing/a.png"), 1));
-    EXPECT_FALSE(editor->Saved());
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
+    EXPECT_FALSE(editor->savePictureAs(QString::fromStdString(folder / "missing/a.png"), 1));
+    EXPECT_FALSE(editor->saved());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 // Closes the editor, answering the question (if one comes) with `answer`; whether a
 // question came and whether the window closed.
-std::pair<bool, bool> CloseAnswering(EditorWindow& editor, QMessageBox::StandardButton answer) {
+std::pair<bool, bool> closeAnswering(EditorWindow& editor, QMessageBox::StandardButton answer) {
     bool asked = false;
     const OnNextModal reply([&](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -99,32 +99,32 @@ std::pair<bool, bool> CloseAnswering(EditorWindow& editor, QMessageBox::Standard
 
 TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
     {
-        const auto editor = ShowEditor();
-        EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
+        const auto editor = showEditor();
+        EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
             << "no picture, no question";
     }
     TempDir folder;
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
-    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
     EXPECT_TRUE(editor->isVisible());
-    ASSERT_TRUE(editor->SavePictureAs(QString::fromStdString(folder / "saved"), 1));
+    ASSERT_TRUE(editor->savePictureAs(QString::fromStdString(folder / "saved"), 1));
     editor->btnInvertClick();
-    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
+    EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
         << "after a save, later changes ask no more";
 }
 
 TEST(EditorClose, OkToTheQuestionCloses) {
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
-    EXPECT_EQ(CloseAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    EXPECT_EQ(closeAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
 }
 
 TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
-    const auto editor = ShowEditor();
-    const Bitmap32 original = MarkedPicture(20, 20, 0xFF808080);
-    editor->LoadNewPicture(original);
-    ASSERT_TRUE(editor->Checkpoint());
+    const auto editor = showEditor();
+    const Bitmap32 original = markedPicture(20, 20, 0xFF808080);
+    editor->loadNewPicture(original);
+    ASSERT_TRUE(editor->checkpoint());
     const OnNextModal choose([](QWidget* modal) {
         auto* dialog = dynamic_cast<PicBackgroundDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -133,15 +133,15 @@ TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
         dialog->accept();
     });
     editor->mnuNewClick();
-    const Bitmap32& picture = editor->RootBitmap();
+    const Bitmap32& picture = editor->rootBitmap();
     const int expectedWidth =
-        std::clamp(static_cast<int>(editor->Designer()->Page()->Width()) - 20, 32, 1024);
+        std::clamp(static_cast<int>(editor->designer()->page()->width()) - 20, 32, 1024);
     EXPECT_EQ(picture.Width(), expectedWidth);
     ASSERT_FALSE(picture.Empty());
     EXPECT_TRUE(std::all_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
                             [](Color32 c) { return AlphaComponent(c) == 0; }));
-    EXPECT_EQ(editor->OriginalPicture(), picture);
-    EXPECT_EQ(editor->history().Count(), 1u) << "the history survives";
+    EXPECT_EQ(editor->originalPicture(), picture);
+    EXPECT_EQ(editor->history().count(), 1u) << "the history survives";
 }
 
 // A 4 × 2 GIF: a red pixel in the top-left corner, the rest #336699.
@@ -161,72 +161,72 @@ TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
     WriteFileAtomically(folder / "p.gif", kSmallGif);
     std::filesystem::copy_file(folder / "p.png", folder / "png-named.jpg");
     for (const char* name : {"p.png", "p.bmp", "p.tiff", "p.gif", "p.ico", "png-named.jpg"}) {
-        const auto read = ReadPictureFile(QString::fromStdString(folder / name));
+        const auto read = readPictureFile(QString::fromStdString(folder / name));
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(*read, picture) << name;
     }
-    EXPECT_FALSE(ReadPictureFile(QString::fromStdString(folder / "none.png")));
+    EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / "none.png")));
     test::WriteText(folder / "junk.tif", "not a picture");
-    EXPECT_FALSE(ReadPictureFile(QString::fromStdString(folder / "junk.tif")));
+    EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / "junk.tif")));
 }
 
 TEST(EditorOpen, ADroppedFileBecomesTheNewPictureAndOriginal) {
     TempDir folder;
-    const auto editor = ShowEditor();
-    editor->LoadNewPicture(Bitmap32(10, 10, 0xFF000000));
-    ASSERT_TRUE(editor->Checkpoint());
-    editor->RootImage()->AddObject(std::make_unique<ImageObject>());
-    const Bitmap32 picture = MarkedPicture(24, 16, 0xFF336699);
+    const auto editor = showEditor();
+    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    ASSERT_TRUE(editor->checkpoint());
+    editor->rootImage()->addObject(std::make_unique<ImageObject>());
+    const Bitmap32 picture = markedPicture(24, 16, 0xFF336699);
     SavePicture(folder / "p.png", picture);
-    editor->OpenDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
-    EXPECT_EQ(editor->RootBitmap(), picture);
-    EXPECT_EQ(editor->OriginalPicture(), picture);
-    EXPECT_EQ(editor->RootImage()->ChildCount(), 0);
-    EXPECT_EQ(editor->history().Count(), 1u);
-    EXPECT_DOUBLE_EQ(editor->Zoom(), 1.0);
+    editor->openDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
+    EXPECT_EQ(editor->rootBitmap(), picture);
+    EXPECT_EQ(editor->originalPicture(), picture);
+    EXPECT_EQ(editor->rootImage()->childCount(), 0);
+    EXPECT_EQ(editor->history().count(), 1u);
+    EXPECT_DOUBLE_EQ(editor->zoom(), 1.0);
 }
 
 TEST(EditorOpen, PicturesOfOnePixelOrUnreadableFilesChangeNothing) {
     TempDir folder;
-    const auto editor = ShowEditor();
-    const Bitmap32 current = MarkedPicture(10, 10, 0xFF000000);
-    editor->LoadNewPicture(current);
+    const auto editor = showEditor();
+    const Bitmap32 current = markedPicture(10, 10, 0xFF000000);
+    editor->loadNewPicture(current);
     SavePicture(folder / "line.png", Bitmap32(1, 50, 0xFFFFFFFF));
     test::WriteText(folder / "bad.png", "\x89PNG broken");
     for (const char* name : {"line.png", "bad.png", "missing.png"}) {
-        editor->OpenDroppedFiles({QString::fromStdString(folder / name)});
-        EXPECT_EQ(editor->RootBitmap(), current) << name;
+        editor->openDroppedFiles({QString::fromStdString(folder / name)});
+        EXPECT_EQ(editor->rootBitmap(), current) << name;
     }
 }
 
 TEST(EditorOpen, ALargePictureGoesThroughTheResizeDialog) {
     TempDir folder;
-    const auto editor = ShowEditor();
-    const Bitmap32 current = MarkedPicture(10, 10, 0xFF000000);
-    editor->LoadNewPicture(current);
+    const auto editor = showEditor();
+    const Bitmap32 current = markedPicture(10, 10, 0xFF000000);
+    editor->loadNewPicture(current);
     SavePicture(folder / "wide.png", Bitmap32(1025, 200, 0xFF00FF00));
     {
         const OnNextModal cancel([](QWidget* modal) {
             ASSERT_NE(dynamic_cast<PicResizeDialog*>(modal), nullptr);
             static_cast<QDialog*>(modal)->reject();
         });
-        editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
-        EXPECT_EQ(editor->RootBitmap(), current) << "cancelled: nothing changes";
+        editor->openDroppedFiles({QString::fromStdString(folder / "wide.png")});
+        EXPECT_EQ(editor->rootBitmap(), current) << "cancelled: nothing changes";
     }
     const OnNextModal ok(
         [](QWidget* modal) { dynamic_cast<PicResizeDialog*>(modal)->btnOKClick(); });
-    editor->OpenDroppedFiles({QString::fromStdString(folder / "wide.png")});
-    EXPECT_EQ(editor->RootBitmap().Width(), 1024);
-    EXPECT_EQ(editor->RootBitmap().Height(), 200);
+    editor->openDroppedFiles({QString::fromStdString(folder / "wide.png")});
+    EXPECT_EQ(editor->rootBitmap().Width(), 1024);
+    EXPECT_EQ(editor->rootBitmap().Height(), 200);
 }
 
 TEST(EditorOpen, TheCommandLineNamesTheFirstExistingFile) {
     TempDir folder;
     test::WriteText(folder / "p.png", "x");
     const QString picture = QString::fromStdString(folder / "p.png");
-    EXPECT_EQ(PictureArgument({"ornell-photo", "-x", "nothing.png", picture}), picture);
-    EXPECT_EQ(PictureArgument({picture}), QString()) << "the program itself is no picture";
-    EXPECT_EQ(PictureArgument({"ornell-photo", QString::fromStdString(folder.Path())}), QString());
+    EXPECT_EQ(pictureArgument({"ornell-photo", "-x", "nothing.png", picture}), picture);
+    EXPECT_EQ(pictureArgument({picture}), QString()) << "the program itself is no picture";
+    EXPECT_EQ(pictureArgument({"ornell-photo", QString::fromStdString(folder.Path())}), QString());
 }
 
 } // namespace

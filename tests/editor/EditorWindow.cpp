@@ -21,7 +21,7 @@ OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
 
 OnNextModal::~OnNextModal() = default;
 
-std::unique_ptr<EditorWindow> ShowEditor() {
+std::unique_ptr<EditorWindow> showEditor() {
     if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
     auto editor = std::make_unique<EditorWindow>();
     editor->show();
@@ -30,7 +30,7 @@ std::unique_ptr<EditorWindow> ShowEditor() {
     return editor;
 }
 
-Bitmap32 MarkedPicture(int width, int height, Color32 base) {
+Bitmap32 markedPicture(int width, int height, Color32 base) {
     Bitmap32 picture(width, height, base);
     picture.SetPixel(0, 0, 0xFFFF0000);
     picture.SetPixel(width - 1, 0, 0xFF00FF00);

@@ -24,10 +24,10 @@ private:
 };
 
 // An editor window on the offscreen screen, shown, with its page laid out.
-std::unique_ptr<EditorWindow> ShowEditor();
+std::unique_ptr<EditorWindow> showEditor();
 
 // A picture with a few distinct pixels and one half-transparent pixel, so that history
 // files keep it exactly (PNG).
-Bitmap32 MarkedPicture(int width, int height, Color32 base);
+Bitmap32 markedPicture(int width, int height, Color32 base);
 
 } // namespace ornell::test

@@ -17,36 +17,36 @@ TEST(history, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
     PictureHistory history(folder.Path());
     const Bitmap32 opaque(8, 8, 0xFF204060);
     const Bitmap32 clear(8, 8, 0x10204060);
-    for (int i = 0; i < 40; ++i) history.Push(i % 2 ? clear : opaque);
-    const std::set<std::string> names(history.Files().begin(), history.Files().end());
+    for (int i = 0; i < 40; ++i) history.push(i % 2 ? clear : opaque);
+    const std::set<std::string> names(history.files().begin(), history.files().end());
     EXPECT_EQ(names.size(), 40u);
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string& file = history.Files()[i];
+        const std::string& file = history.files()[i];
         EXPECT_TRUE(file.ends_with(".pictemp"));
         EXPECT_EQ(FormatOfContent(*ReadFileBytes(file, 1 << 20)),
                   i % 2 ? PictureFormat::PNG : PictureFormat::JPEG);
     }
-    EXPECT_EQ(history.Pop(), clear);
+    EXPECT_EQ(history.pop(), clear);
 }
 
 TEST(history, AFailedWriteAddsNoEntry) {
     TempDir folder;
     PictureHistory history(folder / "missing/");
-    EXPECT_THROW(history.Push(Bitmap32(4, 4, 0xFF000000)), std::exception);
-    EXPECT_TRUE(history.Empty());
+    EXPECT_THROW(history.push(Bitmap32(4, 4, 0xFF000000)), std::exception);
+    EXPECT_TRUE(history.empty());
 }
 
 TEST(history, AnUnreadableEntryStaysUntilItCanBeRead) {
     TempDir folder;
     PictureHistory history(folder.Path());
-    history.Push(Bitmap32(4, 4, 0x80000000));
-    const std::string file = history.Files().back();
+    history.push(Bitmap32(4, 4, 0x80000000));
+    const std::string file = history.files().back();
     std::filesystem::rename(file, file + ".away");
-    EXPECT_THROW(history.Pop(), std::runtime_error);
-    EXPECT_EQ(history.Count(), 1u);
+    EXPECT_THROW(history.pop(), std::runtime_error);
+    EXPECT_EQ(history.count(), 1u);
     std::filesystem::rename(file + ".away", file);
-    EXPECT_EQ(history.Pop(), Bitmap32(4, 4, 0x80000000));
-    EXPECT_TRUE(history.Empty());
+    EXPECT_EQ(history.pop(), Bitmap32(4, 4, 0x80000000));
+    EXPECT_TRUE(history.empty());
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

@@ -7,6 +7,6 @@
 namespace ornell::test {
 
 // An image object of one colour, its bitmap stretched over a box of the same size.
-std::unique_ptr<ImageObject> ColourBlock(int width, int height, Color32 colour);
+std::unique_ptr<ImageObject> colourBlock(int width, int height, Color32 colour);
 
 } // namespace ornell::test

@@ -25,21 +25,21 @@ constexpr std::uint16_t kSimplifiedChinese = 0x0804;
 // An executable folder and a config folder of our own, a fresh table and the log.
 class LoadLanguageTest : public testing::Test {
 protected:
-    bool Load(std::uint16_t langId, const std::string& path = {}) {
-        return LoadLanguage(texts, {exe.Path(), config.Path(), langId}, path);
+    bool load(std::uint16_t langId, const std::string& path = {}) {
+        return loadLanguage(texts, {exe.Path(), config.Path(), langId}, path);
     }
     TempDir exe, config;
     TextTable texts;
     LogCapture log;
 };
 
-void Copy(const std::string& from, const std::string& to) {
+void copy(const std::string& from, const std::string& to) {
     std::filesystem::create_directories(std::filesystem::path(to).parent_path());
     std::filesystem::copy_file(from, to);
 }
 
-bool AllEnglish(const TextTable& texts) {
-    return std::all_of(TextKeys().begin(), TextKeys().end(),
+bool allEnglish(const TextTable& texts) {
+    return std::all_of(textKeys().begin(), textKeys().end(),
                        [&](const TextKeyInfo& key) { return texts[key.key] == key.english; });
 }
 
@@ -54,7 +54,7 @@ TEST(ChooseLanguage, MapsTheInterfaceLanguage) {
         {0x0804, true, "english"},     {0x0C0A, true, "english"},
     };
     for (const auto& [id, forced, expected] : cases)
-        EXPECT_EQ(ChooseLanguage(id, forced), expected) << std::hex << id << " forced " << forced;
+        EXPECT_EQ(chooseLanguage(id, forced), expected) << std::hex << id << " forced " << forced;
 }
 
 TEST(LocaleIds, LocaleNamesGiveWindowsLanguageIds) {
@@ -66,7 +66,7 @@ TEST(LocaleIds, LocaleNamesGiveWindowsLanguageIds) {
         {"ru_RU.KOI8-R", 0x0419}, {"nl_NL.UTF-8", 0x0409}, {"C", 0x0409},
         {"C.UTF-8", 0x0409},      {"POSIX", 0x0409},       {"", 0x0409},
     };
-    for (const auto& [locale, id] : cases) EXPECT_EQ(LangIdFromLocale(locale), id) << locale;
+    for (const auto& [locale, id] : cases) EXPECT_EQ(langIdFromLocale(locale), id) << locale;
 }
 
 TEST(LocaleIds, LcAllThenTheCategoryThenLang) {
@@ -78,20 +78,20 @@ TEST(LocaleIds, LcAllThenTheCategoryThenLang) {
     setenv("LANG", "de_DE.UTF-8", 1);
     setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
     unsetenv("LC_ALL");
-    EXPECT_EQ(UserInterfaceLangId(), 0x0804);
-    EXPECT_EQ(SystemDefaultLangId(), 0x0407);
+    EXPECT_EQ(userInterfaceLangId(), 0x0804);
+    EXPECT_EQ(systemDefaultLangId(), 0x0407);
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
-    EXPECT_EQ(UserInterfaceLangId(), 0x040C);
-    EXPECT_EQ(SystemDefaultLangId(), 0x040C);
+    EXPECT_EQ(userInterfaceLangId(), 0x040C);
+    EXPECT_EQ(systemDefaultLangId(), 0x040C);
     for (const auto& [name, value] :
          {std::pair{"LC_ALL", all}, std::pair{"LC_MESSAGES", messages}, std::pair{"LANG", lang}})
         value ? setenv(name, value->c_str(), 1) : unsetenv(name);
 }
 
 TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
-    Copy(kGermanFile, exe / "language.qvllang");
-    ASSERT_TRUE(Load(kGerman));
-    EXPECT_EQ(LanguageFilePath(), exe / "language.qvllang");
+    copy(kGermanFile, exe / "language.qvllang");
+    ASSERT_TRUE(load(kGerman));
+    EXPECT_EQ(languageFilePath(), exe / "language.qvllang");
 
     const std::pair<TextKey, const char*> expected[] = {
         {TextKey::BTN_CANCEL, "Abbrechen"},   // 'value';
@@ -107,10 +107,10 @@ TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
         {TextKey::STR_HINT, "Tips"}, // missing
     };
     for (const auto& [key, text] : expected)
-        EXPECT_EQ(texts[key], text) << TextKeys()[static_cast<int>(key)].name;
+        EXPECT_EQ(texts[key], text) << textKeys()[static_cast<int>(key)].name;
 
     // Each key missing from the file is one log line holding the text it keeps.
-    const auto lines = log.Lines();
+    const auto lines = log.lines();
     EXPECT_EQ(lines.size(), kTextKeyCount - 10);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Add"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Tips"), 1);
@@ -118,39 +118,39 @@ TEST_F(LoadLanguageTest, FileBesideTheExecutableReplacesTheTexts) {
 }
 
 TEST_F(LoadLanguageTest, SimplifiedChineseTakesTheBuiltInTable) {
-    Copy(kGermanFile, exe / "language.qvllang");
-    ASSERT_TRUE(Load(kSimplifiedChinese));
+    copy(kGermanFile, exe / "language.qvllang");
+    ASSERT_TRUE(load(kSimplifiedChinese));
     EXPECT_EQ(texts[TextKey::STR_QUERY], "询问");
     EXPECT_EQ(texts[TextKey::BTN_OK], "确定");
     EXPECT_NE(texts[TextKey::STR_RESIZE_HINT].find("%s"), std::string::npos);
-    EXPECT_EQ(LanguageFilePath(), "ZEP_CHINESE");
-    EXPECT_TRUE(log.Lines().empty()) << "the built-in table holds every shown text";
+    EXPECT_EQ(languageFilePath(), "ZEP_CHINESE");
+    EXPECT_TRUE(log.lines().empty()) << "the built-in table holds every shown text";
 }
 
 TEST_F(LoadLanguageTest, EnglishTxtForcesTheChoice) {
-    Copy(kGermanFile, exe / "language.qvllang");
+    copy(kGermanFile, exe / "language.qvllang");
     test::WriteText(config / "english.txt", "");
-    ASSERT_TRUE(Load(kSimplifiedChinese));
+    ASSERT_TRUE(load(kSimplifiedChinese));
     EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage") << "the file beside the program, not Chinese";
 }
 
 TEST_F(LoadLanguageTest, WithoutTheFileTheFirstOneBelowIsUsed) {
-    Copy(kGermanFile, exe / "languages/de/deutsch.QVLLANG");
+    copy(kGermanFile, exe / "languages/de/deutsch.QVLLANG");
     test::WriteText(exe / "languages/readme.txt", "not a language file");
-    ASSERT_TRUE(Load(kGerman));
+    ASSERT_TRUE(load(kGerman));
     EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage");
-    EXPECT_EQ(LanguageFilePath(), exe / "languages/de/deutsch.QVLLANG");
+    EXPECT_EQ(languageFilePath(), exe / "languages/de/deutsch.QVLLANG");
 }
 
 TEST_F(LoadLanguageTest, GivenPathIsUsed) {
-    ASSERT_TRUE(Load(kSimplifiedChinese, kGermanFile));
+    ASSERT_TRUE(load(kSimplifiedChinese, kGermanFile));
     EXPECT_EQ(texts[TextKey::STR_QUERY], "Frage");
 }
 
 TEST_F(LoadLanguageTest, NoFileAnywhereKeepsEnglish) {
-    EXPECT_TRUE(Load(kGerman));
-    EXPECT_TRUE(AllEnglish(texts));
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(load(kGerman));
+    EXPECT_TRUE(allEnglish(texts));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(LoadLanguageTest, LengthZeroLoadsNothing) {
@@ -160,16 +160,16 @@ TEST_F(LoadLanguageTest, LengthZeroLoadsNothing) {
     ASSERT_EQ(compress2(zero.data(), &size, plain, 4, 9), Z_OK);
     zero.resize(size);
     WriteFileAtomically(exe / "language.qvllang", zero);
-    EXPECT_TRUE(Load(kGerman));
-    EXPECT_TRUE(AllEnglish(texts));
-    EXPECT_EQ(log.Lines().size(), kTextKeyCount) << "every key is missing";
+    EXPECT_TRUE(load(kGerman));
+    EXPECT_TRUE(allEnglish(texts));
+    EXPECT_EQ(log.lines().size(), kTextKeyCount) << "every key is missing";
 }
 
 TEST_F(LoadLanguageTest, DamagedFileLeavesEnglishAndSaysWhy) {
     test::WriteText(exe / "language.qvllang", "this is no zlib stream");
-    EXPECT_FALSE(Load(kGerman));
-    EXPECT_TRUE(AllEnglish(texts));
-    const auto lines = log.Lines();
+    EXPECT_FALSE(load(kGerman));
+    EXPECT_TRUE(allEnglish(texts));
+    const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("LoadLanguage:", 0), 0u) << lines[0];
 }

@@ -22,7 +22,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<std::string> Lines() const {
+    std::vector<std::string> lines() const {
         std::vector<std::string> lines;
         std::ifstream in(m_path);
         for (std::string line; std::getline(in, line);) lines.push_back(line);

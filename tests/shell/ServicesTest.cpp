@@ -39,7 +39,7 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 // Presses `button` on the next message box and reports what it showed.
-Shown Press(QMessageBox::StandardButton button, const std::function<void()>& show) {
+Shown press(QMessageBox::StandardButton button, const std::function<void()>& show) {
     Shown shown;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -60,7 +60,7 @@ TEST(MessageBoxes, AskAnswersTrueOnlyForOk) {
     for (const auto& [button, answer] :
          {std::pair{QMessageBox::Ok, true}, std::pair{QMessageBox::Cancel, false}}) {
         bool result = !answer;
-        const Shown shown = Press(button, [&] { result = Ask(&owner, "Quit now?"); });
+        const Shown shown = press(button, [&] { result = ask(&owner, "Quit now?"); });
         EXPECT_EQ(result, answer);
         EXPECT_EQ(shown, (Shown{"Query", "Quit now?", QMessageBox::Question, true,
                                 QMessageBox::Ok | QMessageBox::Cancel}));
@@ -68,21 +68,21 @@ TEST(MessageBoxes, AskAnswersTrueOnlyForOk) {
 }
 
 TEST(MessageBoxes, CaptionsFollowTheTextTable) {
-    std::string& query = LanguageTexts()[TextKey::STR_QUERY];
-    std::string& warn = LanguageTexts()[TextKey::STR_WARN];
-    const std::string savedQuery = query, savedWarn = warn;
+    std::string& query = languageTexts()[TextKey::STR_QUERY];
+    std::string& warning = languageTexts()[TextKey::STR_WARN];
+    const std::string savedQuery = query, savedWarn = warning;
     query = "询问";
-    warn = "Achtung";
-    EXPECT_EQ(Press(QMessageBox::Ok, [] { Ask(nullptr, "?"); }).caption, "询问");
-    const Shown warning = Press(QMessageBox::Ok, [] { Warn("Careful"); });
+    warning = "Achtung";
+    EXPECT_EQ(press(QMessageBox::Ok, [] { ask(nullptr, "?"); }).caption, "询问");
+    const Shown shown = press(QMessageBox::Ok, [] { warn("Careful"); });
     query = savedQuery;
-    warn = savedWarn;
-    EXPECT_EQ(warning, (Shown{"Achtung", "Careful", QMessageBox::Warning, false, QMessageBox::Ok}));
+    warning = savedWarn;
+    EXPECT_EQ(shown, (Shown{"Achtung", "Careful", QMessageBox::Warning, false, QMessageBox::Ok}));
 }
 
 TEST(MessageBoxes, InformIsCaptionedInformationInEveryLanguage) {
     QWidget owner;
-    const Shown shown = Press(QMessageBox::Ok, [&] { Inform(&owner, "Done"); });
+    const Shown shown = press(QMessageBox::Ok, [&] { inform(&owner, "Done"); });
     EXPECT_EQ(shown,
               (Shown{"Information", "Done", QMessageBox::Information, true, QMessageBox::Ok}));
 }
@@ -91,12 +91,12 @@ TEST(SpecialFolders, DesktopAndLocalApplicationData) {
     TempDir data;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data / "share/"));
-    EXPECT_EQ(SpecialFolder(kLocalApplicationDataFolder), QString::fromStdString(data / "share"));
+    EXPECT_EQ(specialFolder(kLocalApplicationDataFolder), QString::fromStdString(data / "share"));
     saved.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", saved);
-    const QString desktop = SpecialFolder(kDesktopFolder);
+    const QString desktop = specialFolder(kDesktopFolder);
     EXPECT_FALSE(desktop.isEmpty());
     EXPECT_FALSE(desktop.endsWith('/'));
-    EXPECT_TRUE(SpecialFolder(5).isEmpty()) << "folders this program does not use are unknown";
+    EXPECT_TRUE(specialFolder(5).isEmpty()) << "folders this program does not use are unknown";
 }
 
 // Takes the addresses the desktop would be asked to open.
@@ -105,7 +105,7 @@ class UrlCatcher : public QObject {
 public:
     UrlCatcher() {
         for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
-            QDesktopServices::setUrlHandler(scheme, this, "Open");
+            QDesktopServices::setUrlHandler(scheme, this, "open");
     }
     ~UrlCatcher() override {
         for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
@@ -113,7 +113,7 @@ public:
     }
     std::vector<QUrl> opened;
 public slots:
-    void Open(const QUrl& url) { opened.push_back(url); }
+    void open(const QUrl& url) { opened.push_back(url); }
 };
 
 TEST(OpenDocument, OnlyWebAddressesAndExistingFiles) {
@@ -136,7 +136,7 @@ TEST(OpenDocument, OnlyWebAddressesAndExistingFiles) {
     };
     for (const auto& [text, expected] : cases) {
         UrlCatcher catcher;
-        OpenDocument(text);
+        openDocument(text);
         if (expected.isEmpty()) {
             EXPECT_TRUE(catcher.opened.empty()) << text.toStdString();
         } else {
@@ -151,7 +151,7 @@ TEST(StartProcess, ArgumentsReachTheProgramUntouched) {
     const QString out = QString::fromStdString(dir / "out.txt");
     const QString argument = "$HOME;`id` \"quoted\" %PATH% *";
     ASSERT_EQ(
-        StartProcess("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"",
+        startProcess("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$2.part\" && mv \"$2.part\" \"$2\"",
                                  "sh", argument, out}),
         0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 10000));
@@ -162,8 +162,8 @@ TEST(StartProcess, ArgumentsReachTheProgramUntouched) {
 
 TEST(StartProcess, MissingProgramFailsWithALogLine) {
     LogCapture log;
-    EXPECT_EQ(StartProcess("/no/such/program", {"-PhotoJoin"}), -1);
-    const auto lines = log.Lines();
+    EXPECT_EQ(startProcess("/no/such/program", {"-PhotoJoin"}), -1);
+    const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("CreateProcess Error:", 0), 0u) << lines[0];
 }

@@ -10,7 +10,7 @@ TestHttpServer::TestHttpServer() {
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
         while (QTcpSocket* socket = m_server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, &m_server,
-                             [this, socket] { Serve(socket); });
+                             [this, socket] { serve(socket); });
             QObject::connect(socket, &QTcpSocket::disconnected, &m_server, [this, socket] {
                 m_pending.remove(socket);
                 socket->deleteLater();
@@ -19,11 +19,11 @@ TestHttpServer::TestHttpServer() {
     });
 }
 
-QString TestHttpServer::Address() const {
+QString TestHttpServer::address() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
 }
 
-void TestHttpServer::Serve(QTcpSocket* socket) {
+void TestHttpServer::serve(QTcpSocket* socket) {
     QByteArray& received = m_pending[socket];
     received += socket->readAll();
     const qsizetype end = received.indexOf("\r\n\r\n");

@@ -22,14 +22,14 @@ public:
     TestHttpServer();
 
     // "http://127.0.0.1:<port>"
-    QString Address() const;
-    void Answer(const QByteArray& path, const QByteArray& body) { m_bodies[path] = body; }
-    void HangOn(const QByteArray& path) { m_hanging.push_back(path); }
+    QString address() const;
+    void answer(const QByteArray& path, const QByteArray& body) { m_bodies[path] = body; }
+    void hangOn(const QByteArray& path) { m_hanging.push_back(path); }
 
-    const std::vector<Request>& Requests() const { return m_requests; }
+    const std::vector<Request>& requests() const { return m_requests; }
 
 private:
-    void Serve(QTcpSocket* socket);
+    void serve(QTcpSocket* socket);
 
     QTcpServer m_server;
     QMap<QByteArray, QByteArray> m_bodies;
