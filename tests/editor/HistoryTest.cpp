@@ -12,7 +12,7 @@ namespace {
 
 using test::TempDir;
 
-TEST(history, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
+TEST(PictureHistory, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
     TempDir folder;
     PictureHistory history(folder.Path());
     const Bitmap32 opaque(8, 8, 0xFF204060);
@@ -29,14 +29,14 @@ TEST(history, NamesNeverCollideAndFilesKeepTheFormatThePictureNeeds) {
     EXPECT_EQ(history.pop(), clear);
 }
 
-TEST(history, AFailedWriteAddsNoEntry) {
+TEST(PictureHistory, AFailedWriteAddsNoEntry) {
     TempDir folder;
     PictureHistory history(folder / "missing/");
     EXPECT_THROW(history.push(Bitmap32(4, 4, 0xFF000000)), std::exception);
     EXPECT_TRUE(history.empty());
 }
 
-TEST(history, AnUnreadableEntryStaysUntilItCanBeRead) {
+TEST(PictureHistory, AnUnreadableEntryStaysUntilItCanBeRead) {
     TempDir folder;
     PictureHistory history(folder.Path());
     history.push(Bitmap32(4, 4, 0x80000000));

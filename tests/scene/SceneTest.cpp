@@ -187,7 +187,7 @@ TEST(SceneDesign, TheMouseMovesSizesAndTurnsTheSelectedObject) {
     EXPECT_EQ(view.selected(), nullptr) << "a click on the page selects nothing";
 }
 
-TEST(cropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
+TEST(CropFrame, StaysInsideItsBoundsAndCutsWhatItCovers) {
     CropFrame frame;
     frame.setFrameRect(QRectF(0, 0, 300, 50));
     frame.setBounds(QRectF(10, 10, 100, 100));
