@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 . tools/install-deps.sh
 ornell_install_deps
 ornell_build
-if [ -x build/src/shell/ornell-photo ]; then
-    exec build/src/shell/ornell-photo "$@"
+if [ -x build/src/app/ornell-photo ]; then
+    exec build/src/app/ornell-photo "$@"
 fi
 exec build/src/cli/ornell --help

@@ -8,6 +8,7 @@ ornell_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick libvips-tools
     desktop-file-utils appstream
+    dbus at-spi2-core python3-pyatspi
 )
 
 ornell_install_deps() {

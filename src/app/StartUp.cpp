@@ -3,7 +3,7 @@
 #include "app/ProgramMode.h"
 #include "collagewindows/CollageWindow.h"
 #include "common/Log.h"
-#include "editor/PicDesigner.h"
+#include "editor/EditorWindow.h"
 #include "editor/PictureFiles.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
@@ -39,11 +39,15 @@ int runOrnellPhoto(int argc, char** argv) {
     QApplication application(argc, argv);
     const std::unique_ptr<QMainWindow> window = createMainWindow(photoJoin);
     window->show();
-    // A picture named on the command line opens as if dropped on the editor, once the
-    // window has its size.
-    const QString picture = pictureArgument(QApplication::arguments());
-    if (auto* editor = dynamic_cast<EditorWindow*>(window.get()); editor && !picture.isEmpty())
-        QTimer::singleShot(0, editor, [editor, picture] { editor->openDroppedFiles({picture}); });
+    // Once the window has its size: the picture of an editor that ended unexpectedly is
+    // offered back, then a picture named on the command line opens as if dropped.
+    if (auto* editor = dynamic_cast<EditorWindow*>(window.get())) {
+        const QString picture = pictureArgument(QApplication::arguments());
+        QTimer::singleShot(0, editor, [editor, picture] {
+            editor->offerRecovery();
+            if (!picture.isEmpty()) editor->openDroppedFiles({picture});
+        });
+    }
     return application.exec();
 }
 

@@ -6,12 +6,14 @@
 
 namespace ornell {
 
-ColourButton::ColourButton(Color32 colour, QWidget* parent)
+ColourButton::ColourButton(Color32 colour, const QString& caption, QWidget* parent)
     : QToolButton(parent)
     , m_colour(colour) {
     setFixedSize(48, 24);
     setIconSize(QSize(38, 14));
-    connect(this, &QToolButton::clicked, this, [this] { choose(); });
+    setToolTip(caption);
+    setAccessibleName(caption);
+    connect(this, &QToolButton::clicked, this, &ColourButton::chooseColour);
     setColour(colour);
 }
 
@@ -21,10 +23,10 @@ void ColourButton::setColour(Color32 colour) {
     swatch.fill(QColor::fromRgba(colour));
     QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     setIcon(QIcon(swatch));
-    if (onChange) onChange();
+    emit colourChanged(colour);
 }
 
-void ColourButton::choose() {
+void ColourButton::chooseColour() {
     const QColor chosen = QColorDialog::getColor(QColor::fromRgba(m_colour), this);
     if (chosen.isValid()) setColour(chosen.rgba());
 }

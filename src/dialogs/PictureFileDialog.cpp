@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "raster/ImageIO.h"
 #include "rasterqt/BitmapImage.h"
+#include "shell/Lang.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -10,11 +11,9 @@
 
 namespace ornell {
 
-std::optional<Bitmap32> chooseFillPicture(QWidget* owner) {
-    const QString path = QFileDialog::getOpenFileName(
-        owner, QString(), QString(),
-        QStringLiteral("All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;"
-                       "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)"));
+std::optional<Bitmap32> askForFillPicture(QWidget* owner) {
+    const QString path = QFileDialog::getOpenFileName(owner, QString(), QString(),
+                                                      lang(TextKey::STR_FILL_PICTURE_FILTER));
     if (path.isEmpty()) return std::nullopt;
     auto picture = LoadPicture(path.toStdString());
     if (!picture || picture->Empty()) {

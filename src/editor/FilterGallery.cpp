@@ -4,6 +4,7 @@
 #include "rasterqt/BitmapImage.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace ornell {
@@ -12,9 +13,12 @@ namespace {
 constexpr int kMargin = 5;
 constexpr int kTagRole = Qt::UserRole;
 
+} // namespace
+
 // The preview scaled to fit its cell less the margin, centred on a transparent cell.
-QIcon previewIcon(const QString& path) {
-    QPixmap cell(FilterGallery::kItemWidth, FilterGallery::kItemHeight);
+FilterGallery::Preview FilterGallery::loadPreview(const std::string& file) {
+    const QString path = QString::fromStdString(file);
+    QImage cell(kItemWidth, kItemHeight, QImage::Format_ARGB32_Premultiplied);
     cell.fill(Qt::transparent);
     if (const auto picture = readPictureFile(path)) {
         const QImage image = ToPremultipliedImage(*picture).scaled(
@@ -23,10 +27,8 @@ QIcon previewIcon(const QString& path) {
         QPainter(&cell).drawImage((cell.width() - image.width()) / 2,
                                   (cell.height() - image.height()) / 2, image);
     }
-    return QIcon(cell);
+    return {path, cell};
 }
-
-} // namespace
 
 FilterGallery::FilterGallery(QWidget* parent)
     : QListWidget(parent) {
@@ -44,17 +46,27 @@ FilterGallery::FilterGallery(QWidget* parent)
     setStyleSheet("QListWidget::item { border-radius: 3px; }"
                   "QListWidget::item:hover { background: #d8e6f8; }"
                   "QListWidget::item:selected { background: #3070e0; }");
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { listFiltersDblClick(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, &FilterGallery::applySelected);
 }
 
-void FilterGallery::fill(const std::vector<std::string>& previewFiles) {
+void FilterGallery::keyPressEvent(QKeyEvent* event) {
+    // Enter applies the chosen filter too, so the gallery works without a mouse.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        applySelected();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FilterGallery::fill(const std::vector<Preview>& previews) {
     clear();
-    for (const std::string& file : previewFiles) {
-        const QString path = QString::fromStdString(file);
-        const QString tag = QFileInfo(path).fileName();
-        auto* item = new QListWidgetItem(previewIcon(path), QString(), this);
-        item->setData(kTagRole, tag);
-        item->setToolTip(tag.left(tag.indexOf(QLatin1String(".png"))));
+    for (const Preview& preview : previews) {
+        const QString fileName = QFileInfo(preview.path).fileName();
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(preview.cell)), QString(), this);
+        item->setData(kTagRole, fileName);
+        const QString name = filterName(*item);
+        item->setToolTip(name);
+        item->setData(Qt::AccessibleTextRole, name);
         item->setSizeHint(QSize(kItemWidth + 8, kItemHeight + 8));
     }
 }
@@ -63,10 +75,15 @@ QString FilterGallery::tag(const QListWidgetItem& item) {
     return item.data(kTagRole).toString();
 }
 
-void FilterGallery::listFiltersDblClick() {
+QString FilterGallery::filterName(const QListWidgetItem& item) {
+    const QString fileName = tag(item);
+    return fileName.left(fileName.indexOf(QLatin1String(".png")));
+}
+
+void FilterGallery::applySelected() {
     const QList<QListWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty() || !onApply) return;
-    onApply(tag(*selected.front()));
+    if (selected.isEmpty()) return;
+    emit filterChosen(tag(*selected.front()));
 }
 
 } // namespace ornell

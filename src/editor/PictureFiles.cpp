@@ -16,11 +16,16 @@ namespace {
 // The quality of saved JPEGs: high, without the size of a lossless file.
 constexpr int kSaveJpegQuality = 92;
 
-std::optional<Bitmap32> readWithQt(const QString& path) {
+std::optional<Bitmap32> readWithQt(const QString& path, std::string& error) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
+    if (image.isNull()) {
+        error = reader.error() == QImageReader::UnsupportedFormatError
+                    ? "not a picture this program reads"
+                    : reader.errorString().toStdString();
+        return std::nullopt;
+    }
     return FromQImage(image);
 }
 
@@ -38,12 +43,30 @@ void writeWithQt(const std::string& path, const Bitmap32& picture, const char* f
 
 } // namespace
 
-std::optional<Bitmap32> readPictureFile(const QString& path) {
-    const std::string file = path.toStdString();
-    const auto data = ReadFileBytes(file, kMaxPictureFileBytes);
-    if (!data) return std::nullopt;
+Bitmap32 loadPictureFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) throw std::runtime_error("the file does not exist");
+    if (!info.isFile()) throw std::runtime_error("it is not a file");
+    if (static_cast<std::uint64_t>(info.size()) > kMaxPictureFileBytes)
+        throw std::runtime_error("the file is too large to be a picture");
+    const auto data = ReadFileBytes(path.toStdString(), kMaxPictureFileBytes);
+    if (!data) throw std::runtime_error("the file cannot be read");
     const PictureFormat format = FormatOfContent(*data);
-    return format == PictureFormat::Unknown ? readWithQt(path) : DecodePicture(*data, format);
+    std::string error;
+    std::optional<Bitmap32> picture = format == PictureFormat::Unknown
+                                          ? readWithQt(path, error)
+                                          : DecodePicture(*data, format, &error);
+    if (!picture)
+        throw std::runtime_error(error.empty() ? "not a picture this program reads" : error);
+    return std::move(*picture);
+}
+
+std::optional<Bitmap32> readPictureFile(const QString& path) {
+    try {
+        return loadPictureFile(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void writePictureFile(const QString& path, const Bitmap32& picture) {
@@ -67,10 +90,12 @@ QString pictureArgument(const QStringList& arguments) {
     return {};
 }
 
-QString completeSaveName(const QString& name, int filterIndex) {
+QString completeSaveName(const QString& name, int typeIndex) {
     const QString extension = QFileInfo(name).suffix().toLower();
-    if (extension == "png" || extension == "jpg") return name;
-    switch (filterIndex) {
+    // A name that already ends in an extension of a type we write keeps it: "x.jpeg" saved
+    // as JPEG stays "x.jpeg".
+    if (extension == "png" || extension == "jpg" || extension == "jpeg") return name;
+    switch (typeIndex) {
     case 1:
         return name + ".png";
     case 2:

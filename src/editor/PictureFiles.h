@@ -9,8 +9,11 @@
 namespace ornell {
 
 // The picture files of the editor. PNG, JPEG (turned upright by its EXIF orientation) and
-// BMP go through the engine; TIFF, GIF and ICO through Qt's image readers. Nothing for a
-// missing or undecodable file.
+// BMP go through the engine; TIFF, GIF and ICO through Qt's image readers. Throws
+// std::runtime_error saying why (missing, unreadable, too large, damaged, not a picture)
+// when the file gives no picture.
+Bitmap32 loadPictureFile(const QString& path);
+// The same, with nothing for a file that gives no picture.
 std::optional<Bitmap32> readPictureFile(const QString& path);
 
 // Writes by the extension in lower case: .jpg/.jpeg JPEG, .bmp BMP, .png PNG, .tif/.tiff
@@ -19,12 +22,12 @@ std::optional<Bitmap32> readPictureFile(const QString& path);
 void writePictureFile(const QString& path, const Bitmap32& picture);
 
 // The save dialog's file types and how its chosen name is completed: unless the name ends
-// in .png or .jpg (any case), type 1 appends ".png", type 2 ".jpg", and type 3 ".bmp" when
-// the name does not already end in .bmp.
+// in .png, .jpg or .jpeg (any case), type 1 appends ".png", type 2 ".jpg", and type 3 ".bmp"
+// when the name does not already end in .bmp.
 inline constexpr const char* kSaveFilters =
     "Portable Network Graphics (*.png);;JPEG Image File (*.jpg *.jpeg);;"
     "Bitmap Image File (*.bmp)";
-QString completeSaveName(const QString& name, int filterIndex);
+QString completeSaveName(const QString& name, int typeIndex);
 
 // The picture a command line names: the first argument after the program's path that is an
 // existing file, or empty.

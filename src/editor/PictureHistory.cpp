@@ -1,69 +1,74 @@
 #include "editor/PictureHistory.h"
 
 #include "common/Files.h"
-#include "common/TickCount.h"
-#include "common/TimeStamp.h"
-#include "raster/ImageIO.h"
+#include "editor/HistoryFile.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace ornell {
-namespace {
 
-bool hasTransparency(const Bitmap32& picture) {
-    return std::any_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
-                       [](Color32 c) { return AlphaComponent(c) < 255; });
-}
-
-} // namespace
-
-PictureHistory::PictureHistory(std::string folder)
-    : m_folder(std::move(folder)) {}
+PictureHistory::PictureHistory(const std::string& root, std::uint64_t limitBytes)
+    : m_folder(makeLockedFolder(root))
+    , m_limitBytes(limitBytes) {}
 
 PictureHistory::~PictureHistory() {
-    for (const std::string& file : m_files) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    }
+    // Also takes files that were stored but never appended.
+    removeHistoryFolder(m_folder.path);
 }
 
-std::string PictureHistory::newFileName() {
-    // Time stamp and tick count as the files were always named, then this process and a
-    // counter, so that two checkpoints never share a name, not even within a millisecond or
-    // across two editors.
-    for (;;) {
-        const std::string name = m_folder + TimeStamp() + std::to_string(TickCount()) + "-" +
-                                 std::to_string(::getpid()) + "-" + std::to_string(++m_sequence) +
-                                 ".pictemp";
-        std::error_code error;
-        if (!std::filesystem::exists(name, error)) return name;
-    }
+std::vector<std::string> PictureHistory::files() const {
+    std::vector<std::string> files;
+    files.reserve(m_entries.size());
+    for (const HistoryEntry& entry : m_entries) files.push_back(entry.file);
+    return files;
 }
 
-void PictureHistory::push(const Bitmap32& picture) {
-    if (m_folder.empty()) throw std::runtime_error("no folder for the history");
-    const Bytes encoded = hasTransparency(picture) ? EncodePNG(picture) : EncodeJPEG(picture, 100);
-    const std::string name = newFileName();
-    WriteFileAtomically(name, encoded);
-    m_files.push_back(name);
+HistoryEntry PictureHistory::store(const Bitmap32& picture) const {
+    const std::string file = m_folder.path + entryFileName(m_nextSequence++);
+    std::vector<std::uint8_t> data;
+    try {
+        data = encodeHistoryPicture(picture);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot write " + file + ": " + error.what());
+    }
+    WriteFileAtomically(file, data);
+    return {file, data.size()};
+}
+
+std::size_t PictureHistory::append(HistoryEntry entry) {
+    m_totalBytes += entry.bytes;
+    m_entries.push_back(std::move(entry));
+    std::size_t dropped = 0;
+    while (m_totalBytes > m_limitBytes && m_entries.size() > 1) {
+        unlink(m_entries.front().file.c_str());
+        m_totalBytes -= m_entries.front().bytes;
+        m_entries.pop_front();
+        ++dropped;
+    }
+    return dropped;
+}
+
+std::size_t PictureHistory::push(const Bitmap32& picture) {
+    return append(store(picture));
 }
 
 Bitmap32 PictureHistory::pop() {
-    if (m_files.empty()) throw std::logic_error("the history is empty");
-    const std::string& name = m_files.back();
-    const auto data = ReadFileBytes(name, kMaxPictureFileBytes);
-    if (!data) throw std::runtime_error("cannot read the history file " + name);
-    std::string error;
-    auto picture = FormatOfContent(*data) == PictureFormat::PNG ? DecodePNG(*data, &error)
-                                                                : DecodeJPEG(*data, &error);
-    if (!picture) throw std::runtime_error("cannot decode the history file " + name + ": " + error);
-    std::error_code ignored;
-    std::filesystem::remove(name, ignored);
-    m_files.pop_back();
-    return std::move(*picture);
+    if (m_entries.empty()) throw std::logic_error("the history is empty");
+    Bitmap32 picture = readEntry(m_entries.back().file);
+    discardNewest();
+    return picture;
+}
+
+void PictureHistory::discardNewest() {
+    if (m_entries.empty()) throw std::logic_error("the history is empty");
+    unlink(m_entries.back().file.c_str());
+    m_totalBytes -= m_entries.back().bytes;
+    m_entries.pop_back();
+}
+
+Bitmap32 PictureHistory::readEntry(const std::string& file) {
+    return readHistoryFile(file);
 }
 
 } // namespace ornell

@@ -3,7 +3,6 @@
 #include "filters/CurvePresetFilters.h"
 
 #include "filters/FilterSteps.h"
-#include "filters/Recipe.h"
 #include "raster/ColorAdjustments.h"
 #include "raster/ColorBalance.h"
 #include "raster/MotionBlur.h"
@@ -12,8 +11,6 @@
 namespace ornell {
 
 namespace filters {
-
-namespace {
 
 constexpr auto kMidtones = ColorBalance::Midtones;
 
@@ -269,49 +266,6 @@ void Stream(Bitmap32& P) {
     Blend(P, W, M::SoftLight, 255);
 }
 
-constexpr Recipe kRecipes[] = {
-    {"Broken Camera", Run<BrokenCamera>},
-    {"Retro Feeling-Burned", Run<RetroFeelingBurned>},
-    {"Retro Feeling-Dodged", Run<RetroFeelingDodged>},
-    {"Overall Mood Happyness", Run<OverallMoodHappyness>},
-    {"Overall Mood Sadness", Run<OverallMoodSadness>},
-    {"ContrastFilter1", Run<ContrastFilter1>},
-    {"Water Exposure", RunPerColour<WaterExposure>},
-    {"ArgentaFilter1", RunPerColour<ArgentaFilter1>},
-    {"ArgentaFilter2", RunPerColour<ArgentaFilter2>},
-    {"Sea Tuneup", RunPerColour<SeaTuneup>},
-    {"Smart Sepia", Run<SmartSepia>},
-    {"Smart Cold", Run<SmartCold>},
-    {"SmartBlackWhiteFilter1", Run<SmartBlackWhite1>},
-    {"SmartBlackWhiteFilter2", RunPerColour<SmartBlackWhite2>},
-    {"SmartBlackWhiteFilter3", RunPerColour<SmartBlackWhite3>},
-    {"ContrastDesatFilter1", RunPerColour<ContrastDesat1>},
-    {"ContrastDesatFilter2", RunPerColour<ContrastDesat2>},
-    {"ContrastDesatFilter3", RunPerColour<ContrastDesat3>},
-    {"LodFilter", RunPerColour<Lod>},
-    {"FashionMagFilter3", RunPerColour<FashionMag3>},
-    {"OldSchoolFilter1", Run<OldSchool1>},
-    {"OldSchoolFilter2", Run<OldSchool2>},
-    {"OldSchoolFilter3", Run<OldSchool3>},
-    {"PsychoFilter1", RunPerColour<Psycho1>},
-    {"PsychoFilter2", RunPerColour<Psycho2>},
-    {"PsychoFilter3", RunPerColour<Psycho3>},
-    {"ExtremeVintageFilter1", RunPerColour<ExtremeVintage1>},
-    {"ExtremeVintageFilter2", RunPerColour<ExtremeVintage2>},
-    {"ExtremeVintageFilter3", RunPerColour<ExtremeVintage3>},
-    {"ArgentaFilter3", RunPerColour<Argenta3>},
-    {"Sky Enhancer", RunPerColour<SkyEnhancer>},
-    {"Cross Processging", RunPerColour<CrossProcessing>},
-    {"Inkwell", RunPerColour<Inkwell>},
-    {"Semi Vintage Red", RunPerColour<SemiVintageRed>},
-    {"In Fection", RunPerColour<InFection>},
-    {"LumaFilter", RunPerColour<Luma>},
-    {"MagicFilter", Run<Magic>},
-    {"StreamFilter", Run<Stream>},
-};
-
-} // namespace
-
 void SmartCold(Bitmap32& P) {
     Hsl(P, 100, 19, 100);
     AutoLevels(P);
@@ -319,9 +273,5 @@ void SmartCold(Bitmap32& P) {
 }
 
 } // namespace filters
-
-std::span<const Recipe> CurvePresetRecipes() {
-    return filters::kRecipes;
-}
 
 } // namespace ornell

@@ -43,7 +43,7 @@ int GenerateFilterPreviews(const std::string& folder, Random& random) {
     for (const std::string_view name : PreviewFilterNames()) {
         try {
             const Bitmap32 preview = ApplyFilterByName(*sample, name, {random});
-            WriteFileAtomically(prefix + std::string(name) + ".png", EncodeBMP(preview, 24));
+            SavePNG(prefix + std::string(name) + ".png", preview);
         } catch (const std::exception& e) {
             LogLine("GenerateFilterPreviews: " + std::string(name) + ": " + e.what());
             break;

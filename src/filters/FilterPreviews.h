@@ -7,9 +7,10 @@
 
 namespace ornell {
 
-// The gallery's previews: one file per preview name, "<name>.png", in a folder of the
-// per-user data folder whose name carries the catalogue's version. The files hold 24-bit
-// BMP data despite their names; readers recognise the format by content.
+// The gallery's previews: one PNG file per preview name, "<name>.png", in a folder of the
+// per-user data folder whose name carries the catalogue's version. Caches written before
+// held BMP data under the same names; the gallery's reader recognises the format by
+// content, so both kinds show.
 
 // The preview folder, created when missing ("" when it cannot be).
 std::string FilterPreviewFolder();

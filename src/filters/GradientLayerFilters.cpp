@@ -2,7 +2,6 @@
 
 #include "filters/FilterSteps.h"
 #include "filters/GradientStops.h"
-#include "filters/Recipe.h"
 #include "raster/ColorBalance.h"
 #include "raster/PerColour.h"
 
@@ -48,11 +47,8 @@ void ApplyDarkerHueLook(Bitmap32& P, const DarkerHueLook& look) {
     });
 }
 
-} // namespace filters
-
 namespace {
 
-using namespace filters;
 using enum ColorBalance::ToneRange;
 
 // White at the very centre, then the green shade: the glow of both copper looks.
@@ -63,7 +59,9 @@ std::vector<Stop> CopperGlow() {
     return stops;
 }
 
-void Copper(Bitmap32& P, FilterContext&) {
+} // namespace
+
+void Copper(Bitmap32& P) {
     Blend(P, Rgb(163, 98, 83), M::SoftLight, 204);
     Bitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0, .angle = 44, .stops = CopperGlow(), .mids = {{3, 0.2}}});
@@ -76,7 +74,7 @@ void Copper(Bitmap32& P, FilterContext&) {
     });
 }
 
-void CopperFilter2(Bitmap32& P, FilterContext&) {
+void CopperFilter2(Bitmap32& P) {
     Blend(P, Rgb(122, 64, 51), M::SoftLight, 77);
     Bitmap32 G = Layer(P);
     Radial(G, {.reach = 2.0, .angle = 44, .stops = CopperGlow(), .mids = {{4, 0.2}}});
@@ -99,6 +97,8 @@ void CopperFilter2(Bitmap32& P, FilterContext&) {
     Blend(P, G, M::Overlay, 89);
 }
 
+namespace {
+
 // The opening of both dark looks: green, brown and warm tints, then an orange-to-green glow
 // as a hue and a touch of dark olive. Returns the glow's layer for the steps that follow.
 Bitmap32 DarkTints(Bitmap32& P, int lightenOpacity, int differenceOpacity, int glowOpacity) {
@@ -115,12 +115,14 @@ Bitmap32 DarkTints(Bitmap32& P, int lightenOpacity, int differenceOpacity, int g
     return G;
 }
 
-void DarkFilter(Bitmap32& P, FilterContext&) {
+} // namespace
+
+void DarkFilter(Bitmap32& P) {
     DarkTints(P, 23, 69, 79);
     Curve(P, "Dark");
 }
 
-void DarkFilter2(Bitmap32& P, FilterContext&) {
+void DarkFilter2(Bitmap32& P) {
     const Color32 umber = Rgb(89, 73, 58);
     Bitmap32 G = DarkTints(P, 26, 28, 77);
     ApplyPerColour(P, [](Bitmap32& K) {
@@ -153,15 +155,15 @@ void DarkFilter2(Bitmap32& P, FilterContext&) {
     Blend(P, G, M::ColorDodge, 26);
 }
 
-void DarkerHueFilter(Bitmap32& P, FilterContext&) {
+void DarkerHueFilter(Bitmap32& P) {
     ApplyDarkerHueLook(P, DarkerHue());
 }
 
-void OldTonesFilter(Bitmap32& P, FilterContext&) {
+void OldTonesFilter(Bitmap32& P) {
     ApplyDarkerHueLook(P, OldTones());
 }
 
-void VintageFilter1(Bitmap32& P, FilterContext&) {
+void VintageFilter1(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) { Blend(K, CurvedCopy(K, "Vintage1a"), M::Normal, 179); });
     Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand});
@@ -180,6 +182,8 @@ void VintageFilter1(Bitmap32& P, FilterContext&) {
                .reversed = true});
     Blend(P, G, M::Multiply, 122);
 }
+
+namespace {
 
 // The first twelve steps of "SoftPastelFilter", which "YellowBreezeFilter" shares with
 // these differences.
@@ -241,7 +245,9 @@ void ApplyPastelLook(Bitmap32& P, const PastelLook& look) {
     });
 }
 
-void SoftPastelFilter(Bitmap32& P, FilterContext&) {
+} // namespace
+
+void SoftPastelFilter(Bitmap32& P) {
     ApplyPastelLook(P, {.firstCurve = "SoftPastel1",
                         .middleCurve = "SoftPastel2",
                         .lastCurve = "SoftPastel3",
@@ -253,7 +259,7 @@ void SoftPastelFilter(Bitmap32& P, FilterContext&) {
                         .slateColour = true});
 }
 
-void YellowBreezeFilter(Bitmap32& P, FilterContext&) {
+void YellowBreezeFilter(Bitmap32& P) {
     ApplyPastelLook(P, {.firstCurve = "YellowBreeze1",
                         .middleCurve = "YellowBreeze2",
                         .lastCurve = "YellowBreeze3",
@@ -280,13 +286,17 @@ void YellowBreezeFilter(Bitmap32& P, FilterContext&) {
     Blend(P, Rgb(1, 2, 12), M::Exclusion, 255);
 }
 
+namespace {
+
 // The warm band swept from the lower right to the upper left, soft-lit onto P.
 void BlendWarmSweep(Bitmap32& P, Bitmap32& G, int opacity) {
     Linear(G, {.reach = 2.0, .angle = 137, .stops = kWarmBand});
     Blend(P, G, M::SoftLight, opacity);
 }
 
-void BlossomFilter1(Bitmap32& P, FilterContext&) {
+} // namespace
+
+void BlossomFilter1(Bitmap32& P) {
     Curve(P, "Blossom1a");
     Bitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
@@ -298,7 +308,7 @@ void BlossomFilter1(Bitmap32& P, FilterContext&) {
     });
 }
 
-void BlossomFilter2(Bitmap32& P, FilterContext&) {
+void BlossomFilter2(Bitmap32& P) {
     Curve(P, "Blossom2a");
     Bitmap32 G = Layer(P);
     Linear(G, {.dx = 0.124, .dy = -0.114, .reach = 2.0, .angle = -45, .stops = kWarmBand});
@@ -320,7 +330,7 @@ void BlossomFilter2(Bitmap32& P, FilterContext&) {
     Curve(P, "Blossom2a");
 }
 
-void BlossomFilter3(Bitmap32& P, FilterContext&) {
+void BlossomFilter3(Bitmap32& P) {
     Curve(P, "Blossom3a");
     Bitmap32 G = Layer(P);
     BlendWarmSweep(P, G, 128);
@@ -331,7 +341,7 @@ void BlossomFilter3(Bitmap32& P, FilterContext&) {
     });
 }
 
-void BlossomFilter4(Bitmap32& P, FilterContext&) {
+void BlossomFilter4(Bitmap32& P) {
     Curve(P, "Blossom4a");
     Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.159,
@@ -349,7 +359,7 @@ void BlossomFilter4(Bitmap32& P, FilterContext&) {
     });
 }
 
-void BlossomFilter5(Bitmap32& P, FilterContext&) {
+void BlossomFilter5(Bitmap32& P) {
     Curve(P, "Blossom5a");
     Bitmap32 G = Layer(P);
     Linear(G,
@@ -364,27 +374,6 @@ void BlossomFilter5(Bitmap32& P, FilterContext&) {
     BlendWarmSweep(P, G, 117);
 }
 
-constexpr Recipe kRecipes[] = {
-    {"Copper", Copper},
-    {"CopperFilter2", CopperFilter2},
-    {"DarkFilter", DarkFilter},
-    {"DarkFilter2", DarkFilter2},
-    {"DarkerHueFilter", DarkerHueFilter},
-    {"OldTonesFilter", OldTonesFilter},
-    {"VintageFilter1", VintageFilter1},
-    {"SoftPastelFilter", SoftPastelFilter},
-    {"YellowBreezeFilter", YellowBreezeFilter},
-    {"BlossomFilter1", BlossomFilter1},
-    {"BlossomFilter2", BlossomFilter2},
-    {"BlossomFilter3", BlossomFilter3},
-    {"BlossomFilter4", BlossomFilter4},
-    {"BlossomFilter5", BlossomFilter5},
-};
-
-} // namespace
-
-std::span<const Recipe> GradientLayerRecipes() {
-    return kRecipes;
-}
+} // namespace filters
 
 } // namespace ornell

@@ -9,29 +9,29 @@
 
 namespace ornell {
 
-// One catalogue name with its recipe, the dispatcher's fixed arguments bound in. A recipe
-// changes the picture P in place.
-struct Recipe {
+// A recipe as the dispatcher runs it: it changes the picture P in place.
+using RecipeRun = void (*)(Bitmap32& P, FilterContext& context);
+
+// One row of the filter table: a catalogue name, its recipe with the fixed arguments bound
+// in, and its place in the gallery.
+struct FilterEntry {
     std::string_view name;
-    void (*run)(Bitmap32& P, FilterContext& context);
+    RecipeRun run; // null: the picture stays as it is
+    int preview;   // position among the gallery's previews, from 1; 0: no preview
 };
 
-// The table entry of a recipe that needs nothing but the picture.
+// The filter table, in catalogue order: the one place where a filter is registered.
+std::span<const FilterEntry> FilterTable();
+
+// The run of a recipe that needs nothing but the picture.
 template <void (*Recipe)(Bitmap32&)> void Run(Bitmap32& P, FilterContext&) {
     Recipe(P);
 }
 
-// The table entry of a recipe whose steps give each pixel a value that depends on its own
-// value alone (layers made from P itself included): it runs once per distinct colour.
+// The run of a recipe whose steps give each pixel a value that depends on its own value
+// alone (layers made from P itself included): it runs once per distinct colour.
 template <void (*Recipe)(Bitmap32&)> void RunPerColour(Bitmap32& P, FilterContext&) {
     ApplyPerColour(P, Recipe);
 }
-
-// Each family of recipes lists its own.
-std::span<const Recipe> CurvePresetRecipes();
-std::span<const Recipe> ToneRecipes();
-std::span<const Recipe> GradientLayerRecipes();
-std::span<const Recipe> TextureRecipes();
-std::span<const Recipe> SkyRecipes();
 
 } // namespace ornell

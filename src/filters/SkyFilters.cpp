@@ -2,7 +2,6 @@
 
 #include "filters/FilterSteps.h"
 #include "filters/GradientStops.h"
-#include "filters/Recipe.h"
 #include "raster/ColorAdjustments.h"
 #include "raster/ColorBalance.h"
 #include "raster/Noise.h"
@@ -128,14 +127,7 @@ void ApplyNightLook(Bitmap32& P, const NightLook& look) {
     });
 }
 
-} // namespace filters
-
-namespace {
-
-using namespace filters;
-using enum ColorBalance::ToneRange;
-
-void YellowBurst(Bitmap32& P, FilterContext&) {
+void YellowBurst(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) { Blend(K, CurvedCopy(K, "YellowBurst1"), M::Normal, 179); });
     Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.4, .angle = 137, .stops = kWarmBand, .mids = {{2, 0.6}}});
@@ -169,7 +161,7 @@ void YellowBurst(Bitmap32& P, FilterContext&) {
     ColourBalance(P, P, {{Highlights, 4, 0, 0}}, kNoPreserve);
 }
 
-void PurpleSummer(Bitmap32& P, FilterContext&) {
+void PurpleSummer(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) {
         const Bitmap32 G = CurvedCopy(K, "PurpleSummer");
         EachPixel(K, {WithLayer(G, M::Normal, 128), WithColour(Rgb(0, 8, 28), M::Exclusion, 255)});
@@ -205,15 +197,15 @@ void PurpleSummer(Bitmap32& P, FilterContext&) {
     Blend(P, Rgb(178, 176, 3), M::Hue, 43);
 }
 
-void Sunlight(Bitmap32& P, FilterContext&) {
+void Sunlight(Bitmap32& P) {
     ApplySunLook(P, SunlightLook());
 }
 
-void Sundown(Bitmap32& P, FilterContext&) {
+void Sundown(Bitmap32& P) {
     ApplySunLook(P, SundownLook());
 }
 
-void ColdColors(Bitmap32& P, FilterContext&) {
+void ColdColors(Bitmap32& P) {
     Bitmap32 G = Layer(P);
     Radial(G, {.dx = 0.115,
                .dy = -0.152,
@@ -229,7 +221,7 @@ void ColdColors(Bitmap32& P, FilterContext&) {
     });
 }
 
-void BlueBreeze(Bitmap32& P, FilterContext&) {
+void BlueBreeze(Bitmap32& P) {
     Curve(P, "BlueBreeze1");
     Bitmap32 G = Layer(P);
     Linear(G, {.reach = 2.0,
@@ -251,15 +243,15 @@ void BlueBreeze(Bitmap32& P, FilterContext&) {
     });
 }
 
-void BlueNight(Bitmap32& P, FilterContext&) {
+void BlueNight(Bitmap32& P) {
     ApplyNightLook(P, BlueNightLook());
 }
 
-void GreenNight(Bitmap32& P, FilterContext&) {
+void GreenNight(Bitmap32& P) {
     ApplyNightLook(P, GreenNightLook());
 }
 
-void DarkMagic(Bitmap32& P, FilterContext&) {
+void DarkMagic(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) {
         Bitmap32 C = K;
         Hsl(C, 100, 0, 100);
@@ -301,7 +293,7 @@ void DarkMagic(Bitmap32& P, FilterContext&) {
     Blend(P, G, M::SoftLight, 204);
 }
 
-void DarkVintageFilter(Bitmap32& P, FilterContext&) {
+void DarkVintageFilter(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) {
         EachPixel(K, {WithColour(Rgb(0, 8, 81), M::Exclusion, 255),
                       WithColour(Rgb(183, 152, 85), M::SoftLight, 89)});
@@ -315,7 +307,7 @@ void DarkVintageFilter(Bitmap32& P, FilterContext&) {
     });
 }
 
-void CrossProcessging2(Bitmap32& P, FilterContext&) {
+void CrossProcessging2(Bitmap32& P) {
     Bitmap32 G = P;
     Map(G, P, {{0.25, Rgb(0, 102, 204)}, {0.5, Rgb(0, 102, 0)}, {0.75, Rgb(255, 204, 153)}});
     Blur(G, 6);
@@ -323,7 +315,7 @@ void CrossProcessging2(Bitmap32& P, FilterContext&) {
     Levels(P, {{kValue, {.lowInput = 10, .highInput = 240}}});
 }
 
-void Diabolical(Bitmap32& P, FilterContext&) {
+void Diabolical(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) {
         MixMonochrome(K);
         Bitmap32 G = K;
@@ -358,26 +350,6 @@ void RegressiveNoise(Bitmap32& P, FilterContext& context) {
     });
 }
 
-constexpr Recipe kRecipes[] = {
-    {"Yellow Burst", YellowBurst},
-    {"Purple Summer", PurpleSummer},
-    {"Sunlight", Sunlight},
-    {"Sundown", Sundown},
-    {"Cold Colors", ColdColors},
-    {"Blue Breeze", BlueBreeze},
-    {"Blue Night", BlueNight},
-    {"Green Night", GreenNight},
-    {"Dark Magic", DarkMagic},
-    {"DarkVintageFilter", DarkVintageFilter},
-    {"Cross Processging2", CrossProcessging2},
-    {"Diabolical", Diabolical},
-    {"Regressive Noise", RegressiveNoise},
-};
-
-} // namespace
-
-std::span<const Recipe> SkyRecipes() {
-    return kRecipes;
-}
+} // namespace filters
 
 } // namespace ornell

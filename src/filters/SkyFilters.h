@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filters/FilterContext.h"
 #include "raster/Bitmap32.h"
 
 #include <string_view>
@@ -33,5 +34,22 @@ struct NightLook {
 NightLook BlueNightLook();
 NightLook GreenNightLook();
 void ApplyNightLook(Bitmap32& P, const NightLook& look);
+
+// The sun, sky and night looks, and the looks built on a gradient map alone. Each changes
+// the picture P in place; the filter table in FilterCatalogue.cpp names them.
+void YellowBurst(Bitmap32& P);
+void PurpleSummer(Bitmap32& P);
+void Sunlight(Bitmap32& P);
+void Sundown(Bitmap32& P);
+void ColdColors(Bitmap32& P);
+void BlueBreeze(Bitmap32& P);
+void BlueNight(Bitmap32& P);
+void GreenNight(Bitmap32& P);
+void DarkMagic(Bitmap32& P);
+void DarkVintageFilter(Bitmap32& P);
+void CrossProcessging2(Bitmap32& P);
+void Diabolical(Bitmap32& P);
+// Draws its noise from the context's generator.
+void RegressiveNoise(Bitmap32& P, FilterContext& context);
 
 } // namespace ornell::filters

@@ -4,7 +4,6 @@
 
 #include "filters/CartoonFilter.h"
 #include "filters/FilterSteps.h"
-#include "filters/Recipe.h"
 #include "filters/ToneFilters.h"
 #include "raster/CanvasTexture.h"
 #include "raster/ColorAdjustments.h"
@@ -75,8 +74,6 @@ Color32 OrangeMix(Color32 A, int a, Color32 C, int c) {
     };
     return Rgba(channel(16), channel(8), channel(0), alpha);
 }
-
-namespace {
 
 void Kelvin(Bitmap32& P) {
     AutoGamma(P);
@@ -224,33 +221,6 @@ void Cartoon(Bitmap32& P) {
     CartoonFilter().Execute(P);
 }
 
-constexpr Recipe kRecipes[] = {
-    {"kelvin", Run<Kelvin>},
-    {"Nashville", Run<Nashville>},
-    {"Sunshine Beach", Run<SunshineBeach>},
-    {"Old Photo", OldPhoto},
-    {"Rainbow", Run<Rainbow>},
-    {"Polaroid", [](Bitmap32& P, FilterContext&) { Polaroid(P, Rgba(0, 0, 50, 255)); }},
-    {"Polka Dot", Run<PolkaDot>},
-    {"H-Random Color Band",
-     [](Bitmap32& P, FilterContext& context) { RandomColourBands(P, context, 100, true); }},
-    {"V-Random Color Band",
-     [](Bitmap32& P, FilterContext& context) { RandomColourBands(P, context, 100, false); }},
-    {"Apply Canvas", Run<ApplyCanvas>},
-    {"Color Emboss", Run<ColorEmboss>},
-    {"Mono Sketch", [](Bitmap32& P, FilterContext&) { MonoSketch(P, 8); }},
-    {"Color Sketch", ColorSketch},
-    {"Pencil", Run<Pencil>},
-    {"Night Film", Run<NightFilm>},
-    {"Cartoon", Run<Cartoon>},
-};
-
-} // namespace
-
 } // namespace filters
-
-std::span<const Recipe> TextureRecipes() {
-    return filters::kRecipes;
-}
 
 } // namespace ornell

@@ -3,7 +3,6 @@
 #include "filters/ToneFilters.h"
 
 #include "filters/FilterSteps.h"
-#include "filters/Recipe.h"
 #include "raster/ApplyImage.h"
 #include "raster/ColorAdjustments.h"
 #include "raster/ColorBalance.h"
@@ -32,6 +31,8 @@ void Contrast(Bitmap32& P, ChannelSet channels, int amount) {
 void SCurve(Bitmap32& P) {
     SCurveContrast(P, 1);
 }
+
+} // namespace
 
 // A photograph printed with a wide black border.
 void Gotham(Bitmap32& P, int borderWidth, Color32 borderColour) {
@@ -202,6 +203,8 @@ void MissingMile(Bitmap32& P) {
     });
 }
 
+namespace {
+
 // The colour-balanced light that both grey looks screen back onto the picture.
 void ScreenBalancedLight(Bitmap32& P) {
     Bitmap32 C = P;
@@ -209,6 +212,8 @@ void ScreenBalancedLight(Bitmap32& P) {
                   kPreserve);
     Blend(P, C, M::Screen, 112);
 }
+
+} // namespace
 
 void InFrontLight(Bitmap32& P) {
     Bitmap32 C = P;
@@ -261,6 +266,8 @@ void FrostBite(Bitmap32& P) {
     Blend(P, O, M::Normal, 125);
 }
 
+namespace {
+
 // A blurred copy, recoloured, soft-lit onto the picture; the glows differ in the order of
 // blur and colour step, the blur radius and the strength.
 void Glow(Bitmap32& P, double radius, double saturation, double hue, bool colourFirst,
@@ -271,6 +278,8 @@ void Glow(Bitmap32& P, double radius, double saturation, double hue, bool colour
     if (!colourFirst) Hsl(C, 100, saturation, hue);
     Blend(P, C, M::SoftLight, opacity);
 }
+
+} // namespace
 
 void GhostGlow(Bitmap32& P) {
     Glow(P, 60, 0, 100, true, 250);
@@ -300,34 +309,6 @@ void ApplyImageLook(Bitmap32& P) {
     Hsl(P, 100, 115, 100);
 }
 
-constexpr Recipe kRecipes[] = {
-    {"gotham", [](Bitmap32& P, FilterContext&) { Gotham(P, 20, kBlack); }},
-    {"Lomo", [](Bitmap32& P, FilterContext&) { Lomo(P, true); }},
-    {"Toaster", Run<Toaster>},
-    {"Earlbird", Run<Earlbird>},
-    {"Brannan", RunPerColour<Brannan>},
-    {"XProll", RunPerColour<XProll>},
-    {"Soft Love", Run<SoftLove>},
-    {"Hard Love", RunPerColour<HardLove>},
-    {"Happy Tone", RunPerColour<HappyTone>},
-    {"Soft Elegance", Run<SoftElegance>},
-    {"HDR Normal", Run<HdrNormal>},
-    {"HDR Heavy", Run<HdrHeavy>},
-    {"Missing Mile", Run<MissingMile>},
-    {"In Front Light", RunPerColour<InFrontLight>},
-    {"Closer Black-White", RunPerColour<CloserBlackWhite>},
-    {"Foliage", RunPerColour<Foliage>},
-    {"Coffee", RunPerColour<Coffee>},
-    {"Frost Bite", RunPerColour<FrostBite>},
-    {"GhostGlowFilter", Run<GhostGlow>},
-    {"ColorfulGlowFilter", Run<ColorfulGlow>},
-    {"AureaFilter", Run<AureaGlow>},
-    {"Apply Image", RunPerColour<ApplyImageLook>},
-    {"Mono Emboss", RunPerColour<ApplyImageLook>},
-};
-
-} // namespace
-
 void Earlbird(Bitmap32& P) {
     ApplyPerColour(P, [](Bitmap32& K) {
         Hsl(K, 101, 68, 100);
@@ -347,9 +328,5 @@ void Earlbird(Bitmap32& P) {
 }
 
 } // namespace filters
-
-std::span<const Recipe> ToneRecipes() {
-    return filters::kRecipes;
-}
 
 } // namespace ornell

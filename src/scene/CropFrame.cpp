@@ -10,7 +10,7 @@ namespace ornell {
 namespace {
 
 constexpr double kGripReach = 8;
-enum : int { eLeft = 1, eTop = 2, eRight = 4, eBottom = 8 };
+enum : int { kLeftEdge = 1, kTopEdge = 2, kRightEdge = 4, kBottomEdge = 8 };
 
 } // namespace
 
@@ -59,13 +59,13 @@ int CropFrame::edgesAt(const QPointF& local) const {
     const QRectF box = contentBox(*this);
     int edges = 0;
     if (std::abs(local.x() - box.left()) <= kGripReach)
-        edges |= eLeft;
+        edges |= kLeftEdge;
     else if (std::abs(local.x() - box.right()) <= kGripReach)
-        edges |= eRight;
+        edges |= kRightEdge;
     if (std::abs(local.y() - box.top()) <= kGripReach)
-        edges |= eTop;
+        edges |= kTopEdge;
     else if (std::abs(local.y() - box.bottom()) <= kGripReach)
-        edges |= eBottom;
+        edges |= kBottomEdge;
     return edges;
 }
 
@@ -87,13 +87,13 @@ void CropFrame::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     // Sizing: the moved edges follow the mouse, never closer than the minimum size and
     // never past the bounds.
     const QRectF b = m_bounds.isEmpty() ? QRectF(-1e9, -1e9, 2e9, 2e9) : m_bounds;
-    if (m_dragEdges & eLeft)
+    if (m_dragEdges & kLeftEdge)
         r.setLeft(std::clamp(r.left() + delta.x(), b.left(), r.right() - kMinimumSize));
-    if (m_dragEdges & eRight)
+    if (m_dragEdges & kRightEdge)
         r.setRight(std::clamp(r.right() + delta.x(), r.left() + kMinimumSize, b.right()));
-    if (m_dragEdges & eTop)
+    if (m_dragEdges & kTopEdge)
         r.setTop(std::clamp(r.top() + delta.y(), b.top(), r.bottom() - kMinimumSize));
-    if (m_dragEdges & eBottom)
+    if (m_dragEdges & kBottomEdge)
         r.setBottom(std::clamp(r.bottom() + delta.y(), r.top() + kMinimumSize, b.bottom()));
     setFrameRect(r);
 }
@@ -106,13 +106,13 @@ void CropFrame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 void CropFrame::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
     const int edges = edgesAt(event->pos());
     Qt::CursorShape shape = Qt::SizeAllCursor;
-    if (edges == (eLeft | eTop) || edges == (eRight | eBottom))
+    if (edges == (kLeftEdge | kTopEdge) || edges == (kRightEdge | kBottomEdge))
         shape = Qt::SizeFDiagCursor;
-    else if (edges == (eRight | eTop) || edges == (eLeft | eBottom))
+    else if (edges == (kRightEdge | kTopEdge) || edges == (kLeftEdge | kBottomEdge))
         shape = Qt::SizeBDiagCursor;
-    else if (edges & (eLeft | eRight))
+    else if (edges & (kLeftEdge | kRightEdge))
         shape = Qt::SizeHorCursor;
-    else if (edges & (eTop | eBottom))
+    else if (edges & (kTopEdge | kBottomEdge))
         shape = Qt::SizeVerCursor;
     setCursor(shape);
 }

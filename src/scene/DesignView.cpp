@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace ornell {
 namespace {
@@ -43,8 +44,33 @@ DesignView::DesignView(QWidget* parent)
 
 DesignView::~DesignView() {
     m_selected = nullptr;
-    // The scene deletes the page and all objects; nothing is selected any more.
+    releaseContent();
+    // The scene deletes the page and the objects it owns; nothing is selected any more.
     m_scene->clear();
+}
+
+void DesignView::setContent(SceneObject* content) {
+    if (content == m_content) return;
+    if (m_selected && m_content && (m_selected == m_content || m_content->isAncestorOf(m_selected)))
+        select(nullptr);
+    releaseContent();
+    if (!content) return;
+    m_content = content;
+    m_contentZ = content->zValue();
+    // A child of the page in the scene only: the page's own objects stack from 0 up, so
+    // the content lies on the page and under all of them, and the page never deletes it.
+    content->setParentItem(m_page);
+    content->setZValue(-1);
+    refresh();
+}
+
+void DesignView::releaseContent() {
+    SceneObject* content = std::exchange(m_content, nullptr);
+    if (!content) return;
+    content->setParentItem(nullptr);
+    if (content->scene() == m_scene) m_scene->removeItem(content);
+    content->setZValue(m_contentZ);
+    refresh();
 }
 
 void DesignView::setDesignMode(bool on) {
@@ -57,7 +83,7 @@ void DesignView::select(SceneObject* object) {
     if (object && (object->designFlags() & kNoSelect)) object = nullptr;
     m_selected = object;
     refresh();
-    if (onSelectionChanged) onSelectionChanged(object);
+    emit selectionChanged(object);
 }
 
 void DesignView::refresh() {
@@ -69,6 +95,7 @@ void DesignView::forget(const SceneObject* object) {
         m_selected = nullptr;
         m_drag = Drag::None;
     }
+    if (m_content == object) m_content = nullptr;
     if (m_page == object) m_page = nullptr;
 }
 
@@ -86,7 +113,7 @@ void DesignView::resizeEvent(QResizeEvent* event) {
     m_scene->setSceneRect(0, 0, size.width(), size.height());
     if (m_page)
         m_page->setSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
-    if (onPageResize) onPageResize();
+    emit pageResized();
 }
 
 std::vector<QPointF> DesignView::gripPoints() const {
@@ -202,7 +229,7 @@ void DesignView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const bool changed = m_drag != Drag::None;
     m_drag = Drag::None;
-    if (changed && onSelectionChanged) onSelectionChanged(m_selected);
+    if (changed) emit selectionChanged(m_selected);
 }
 
 void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -211,13 +238,13 @@ void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     m_drag = Drag::None;
-    if (onDoubleClick) onDoubleClick(objectAt(event->position().toPoint()));
+    emit objectDoubleClicked(objectAt(event->position().toPoint()));
 }
 
 void DesignView::contextMenuEvent(QContextMenuEvent* event) {
-    if (!m_designMode || !onContextMenu) return;
+    if (!m_designMode) return;
     QMenu menu(this);
-    onContextMenu(objectAt(event->pos()), menu);
+    emit contextMenuRequested(objectAt(event->pos()), &menu);
     if (!menu.isEmpty()) menu.exec(event->globalPos());
 }
 
@@ -235,7 +262,7 @@ void DesignView::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) paths.append(url.toLocalFile());
     if (paths.isEmpty()) return;
     event->acceptProposedAction();
-    if (onFilesDropped) onFilesDropped(paths);
+    emit filesDropped(paths);
 }
 
 void DesignView::drawForeground(QPainter* painter, const QRectF&) {

@@ -4,9 +4,7 @@
 #include "scene/SceneObject.h"
 
 #include <QGraphicsView>
-#include <functional>
-
-class QMenu;
+#include <QMenu>
 
 namespace ornell {
 
@@ -15,18 +13,33 @@ namespace ornell {
 // sizes it with eight grips and turns it with a ninth above its top edge; per-object flags
 // forbid each of these. Outside design mode the mouse goes to the objects themselves (a
 // crop frame, for one).
+//
+// Besides the page and the objects it owns, the surface shows one content tree that belongs
+// to someone else (the editor's document and its objects): the mouse treats its objects as
+// it treats the page's own.
 class DesignView : public QGraphicsView {
+    Q_OBJECT
+
 public:
     explicit DesignView(QWidget* parent = nullptr);
     ~DesignView() override;
 
     PageObject* page() const { return m_page; }
 
+    // Shows `content`, an object without a parent, on the page in the page's coordinates:
+    // above the page but below the page's own objects (so that a crop frame stays on top of
+    // a picture). The view never deletes it: the content leaves the scene, as it was, when
+    // another content replaces it, when it is set to none and when the view goes; deleting
+    // the content first is safe as well. A selection inside the content that leaves is
+    // cleared. A content shows in one view at a time.
+    void setContent(SceneObject* content);
+    SceneObject* content() const { return m_content; }
+
     bool designMode() const { return m_designMode; }
     void setDesignMode(bool on);
 
     SceneObject* selected() const { return m_selected; }
-    // Selects an object (none clears the selection) and raises OnSelectionChanged.
+    // Selects an object (none clears the selection) and emits selectionChanged.
     void select(SceneObject* object);
     void clearSelection() { select(nullptr); }
     void refresh();
@@ -37,16 +50,18 @@ public:
     // The topmost object the mouse finds at a point of the view, or the page.
     SceneObject* objectAt(const QPoint& viewPoint) const;
 
-    // Raised after the selection changed.
-    std::function<void(SceneObject*)> onSelectionChanged;
+signals:
+    // After the selection changed, and after a drag moved, sized or turned the selection.
+    void selectionChanged(ornell::SceneObject* selected);
     // A double-click on an object, or on the page where there is none.
-    std::function<void(SceneObject*)> onDoubleClick;
-    // Fills the context menu of an object (or the page); an empty menu is not shown.
-    std::function<void(SceneObject*, QMenu&)> onContextMenu;
+    void objectDoubleClicked(ornell::SceneObject* object);
+    // Emitted while the context menu of an object (or the page) is being built: receivers
+    // add their entries to `menu`. An empty menu is not shown.
+    void contextMenuRequested(ornell::SceneObject* object, QMenu* menu);
     // The page took a new size.
-    std::function<void()> onPageResize;
+    void pageResized();
     // Files dropped on the surface, as local paths.
-    std::function<void(const QStringList&)> onFilesDropped;
+    void filesDropped(const QStringList& paths);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,9 +82,13 @@ private:
     std::vector<QPointF> gripPoints() const;
     int gripAt(const QPointF& viewPoint) const;
     void dragTo(const QPointF& scenePoint);
+    // Takes the content off the page and out of the scene, as it was before it came.
+    void releaseContent();
 
     QGraphicsScene* m_scene;
     PageObject* m_page;
+    SceneObject* m_content = nullptr;
+    double m_contentZ = 0;
     bool m_designMode = false;
     SceneObject* m_selected = nullptr;
     Drag m_drag = Drag::None;

@@ -23,10 +23,13 @@ QRectF wrappedImageRect(WrapMode mode, const QSizeF& imageSize, const QRectF& bo
 }
 
 void ImageObject::setBitmap(Bitmap32 bitmap) {
+    setBitmap(std::move(bitmap), QImage());
+}
+
+void ImageObject::setBitmap(Bitmap32 bitmap, QImage premultiplied) {
     m_bitmap = std::move(bitmap);
-    m_image = ToPremultipliedImage(m_bitmap);
+    m_image = premultiplied.isNull() ? ToPremultipliedImage(m_bitmap) : std::move(premultiplied);
     update();
-    if (onBitmapChange) onBitmapChange();
 }
 
 void ImageObject::setWrapMode(WrapMode mode) {

@@ -5,7 +5,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <functional>
 
 namespace ornell {
 
@@ -22,17 +21,18 @@ public:
     QString kind() const override { return QStringLiteral("image"); }
 
     const Bitmap32& bitmap() const { return m_bitmap; }
-    // Replaces the bitmap and raises the change notification.
+    // Replaces the bitmap; its drawing copy is made here.
     void setBitmap(Bitmap32 bitmap);
+    // Replaces the bitmap with its drawing copy made elsewhere (a worker thread makes it for
+    // a large photo, so that the GUI thread does not stall): `premultiplied` must be the
+    // bitmap as ToPremultipliedImage gives it, or null to have it made here.
+    void setBitmap(Bitmap32 bitmap, QImage premultiplied);
 
     WrapMode wrapMode() const { return m_wrapMode; }
     void setWrapMode(WrapMode mode);
 
     // A frame around the box, drawn on the design surface only (width 0: none).
     void setDesignFrame(QColor color, int width);
-
-    // Raised after every change of the bitmap.
-    std::function<void()> onBitmapChange;
 
     void paintContent(QPainter& painter) const override;
     void paintDesign(QPainter& painter) const override;

@@ -216,5 +216,32 @@
     X(STR_ADD_PICS, "Pictures") \
     X(BTN_COPY, "Copy") \
     X(STR_NEW_ADD_TEXT, "New Text - Double click here to change") \
-    X(STR_NEW_TEXT_HINT, "Please input the text you want to show")
+    X(STR_NEW_TEXT_HINT, "Please input the text you want to show") \
+    X(STR_PHOTO_COLLAGE, "Photo Collage") \
+    X(STR_VISIT_WEBSITE, "Visit Product Website") \
+    X(STR_ORIGINAL_PHOTO, "Original Photo") \
+    X(STR_CURRENT_PHOTO, "Current Photo") \
+    X(STR_COMPARE, "Compare") \
+    X(STR_OPEN_FAILED, "Cannot open the picture \"%1\": %2") \
+    X(STR_SAVE_FAILED, "Cannot save the picture to \"%1\": %2") \
+    X(STR_CHECKPOINT_FAILED, "Cannot keep an undo step, so the picture was not changed: %1") \
+    X(STR_UNDO_FAILED, "Cannot undo the last change: %1") \
+    X(STR_COMMAND_FAILED, "\"%1\" did not complete: %2") \
+    X(STR_PICTURE_TOO_SMALL, "the picture is only %1 x %2 pixels") \
+    X(STR_HISTORY_TRIMMED, "The oldest undo steps were removed to keep the history within %1 MB.") \
+    X(STR_RECOVER_QUERY, "The editor was closed unexpectedly while a picture was being edited. Restore that picture as it was at its last undo step?") \
+    X(STR_OPENING, "Opening %1...") \
+    X(STR_SAVING, "Saving %1...") \
+    X(STR_WORKING, "Working...") \
+    X(STR_CORNER_ROUND, "Round") \
+    X(STR_CORNER_BEVEL, "Bevel") \
+    X(STR_CORNER_INNER_ROUND, "InnerRound") \
+    X(STR_CORNER_INNER_LINE, "InnerLine") \
+    X(STR_DASH_SOLID, "Solid") \
+    X(STR_DASH_DASH, "Dash") \
+    X(STR_DASH_DOT, "Dot") \
+    X(STR_DASH_DASH_DOT, "DashDot") \
+    X(STR_DASH_DASH_DOT_DOT, "DashDotDot") \
+    X(STR_DASH_CUSTOM, "Custom") \
+    X(STR_FILL_PICTURE_FILTER, "All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)")
 // clang-format on

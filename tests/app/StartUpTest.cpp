@@ -3,7 +3,7 @@
 #include "collagewindows/CollageWindow.h"
 #include "common/Files.h"
 #include "common/TickCount.h"
-#include "editor/PicDesigner.h"
+#include "editor/EditorWindow.h"
 #include "shell/Application.h"
 #include "shell/Settings.h"
 

@@ -1,5 +1,5 @@
 #include "dialogs/ColourButton.h"
-#include "dialogs/PicBackground.h"
+#include "dialogs/PicBackgroundDialog.h"
 
 #include <QRadioButton>
 #include <QSpinBox>
@@ -50,15 +50,49 @@ TEST(PicBackgroundDialog, StartsWithNoChoiceAndTouchingTheColourChoosesIt) {
     EXPECT_EQ(dialog.choice().fill, BackgroundFill::None);
     EXPECT_EQ(dialog.choice().width, 800);
     EXPECT_EQ(dialog.choice().height, 500);
-    dialog.chkEmpty->setChecked(true);
-    dialog.fillColor->setColour(0xFF00FF00);
+    auto* empty = dialog.findChild<QRadioButton*>("emptyOption");
+    auto* colour = dialog.findChild<QRadioButton*>("colourFillOption");
+    auto* colourButton = dialog.findChild<ColourButton*>("fillColourButton");
+    auto* widthBox = dialog.findChild<QSpinBox*>("widthBox");
+    ASSERT_TRUE(empty && colour && colourButton && widthBox);
+    empty->setChecked(true);
+    colourButton->setColour(0xFF00FF00);
     EXPECT_EQ(dialog.choice().fill, BackgroundFill::Color);
-    EXPECT_FALSE(dialog.chkEmpty->isChecked());
+    EXPECT_EQ(dialog.choice().color, 0xFF00FF00u);
+    EXPECT_FALSE(empty->isChecked());
     dialog.setFillPicture(Bitmap32(4, 4, 0xFF0000FF));
     EXPECT_EQ(dialog.choice().fill, BackgroundFill::Image);
-    EXPECT_FALSE(dialog.chkColor->isChecked());
-    dialog.edtNewWidth->setValue(4000);
+    EXPECT_EQ(dialog.choice().picture, Bitmap32(4, 4, 0xFF0000FF));
+    EXPECT_FALSE(colour->isChecked());
+    widthBox->setValue(4000);
     EXPECT_EQ(dialog.choice().width, 1024);
+}
+
+TEST(PicBackgroundDialog, APresetChoiceIsShownAsGiven) {
+    const Bitmap32 stripes(2, 2, 0xFF00FF00);
+    for (const BackgroundFill fill : {BackgroundFill::Color, BackgroundFill::None,
+                                      BackgroundFill::Empty, BackgroundFill::Image}) {
+        PicBackgroundDialog dialog;
+        dialog.setFillPicture(stripes);
+        BackgroundChoice preset;
+        preset.fill = fill;
+        preset.color = 0xFF123456;
+        preset.width = 780;
+        preset.height = 5000;
+        dialog.setChoice(preset);
+        const BackgroundChoice shown = dialog.choice();
+        EXPECT_EQ(shown.fill, fill) << "setting the colour does not choose it";
+        EXPECT_EQ(shown.color, 0xFF123456u);
+        EXPECT_EQ(shown.picture, stripes) << "an empty picture keeps the one shown";
+        EXPECT_EQ(shown.width, 780);
+        EXPECT_EQ(shown.height, 1024);
+    }
+    PicBackgroundDialog dialog;
+    BackgroundChoice preset;
+    preset.fill = BackgroundFill::Image;
+    preset.picture = Bitmap32(3, 3, 0xFFFF0000);
+    dialog.setChoice(preset);
+    EXPECT_EQ(dialog.choice().picture, preset.picture);
 }
 
 } // namespace

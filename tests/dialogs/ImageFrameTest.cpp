@@ -1,4 +1,4 @@
-#include "dialogs/ImageFrame.h"
+#include "dialogs/ImageFrameDialog.h"
 #include "dialogs/ImageFrameRender.h"
 
 #include <QComboBox>
@@ -87,28 +87,39 @@ TEST(ImageFrameRender, APictureFillIsTiledFromTheTopLeftCorner) {
 
 TEST(ImageFrameDialog, SendsEveryChangeAsAPreview) {
     ImageFrameDialog dialog;
-    dialog.sourceBitmap = Bitmap32(400, 300, kPicture);
+    dialog.setSourceBitmap(Bitmap32(400, 300, kPicture));
     std::vector<QSize> previews;
-    dialog.onPreview = [&](const Bitmap32& b) { previews.emplace_back(b.Width(), b.Height()); };
+    QObject::connect(&dialog, &ImageFrameDialog::previewChanged,
+                     [&](const Bitmap32& b) { previews.emplace_back(b.Width(), b.Height()); });
+    auto* widthBox = dialog.findChild<QSpinBox*>("borderWidthBox");
+    auto* dashes = dialog.findChild<QComboBox*>("dashStyleBox");
+    ASSERT_TRUE(widthBox && dashes);
+    EXPECT_TRUE(previews.empty()) << "nothing is drawn before the dialog shows";
     dialog.show();
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews.back(), QSize(420, 320));
-    dialog.edtBorderWidth->setValue(7);
+    widthBox->setValue(7);
     EXPECT_EQ(previews.back(), QSize(407, 307));
-    dialog.cmbDashStyle->setCurrentIndex(2);
+    dashes->setCurrentIndex(2);
     EXPECT_EQ(previews.size(), 3u);
     EXPECT_EQ(dialog.parameters().dash, FrameDash::Dot);
-    dialog.close();
+    dialog.accept();
+    EXPECT_EQ(previews.size(), 4u) << "OK draws a last time";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.resultBitmap().Width(), 407);
 }
 
 TEST(ImageFrameDialog, ANewFillPictureTurnsThePictureFillOn) {
     ImageFrameDialog dialog;
-    dialog.sourceBitmap = Bitmap32(10, 10, kPicture);
-    EXPECT_TRUE(dialog.chkColor->isChecked());
+    dialog.setSourceBitmap(Bitmap32(10, 10, kPicture));
+    auto* colour = dialog.findChild<QRadioButton*>("colourFillOption");
+    ASSERT_NE(colour, nullptr);
+    EXPECT_TRUE(colour->isChecked());
+    EXPECT_FALSE(dialog.parameters().useImage);
     dialog.setBrushPicture(Bitmap32(2, 2, 0xFF00FF00));
-    EXPECT_TRUE(dialog.chkImage->isChecked());
-    EXPECT_FALSE(dialog.chkColor->isChecked());
-    EXPECT_EQ(dialog.resultBitmap.Pixel(0, 0), 0xFF00FF00u);
+    EXPECT_TRUE(dialog.parameters().useImage);
+    EXPECT_FALSE(colour->isChecked());
+    EXPECT_EQ(dialog.resultBitmap().Pixel(0, 0), 0xFF00FF00u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "dialogs/PicResize.h"
+#include "dialogs/PicResizeDialog.h"
 #include "scene/CropFrame.h"
 #include "scene/ImageObject.h"
 
@@ -109,23 +109,41 @@ TEST(PicResizeDialog, ShowsTheTooLargeHintAndClosesWithTheShrunkPicture) {
     EXPECT_FALSE(dialog.hint().contains("%s"));
     dialog.load(test::MakePhotoLike(3000, 2000));
     EXPECT_TRUE(dialog.hint().contains("too large(3000x2000)")) << dialog.hint().toStdString();
-    EXPECT_EQ(dialog.edtNewWidth->value(), 1024);
-    EXPECT_EQ(dialog.edtNewHeight->value(), 683);
+    EXPECT_EQ(dialog.newWidth(), 1024);
+    EXPECT_EQ(dialog.newHeight(), 683);
     EXPECT_LT(dialog.zoom(), 1.0);
-    dialog.btnOKClick();
+    dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.previewBitmap().Width(), 1024);
     EXPECT_EQ(dialog.previewBitmap().Height(), 683);
 }
 
+TEST(PicResizeDialog, StaysOpenWhileThePictureIsTooLarge) {
+    PicResizeDialog dialog;
+    dialog.load(test::MakePhotoLike(300, 200));
+    dialog.setBoxes(2000, 1333);
+    dialog.resizePicture();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.hint().contains("too large(2000x1333)")) << dialog.hint().toStdString();
+    EXPECT_EQ(dialog.newWidth(), 1024);
+    EXPECT_EQ(dialog.newHeight(), 682);
+    dialog.findChild<QSpinBox*>("widthBox")->setValue(500);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.previewBitmap().Width(), 500);
+}
+
 TEST(PicResizeDialog, TypedValuesDriveTheOtherBox) {
     PicResizeDialog dialog;
     dialog.load(Bitmap32(1200, 800, 0xFF808080));
-    dialog.edtNewWidth->setValue(600);
-    EXPECT_EQ(dialog.edtNewHeight->value(), 400);
-    dialog.btnRotateClick(true);
-    EXPECT_EQ(dialog.edtNewWidth->value(), 683);
-    EXPECT_EQ(dialog.edtNewHeight->value(), 1024);
+    auto* widthBox = dialog.findChild<QSpinBox*>("widthBox");
+    auto* heightBox = dialog.findChild<QSpinBox*>("heightBox");
+    ASSERT_TRUE(widthBox && heightBox);
+    widthBox->setValue(600);
+    EXPECT_EQ(heightBox->value(), 400);
+    dialog.rotate(true);
+    EXPECT_EQ(widthBox->value(), 683);
+    EXPECT_EQ(heightBox->value(), 1024);
     EXPECT_EQ(dialog.previewBitmap().Width(), 800);
 }
 
@@ -133,15 +151,29 @@ TEST(PicResizeDialog, CropAtTheFirstFrameKeepsTheTopLeftQuarter) {
     const Bitmap32 picture = test::MakePhotoLike(400, 300);
     PicResizeDialog dialog;
     dialog.load(picture);
-    dialog.btnCropImageClick();
-    ASSERT_TRUE(dialog.cropping());
+    dialog.startCrop();
+    ASSERT_TRUE(dialog.isCropping());
     EXPECT_EQ(dialog.cropFrame()->frameRect().size(), QSizeF(200, 150));
-    dialog.btnCropNowClick();
-    EXPECT_FALSE(dialog.cropping());
+    dialog.cropNow();
+    EXPECT_FALSE(dialog.isCropping());
     ASSERT_EQ(dialog.previewBitmap().Width(), 200);
     ASSERT_EQ(dialog.previewBitmap().Height(), 150);
     for (const auto& [x, y] : {std::pair{0, 0}, {199, 149}, {57, 93}})
         EXPECT_EQ(dialog.previewBitmap().Pixel(x, y), picture.Pixel(x, y));
+}
+
+TEST(PicResizeDialog, ASecondCropOrCancelTakesTheFrameAwayAndKeepsThePicture) {
+    const Bitmap32 picture = test::MakePhotoLike(400, 300);
+    PicResizeDialog dialog;
+    dialog.load(picture);
+    dialog.startCrop();
+    dialog.startCrop();
+    EXPECT_FALSE(dialog.isCropping());
+    dialog.startCrop();
+    dialog.cancelCrop();
+    EXPECT_FALSE(dialog.isCropping());
+    dialog.cropNow();
+    EXPECT_EQ(dialog.previewBitmap(), picture);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "ColourBlock.h"
-#include "EditorWindow.h"
+#include "EditorTesting.h"
 
-#include "editor/TrackScale.h"
-#include "scene/DesignView.h"
+#include "editor/EditorDocument.h"
 #include "scene/ImageObject.h"
 
-#include <QAction>
+#include "PhotoLike.h"
+
+#include <QSignalSpy>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -13,174 +14,186 @@ namespace ornell {
 namespace {
 
 using test::markedPicture;
-using test::showEditor;
 
-TEST(EditorDocument, ANewWindowHasNothingToUndoOrMerge) {
-    const auto editor = showEditor();
-    EXPECT_TRUE(editor->rootBitmap().Empty());
-    EXPECT_FALSE(editor->actUndo->isEnabled());
-    EXPECT_FALSE(editor->actMergeLayers->isEnabled());
-    EXPECT_FALSE(editor->saved());
-    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
+// A document without any window, and counters of each of its signals.
+struct Observed {
+    EditorDocument document{test::testHistory()};
+    QSignalSpy picture{&document, &EditorDocument::pictureChanged};
+    QSignalSpy original{&document, &EditorDocument::originalChanged};
+    QSignalSpy history{&document, &EditorDocument::historyChanged};
+    QSignalSpy objects{&document, &EditorDocument::objectsChanged};
+    QSignalSpy saved{&document, &EditorDocument::savedChanged};
+
+    // The signals since the last call, as (picture, original, history, objects, saved).
+    std::array<qsizetype, 5> take() {
+        const std::array<qsizetype, 5> counts{picture.count(), original.count(), history.count(),
+                                              objects.count(), saved.count()};
+        for (QSignalSpy* spy : {&picture, &original, &history, &objects, &saved}) spy->clear();
+        return counts;
+    }
+};
+
+using Signals = std::array<qsizetype, 5>;
+
+TEST(EditorDocument, StartsEmptyUnsavedWithNothingToUndo) {
+    Observed o;
+    EXPECT_TRUE(o.document.isEmpty());
+    EXPECT_FALSE(o.document.isSaved());
+    EXPECT_TRUE(o.document.history().isEmpty());
+    EXPECT_FALSE(o.document.hasObjects());
+    EXPECT_FALSE(o.document.undo());
+    EXPECT_FALSE(o.document.mergeObjects());
+    EXPECT_EQ(o.take(), (Signals{0, 0, 0, 0, 0})) << "nothing changed, nothing said";
 }
 
-TEST(EditorDocument, CheckpointsUndoNewestFirstAndTheFilesGo) {
-    const auto editor = showEditor();
-    const std::vector<Bitmap32> pictures{markedPicture(40, 30, 0xFF101010),
-                                         markedPicture(30, 40, 0xFF202020),
-                                         markedPicture(20, 20, 0xFF303030)};
-    const Bitmap32 last = markedPicture(10, 10, 0xFF404040);
-    editor->loadNewPicture(pictures[0]);
+TEST(EditorDocument, UndoGivesBackEachCheckpointExactlyNewestFirst) {
+    Observed o;
+    // An opaque photograph, a half-transparent picture and one with a draw mode of its own:
+    // each must come back bit for bit.
+    Bitmap32 blended = markedPicture(9, 7, 0x40102030);
+    blended.drawMode = DrawMode::Blend;
+    blended.masterAlpha = 77;
+    const std::vector<Bitmap32> pictures{test::MakePhotoLike(64, 48),
+                                         markedPicture(30, 40, 0xFF202020), blended};
+    o.document.loadNewPicture(pictures[0]);
+    EXPECT_EQ(o.take(), (Signals{1, 1, 0, 0, 0}));
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        ASSERT_TRUE(editor->checkpoint());
-        editor->setRootBitmap(i + 1 < pictures.size() ? &pictures[i + 1] : &last);
+        o.document.checkpoint();
+        EXPECT_EQ(o.take(), (Signals{0, 0, 1, 0, 0})) << i;
+        o.document.replacePicture(i + 1 < pictures.size() ? pictures[i + 1] : Bitmap32(5, 5));
+        EXPECT_EQ(o.take(), (Signals{1, 0, 0, 0, 0})) << i;
     }
-    ASSERT_EQ(editor->history().count(), 3u);
-    EXPECT_TRUE(editor->actUndo->isEnabled());
-    const std::vector<std::string> files = editor->history().files();
+    ASSERT_EQ(o.document.history().count(), 3u);
+    const std::vector<std::string> files = o.document.history().files();
     for (int i = 2; i >= 0; --i) {
-        editor->actUndoExecute();
-        EXPECT_EQ(editor->rootBitmap(), pictures[static_cast<std::size_t>(i)]) << i;
-        EXPECT_EQ(editor->rootImage()->width(),
-                  std::max(32.0f, static_cast<float>(pictures[i].Width())))
-            << "the picture's size, at least 32";
+        ASSERT_TRUE(o.document.undo());
+        EXPECT_EQ(o.document.picture(), pictures[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(o.document.pictureObject().width(),
+                  static_cast<float>(pictures[static_cast<std::size_t>(i)].Width()));
         EXPECT_FALSE(std::filesystem::exists(files[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(o.take(), (Signals{1, 0, 1, 0, 0})) << i;
     }
-    EXPECT_FALSE(editor->actUndo->isEnabled());
-    editor->actUndoExecute();
-    EXPECT_EQ(editor->rootBitmap(), pictures[0]);
-}
-
-TEST(EditorDocument, HistoryFilesAreRemovedWhenTheWindowCloses) {
-    std::vector<std::string> files;
-    {
-        const auto editor = showEditor();
-        editor->loadNewPicture(markedPicture(20, 20, 0xFF808080));
-        ASSERT_TRUE(editor->checkpoint());
-        ASSERT_TRUE(editor->checkpoint());
-        files = editor->history().files();
-        ASSERT_EQ(files.size(), 2u);
-        EXPECT_NE(files[0], files[1]);
-        for (const std::string& file : files) EXPECT_TRUE(std::filesystem::exists(file));
-    }
-    for (const std::string& file : files) EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST(EditorDocument, AnUndoWhoseFileIsDamagedKeepsThePictureAndTheEntry) {
-    const auto editor = showEditor();
-    editor->loadNewPicture(markedPicture(20, 20, 0xFF808080));
-    ASSERT_TRUE(editor->checkpoint());
-    const Bitmap32 current = markedPicture(12, 12, 0xFF111111);
-    editor->setRootBitmap(&current);
-    std::filesystem::resize_file(editor->history().files().back(), 30);
-    editor->actUndoExecute();
-    EXPECT_EQ(editor->rootBitmap(), current);
-    EXPECT_EQ(editor->history().count(), 1u);
-    EXPECT_TRUE(editor->actUndo->isEnabled());
-}
-
-TEST(EditorDocument, OpaquePicturesComeBackCloseAfterTheirJpegCheckpoint) {
-    const auto editor = showEditor();
-    const Bitmap32 opaque(64, 48, 0xFF4080C0);
-    editor->loadNewPicture(opaque);
-    ASSERT_TRUE(editor->checkpoint());
-    const Bitmap32 other(8, 8, 0xFF000000);
-    editor->setRootBitmap(&other);
-    editor->actUndoExecute();
-    ASSERT_EQ(editor->rootBitmap().Width(), 64);
-    const Color32 back = editor->rootBitmap().Pixel(30, 20);
-    EXPECT_NEAR(RedComponent(back), 0x40, 2);
-    EXPECT_NEAR(BlueComponent(back), 0xC0, 2);
-    EXPECT_EQ(AlphaComponent(back), 255);
+    EXPECT_FALSE(o.document.undo());
+    EXPECT_EQ(o.document.picture(), pictures[0]);
+    EXPECT_EQ(o.document.original(), pictures[0]);
 }
 
 TEST(EditorDocument, ResetShowsTheOriginalAndAnUndoAfterItTheNewestCheckpoint) {
-    const auto editor = showEditor();
+    Observed o;
     const Bitmap32 original = markedPicture(30, 30, 0xFF101010);
     const Bitmap32 first = markedPicture(30, 30, 0xFF202020);
-    const Bitmap32 second = markedPicture(30, 30, 0xFF303030);
-    editor->loadNewPicture(original);
-    ASSERT_TRUE(editor->checkpoint());
-    editor->setRootBitmap(&first);
-    ASSERT_TRUE(editor->checkpoint());
-    editor->setRootBitmap(&second);
-    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
-    editor->actResetAllExecute();
-    EXPECT_EQ(editor->rootBitmap(), original);
-    EXPECT_EQ(editor->rootImage()->childCount(), 0);
-    EXPECT_EQ(editor->history().count(), 2u);
-    editor->actUndoExecute();
-    EXPECT_EQ(editor->rootBitmap(), first);
+    o.document.loadNewPicture(original);
+    o.document.checkpoint();
+    o.document.replacePicture(first);
+    o.document.checkpoint();
+    o.document.replacePicture(markedPicture(30, 30, 0xFF303030));
+    o.document.addObject(test::colourBlock(5, 5, 0xFFFFFF00));
+    o.take();
+    o.document.resetAll();
+    EXPECT_EQ(o.document.picture(), original);
+    EXPECT_FALSE(o.document.hasObjects());
+    EXPECT_EQ(o.document.history().count(), 2u);
+    EXPECT_EQ(o.take(), (Signals{1, 0, 0, 1, 0}));
+    ASSERT_TRUE(o.document.undo());
+    EXPECT_EQ(o.document.picture(), first);
 }
 
 TEST(EditorDocument, UndoLeavesObjectsAddedAfterTheCheckpoint) {
-    const auto editor = showEditor();
-    editor->loadNewPicture(markedPicture(30, 30, 0xFF101010));
-    ASSERT_TRUE(editor->checkpoint());
-    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
-    editor->actUndoExecute();
-    EXPECT_EQ(editor->rootImage()->childCount(), 1);
+    Observed o;
+    o.document.loadNewPicture(markedPicture(30, 30, 0xFF101010));
+    o.document.checkpoint();
+    o.document.addObject(test::colourBlock(5, 5, 0xFFFFFF00));
+    ASSERT_TRUE(o.document.undo());
+    EXPECT_TRUE(o.document.hasObjects());
 }
 
-TEST(EditorDocument, MergeGrowsThePictureToCoverItsObjects) {
-    const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(100, 100, 0xFF0000FF));
-    SceneObject* sticker = editor->rootImage()->addObject(test::colourBlock(200, 20, 0xFFFFFF00));
-    sticker->setPos(50, 10);
-    editor->arrange();
-    EXPECT_EQ(editor->rootImage()->width(), 250.0f);
-    EXPECT_EQ(editor->rootImage()->height(), 100.0f);
-    editor->designer()->select(sticker);
-    ASSERT_TRUE(editor->actMergeLayers->isEnabled());
-    editor->actMergeLayersExecute();
-    const Bitmap32& merged = editor->rootBitmap();
+TEST(EditorDocument, MergeRendersObjectsBeyondThePictureIntoALargerPicture) {
+    Observed o;
+    o.document.loadNewPicture(Bitmap32(100, 100, 0xFF0000FF));
+    o.document.addObject(test::colourBlock(200, 20, 0xFFFFFF00))->setPos(50, 10);
+    o.document.growToObjects();
+    EXPECT_EQ(o.document.pictureObject().width(), 250.0f);
+    EXPECT_EQ(o.document.pictureObject().height(), 100.0f);
+    o.take();
+    ASSERT_TRUE(o.document.mergeObjects());
+    EXPECT_EQ(o.take(), (Signals{1, 0, 0, 1, 0})) << "one change of each, no checkpoint";
+    const Bitmap32& merged = o.document.picture();
     ASSERT_EQ(merged.Width(), 250);
     ASSERT_EQ(merged.Height(), 100);
     EXPECT_EQ(merged.Pixel(10, 10), 0xFF0000FFu);
     EXPECT_EQ(merged.Pixel(60, 15), 0xFFFFFF00u) << "the object over the picture";
     EXPECT_EQ(merged.Pixel(200, 15), 0xFFFFFF00u) << "the object beyond it";
     EXPECT_EQ(AlphaComponent(merged.Pixel(200, 50)), 0) << "the rest of the new area";
-    EXPECT_EQ(editor->rootImage()->childCount(), 0);
-    EXPECT_FALSE(editor->actMergeLayers->isEnabled());
-    EXPECT_EQ(editor->history().count(), 0u) << "a merge is no checkpoint";
-    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
+    EXPECT_FALSE(o.document.hasObjects());
+    EXPECT_TRUE(o.document.history().isEmpty());
 }
 
-TEST(EditorDocument, ACheckpointWithoutAPictureMergesTheObjectsAndRecordsNothing) {
-    const auto editor = showEditor();
-    editor->rootImage()->addObject(test::colourBlock(20, 10, 0xFF00FF00))->setPos(5, 5);
-    EXPECT_TRUE(editor->checkpoint());
-    EXPECT_EQ(editor->history().count(), 0u);
-    ASSERT_FALSE(editor->rootBitmap().Empty());
-    EXPECT_EQ(editor->rootBitmap().Pixel(10, 10), 0xFF00FF00u);
-}
+TEST(EditorDocument, ANewPictureKeepsTheHistoryAndAPictureFromOutsideKeepsTheOriginal) {
+    Observed o;
+    const Bitmap32 first = markedPicture(20, 20, 0xFF101010);
+    o.document.loadNewPicture(first);
+    o.document.checkpoint();
+    o.document.addObject(test::colourBlock(5, 5, 0xFFFFFF00));
+    o.take();
 
-TEST(EditorDocument, FitToPageZoomsOutAndCentresAWidePicture) {
-    const auto editor = showEditor();
-    const float pageWidth = editor->designer()->page()->width();
-    ASSERT_GT(pageWidth, 100);
-    editor->loadNewPicture(Bitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
-    editor->fitToPage();
-    EXPECT_FLOAT_EQ(editor->zoom(), 0.5);
-    EXPECT_LT(editor->rootImage()->x(), 0);
-    editor->btnZoomInClick();
-    EXPECT_FLOAT_EQ(editor->zoom(), 0.6);
-}
-
-TEST(EditorDocument, SettingThePictureFromOutsideKeepsOriginalAndHistory) {
-    const auto editor = showEditor();
-    const Bitmap32 original = markedPicture(30, 30, 0xFF101010);
-    editor->loadNewPicture(original);
-    ASSERT_TRUE(editor->checkpoint());
-    editor->rootImage()->addObject(test::colourBlock(5, 5, 0xFFFFFF00));
     const Bitmap32 captured(60, 20, 0xFF00FFFF);
-    editor->setRootBitmap(&captured);
-    EXPECT_EQ(editor->rootBitmap(), captured);
-    EXPECT_EQ(editor->originalPicture(), original);
-    EXPECT_EQ(editor->history().count(), 1u);
-    EXPECT_EQ(editor->rootImage()->childCount(), 0);
-    EXPECT_EQ(editor->designer()->selected(), editor->rootImage());
-    EXPECT_DOUBLE_EQ(editor->rootImage()->x(), (editor->designer()->page()->width() - 60) / 2);
+    o.document.setPictureFromOutside(captured);
+    EXPECT_EQ(o.take(), (Signals{1, 0, 0, 1, 0}));
+    EXPECT_EQ(o.document.picture(), captured);
+    EXPECT_EQ(o.document.original(), first);
+    EXPECT_FALSE(o.document.hasObjects());
+
+    const Bitmap32 opened = markedPicture(12, 8, 0xFF445566);
+    o.document.loadNewPicture(opened);
+    EXPECT_EQ(o.take(), (Signals{1, 1, 0, 0, 0}));
+    EXPECT_EQ(o.document.original(), opened);
+    EXPECT_EQ(o.document.pictureObject().pos(), QPointF(5, 5));
+    EXPECT_EQ(o.document.history().count(), 1u) << "earlier pictures stay undoable";
+    ASSERT_TRUE(o.document.undo());
+    EXPECT_EQ(o.document.picture(), first);
+}
+
+TEST(EditorDocument, ADiscardedCheckpointLeavesThePictureAndItsFileGoes) {
+    Observed o;
+    const Bitmap32 picture = markedPicture(20, 20, 0xFF101010);
+    o.document.loadNewPicture(picture);
+    o.document.checkpoint();
+    const std::string file = o.document.history().files().back();
+    o.take();
+    o.document.discardCheckpoint();
+    EXPECT_EQ(o.take(), (Signals{0, 0, 1, 0, 0}));
+    EXPECT_TRUE(o.document.history().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(o.document.picture(), picture);
+}
+
+TEST(EditorDocument, FailuresOfTheHistoryLeavePictureAndHistoryAsTheyWere) {
+    Observed o;
+    const Bitmap32 first = markedPicture(20, 20, 0xFF101010);
+    const Bitmap32 second = markedPicture(20, 20, 0xFF202020);
+    o.document.loadNewPicture(first);
+    o.document.checkpoint();
+    o.document.replacePicture(second);
+    std::filesystem::resize_file(o.document.history().files().back(), 30);
+    o.take();
+    EXPECT_THROW(o.document.undo(), std::exception) << "a damaged step";
+    EXPECT_EQ(o.document.picture(), second);
+    EXPECT_EQ(o.document.history().count(), 1u);
+
+    std::filesystem::remove_all(o.document.history().folder());
+    EXPECT_THROW(o.document.checkpoint(), std::exception) << "no room for a new step";
+    EXPECT_EQ(o.document.history().count(), 1u);
+    EXPECT_EQ(o.take(), (Signals{0, 0, 0, 0, 0}));
+}
+
+TEST(EditorDocument, OnceSavedStaysSaved) {
+    Observed o;
+    o.document.loadNewPicture(markedPicture(4, 4, 0xFF000000));
+    o.take();
+    o.document.markSaved();
+    o.document.markSaved();
+    EXPECT_TRUE(o.document.isSaved());
+    EXPECT_EQ(o.take(), (Signals{0, 0, 0, 0, 1}));
 }
 
 } // namespace

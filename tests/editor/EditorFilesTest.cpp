@@ -1,8 +1,9 @@
 #include "ColourBlock.h"
-#include "EditorWindow.h"
+#include "EditorTesting.h"
 
-#include "dialogs/PicBackground.h"
-#include "dialogs/PicResize.h"
+#include "dialogs/PicBackgroundDialog.h"
+#include "dialogs/PicResizeDialog.h"
+#include "editor/EditorDocument.h"
 #include "editor/PictureFiles.h"
 #include "raster/ImageIO.h"
 #include "rasterqt/BitmapImage.h"
@@ -11,54 +12,58 @@
 
 #include "TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace ornell {
 namespace {
 
+using test::CatchMessage;
 using test::markedPicture;
 using test::OnNextModal;
 using test::showEditor;
 using test::TempDir;
+using test::waitForWork;
 
 TEST(SaveNames, TheChosenTypeCompletesTheName) {
     struct Case {
         const char* name;
-        int filter;
+        int type;
         const char* expected;
     };
     for (const Case& c : {Case{"photo", 1, "photo.png"}, Case{"photo.bmp", 1, "photo.bmp.png"},
                           Case{"photo.PNG", 1, "photo.PNG"}, Case{"photo.jpg", 1, "photo.jpg"},
-                          Case{"photo.jpeg", 2, "photo.jpeg.jpg"}, Case{"photo", 2, "photo.jpg"},
-                          Case{"photo.png", 2, "photo.png"}, Case{"photo.bmp", 3, "photo.bmp"},
-                          Case{"photo.BMP", 3, "photo.BMP"}, Case{"photo.gif", 3, "photo.gif.bmp"},
-                          Case{"photo.jpg", 3, "photo.jpg"}})
-        EXPECT_EQ(completeSaveName(c.name, c.filter).toStdString(), c.expected)
-            << c.name << " with type " << c.filter;
+                          Case{"photo.jpeg", 2, "photo.jpeg"}, Case{"photo.JPEG", 2, "photo.JPEG"},
+                          Case{"photo", 2, "photo.jpg"}, Case{"photo.png", 2, "photo.png"},
+                          Case{"photo.bmp", 3, "photo.bmp"}, Case{"photo.BMP", 3, "photo.BMP"},
+                          Case{"photo.gif", 3, "photo.gif.bmp"}, Case{"photo.jpg", 3, "photo.jpg"}})
+        EXPECT_EQ(completeSaveName(c.name, c.type).toStdString(), c.expected)
+            << c.name << " with type " << c.type;
 }
 
 TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     TempDir folder;
     const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
-    editor->rootImage()->addObject(test::colourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
+    editor->document().loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
+    editor->document().addObject(test::colourBlock(4, 4, 0xFFFFFF00))->setPos(2, 2);
     struct Case {
         const char* name;
-        int filter;
+        int type;
         const char* written;
         PictureFormat format;
     };
     for (const Case& c : {Case{"a", 1, "a.png", PictureFormat::PNG},
                           Case{"b.bmp", 1, "b.bmp.png", PictureFormat::PNG},
                           Case{"c.bmp", 3, "c.bmp", PictureFormat::BMP},
-                          Case{"d.jpeg", 2, "d.jpeg.jpg", PictureFormat::JPEG}}) {
-        ASSERT_TRUE(editor->savePictureAs(QString::fromStdString(folder / c.name), c.filter));
+                          Case{"d.jpeg", 2, "d.jpeg", PictureFormat::JPEG}}) {
+        editor->saveAs(QString::fromStdString(folder / c.name), c.type);
+        waitForWork(*editor);
         const auto bytes = ReadFileBytes(folder / c.written, 1 << 20);
         ASSERT_TRUE(bytes) << c.written;
         EXPECT_EQ(FormatOfContent(*bytes), c.format) << c.written;
@@ -67,17 +72,44 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Pixel(3, 3), 0xFFFFFF00u) << "the object is in the file";
     EXPECT_EQ(saved->Pixel(20, 20), 0xFF0000FFu);
-    EXPECT_EQ(editor->rootImage()->childCount(), 1) << "and still an object";
-    EXPECT_TRUE(editor->saved());
+    EXPECT_TRUE(editor->document().hasObjects()) << "and still an object";
+    EXPECT_TRUE(editor->document().isSaved());
 }
 
-TEST(EditorSave, AFailedSaveIsNotASave) {
+TEST(EditorSave, APictureWithoutObjectsIsWrittenExactly) {
     TempDir folder;
     const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
-    EXPECT_FALSE(editor->savePictureAs(QString::fromStdString(folder / "missing/a.png"), 1));
-    EXPECT_FALSE(editor->saved());
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    const Bitmap32 picture = markedPicture(16, 9, 0x33405060);
+    editor->document().loadNewPicture(picture);
+    editor->saveAs(QString::fromStdString(folder / "exact.png"), 1);
+    waitForWork(*editor);
+    const auto saved = LoadPicture(folder / "exact.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, picture) << "half-transparent pixels keep their colour";
+}
+
+// A folder nobody may write in, the superuser included.
+std::string readOnlyFolder(const TempDir& scratch) {
+    if (::geteuid() == 0) return "/proc/";
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+    return scratch.Path();
+}
+
+TEST(EditorSave, AFailedSaveIsToldAndIsNotASave) {
+    TempDir scratch;
+    const std::string folder = readOnlyFolder(scratch);
+    const auto editor = showEditor();
+    editor->document().loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
+    const CatchMessage message;
+    editor->saveAs(QString::fromStdString(folder + "a.png"), 1);
+    waitForWork(*editor);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message.text().isEmpty(); }, 5000));
+    EXPECT_TRUE(message.text().contains(QString::fromStdString(folder + "a.png")))
+        << message.text().toStdString();
+    EXPECT_FALSE(editor->document().isSaved());
+    EXPECT_FALSE(std::filesystem::exists(folder + "a.png"));
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms::owner_all);
 }
 
 // Closes the editor, answering the question (if one comes) with `answer`; whether a
@@ -105,43 +137,47 @@ TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
     }
     TempDir folder;
     const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
     EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
     EXPECT_TRUE(editor->isVisible());
-    ASSERT_TRUE(editor->savePictureAs(QString::fromStdString(folder / "saved"), 1));
-    editor->btnInvertClick();
+    editor->saveAs(QString::fromStdString(folder / "saved"), 1);
+    waitForWork(*editor);
+    editor->invert();
+    waitForWork(*editor);
     EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
         << "after a save, later changes ask no more";
 }
 
 TEST(EditorClose, OkToTheQuestionCloses) {
     const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
     EXPECT_EQ(closeAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
 }
 
 TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
     const auto editor = showEditor();
     const Bitmap32 original = markedPicture(20, 20, 0xFF808080);
-    editor->loadNewPicture(original);
-    ASSERT_TRUE(editor->checkpoint());
+    editor->document().loadNewPicture(original);
+    editor->document().checkpoint();
     const OnNextModal choose([](QWidget* modal) {
         auto* dialog = dynamic_cast<PicBackgroundDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->chkColor->isChecked());
-        dialog->chkEmpty->setChecked(true);
+        BackgroundChoice choice = dialog->choice();
+        EXPECT_EQ(choice.fill, BackgroundFill::Color);
+        choice.fill = BackgroundFill::Empty;
+        dialog->setChoice(choice);
         dialog->accept();
     });
-    editor->mnuNewClick();
-    const Bitmap32& picture = editor->rootBitmap();
+    editor->newPicture();
+    const Bitmap32& picture = editor->document().picture();
     const int expectedWidth =
-        std::clamp(static_cast<int>(editor->designer()->page()->width()) - 20, 32, 1024);
+        std::clamp(static_cast<int>(editor->designView().page()->width()) - 20, 32, 1024);
     EXPECT_EQ(picture.Width(), expectedWidth);
     ASSERT_FALSE(picture.Empty());
     EXPECT_TRUE(std::all_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
                             [](Color32 c) { return AlphaComponent(c) == 0; }));
-    EXPECT_EQ(editor->originalPicture(), picture);
-    EXPECT_EQ(editor->history().count(), 1u) << "the history survives";
+    EXPECT_EQ(editor->document().original(), picture);
+    EXPECT_EQ(editor->document().history().count(), 1u) << "the history survives";
 }
 
 // A 4 × 2 GIF: a red pixel in the top-left corner, the rest #336699.
@@ -165,37 +201,56 @@ TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
         ASSERT_TRUE(read) << name;
         EXPECT_EQ(*read, picture) << name;
     }
-    EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / "none.png")));
     test::WriteText(folder / "junk.tif", "not a picture");
-    EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / "junk.tif")));
+    for (const char* name : {"none.png", "junk.tif"}) {
+        EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / name))) << name;
+        EXPECT_THROW(loadPictureFile(QString::fromStdString(folder / name)), std::runtime_error)
+            << name;
+    }
 }
 
 TEST(EditorOpen, ADroppedFileBecomesTheNewPictureAndOriginal) {
     TempDir folder;
     const auto editor = showEditor();
-    editor->loadNewPicture(Bitmap32(10, 10, 0xFF000000));
-    ASSERT_TRUE(editor->checkpoint());
-    editor->rootImage()->addObject(std::make_unique<ImageObject>());
+    editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    editor->document().checkpoint();
+    editor->document().addObject(std::make_unique<ImageObject>());
     const Bitmap32 picture = markedPicture(24, 16, 0xFF336699);
     SavePicture(folder / "p.png", picture);
     editor->openDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
-    EXPECT_EQ(editor->rootBitmap(), picture);
-    EXPECT_EQ(editor->originalPicture(), picture);
-    EXPECT_EQ(editor->rootImage()->childCount(), 0);
-    EXPECT_EQ(editor->history().count(), 1u);
+    waitForWork(*editor);
+    EXPECT_EQ(editor->document().picture(), picture);
+    EXPECT_EQ(editor->document().original(), picture);
+    EXPECT_FALSE(editor->document().hasObjects());
+    EXPECT_EQ(editor->document().history().count(), 1u);
     EXPECT_DOUBLE_EQ(editor->zoom(), 1.0);
 }
 
-TEST(EditorOpen, PicturesOfOnePixelOrUnreadableFilesChangeNothing) {
+// The first bytes of a JPEG file, cut inside its header.
+std::string jpegCutInItsHeader(const TempDir& folder) {
+    SaveJPEG(folder / "whole.jpg", markedPicture(64, 48, 0xFF336699));
+    const auto bytes = ReadFileBytes(folder / "whole.jpg", 1 << 20);
+    WriteFileAtomically(folder / "cut.jpg", std::span(bytes->data(), 120));
+    return folder / "cut.jpg";
+}
+
+TEST(EditorOpen, AFileThatGivesNoPictureIsToldAndChangesNothing) {
     TempDir folder;
     const auto editor = showEditor();
     const Bitmap32 current = markedPicture(10, 10, 0xFF000000);
-    editor->loadNewPicture(current);
+    editor->document().loadNewPicture(current);
     SavePicture(folder / "line.png", Bitmap32(1, 50, 0xFFFFFFFF));
     test::WriteText(folder / "bad.png", "\x89PNG broken");
-    for (const char* name : {"line.png", "bad.png", "missing.png"}) {
-        editor->openDroppedFiles({QString::fromStdString(folder / name)});
-        EXPECT_EQ(editor->rootBitmap(), current) << name;
+    for (const std::string& file : {jpegCutInItsHeader(folder), folder / "line.png",
+                                    folder / "bad.png", folder / "missing.png"}) {
+        const CatchMessage message;
+        editor->openDroppedFiles({QString::fromStdString(file)});
+        waitForWork(*editor);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !message.text().isEmpty(); }, 5000)) << file;
+        EXPECT_TRUE(message.text().contains(QString::fromStdString(file)))
+            << message.text().toStdString();
+        EXPECT_EQ(editor->document().picture(), current) << file;
+        EXPECT_EQ(editor->document().original(), current) << file;
     }
 }
 
@@ -203,7 +258,7 @@ TEST(EditorOpen, ALargePictureGoesThroughTheResizeDialog) {
     TempDir folder;
     const auto editor = showEditor();
     const Bitmap32 current = markedPicture(10, 10, 0xFF000000);
-    editor->loadNewPicture(current);
+    editor->document().loadNewPicture(current);
     SavePicture(folder / "wide.png", Bitmap32(1025, 200, 0xFF00FF00));
     {
         const OnNextModal cancel([](QWidget* modal) {
@@ -211,13 +266,14 @@ TEST(EditorOpen, ALargePictureGoesThroughTheResizeDialog) {
             static_cast<QDialog*>(modal)->reject();
         });
         editor->openDroppedFiles({QString::fromStdString(folder / "wide.png")});
-        EXPECT_EQ(editor->rootBitmap(), current) << "cancelled: nothing changes";
+        waitForWork(*editor);
+        EXPECT_EQ(editor->document().picture(), current) << "cancelled: nothing changes";
     }
-    const OnNextModal ok(
-        [](QWidget* modal) { dynamic_cast<PicResizeDialog*>(modal)->btnOKClick(); });
+    const OnNextModal ok([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     editor->openDroppedFiles({QString::fromStdString(folder / "wide.png")});
-    EXPECT_EQ(editor->rootBitmap().Width(), 1024);
-    EXPECT_EQ(editor->rootBitmap().Height(), 200);
+    waitForWork(*editor);
+    EXPECT_EQ(editor->document().picture().Width(), 1024);
+    EXPECT_EQ(editor->document().picture().Height(), 200);
 }
 
 TEST(EditorOpen, TheCommandLineNamesTheFirstExistingFile) {

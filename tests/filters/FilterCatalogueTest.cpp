@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 
 namespace ornell {
@@ -33,15 +32,26 @@ TEST(FilterCatalogue, NamesAndPreviews) {
     EXPECT_FALSE(IsFilterName("Gotham")) << "names match exactly, letter case included";
 }
 
-// Every name but "Original Image" has exactly one recipe, and every recipe a catalogue name.
-TEST(FilterCatalogue, EveryNameHasOneRecipe) {
-    std::map<std::string_view, int> recipes;
-    for (const auto family :
-         {CurvePresetRecipes, ToneRecipes, GradientLayerRecipes, TextureRecipes, SkyRecipes})
-        for (const Recipe& recipe : family()) ++recipes[recipe.name];
-    for (const std::string_view name : FilterNames())
-        EXPECT_EQ(recipes[name], name == "Original Image" ? 0 : 1) << name;
-    EXPECT_EQ(recipes.size(), 105u) << "a recipe whose name is not in the catalogue";
+// The lists come from the one table: every row is a catalogue name, in table order, and every
+// row with a gallery position a preview at that position; only "Original Image" has no recipe.
+TEST(FilterCatalogue, NamesAndPreviewsComeFromTheTable) {
+    const auto table = FilterTable();
+    const auto names = FilterNames();
+    const auto previews = PreviewFilterNames();
+    ASSERT_EQ(table.size(), names.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const FilterEntry& entry = table[i];
+        EXPECT_EQ(names[i], entry.name);
+        EXPECT_EQ(entry.run == nullptr, entry.name == "Original Image") << entry.name;
+        if (entry.preview != 0) {
+            ASSERT_LE(entry.preview, static_cast<int>(previews.size())) << entry.name;
+            EXPECT_EQ(previews[entry.preview - 1], entry.name);
+        }
+    }
+    EXPECT_EQ(names.front(), "Original Image");
+    EXPECT_EQ(previews.front(), "Apply Canvas");
+    EXPECT_EQ(previews[20], "ContrastFilter1") << "the preview order is not the catalogue's";
+    EXPECT_EQ(previews.back(), "BlossomFilter5");
 }
 
 TEST(FilterCatalogue, EveryFilterRunsOnAnyPictureAndGivesAnOpaqueResult) {

@@ -1,6 +1,7 @@
 #include "filters/FilterPreviews.h"
 #include "filters/FilterCatalogue.h"
 #include "raster/ImageIO.h"
+#include "raster/Resources.h"
 
 #include "TempDir.h"
 
@@ -10,7 +11,7 @@
 namespace ornell {
 namespace {
 
-TEST(FilterPreviews, MadeOnceWithTheirNamesAsBmpData) {
+TEST(FilterPreviews, MadeOnceAsPngFilesNamedAfterTheirFilters) {
     test::TempDir dir;
     Random random(1);
     const auto listed = PrepareFilterPreviews(dir.Path(), random);
@@ -19,11 +20,19 @@ TEST(FilterPreviews, MadeOnceWithTheirNamesAsBmpData) {
         const std::string path = dir / (std::string(name) + ".png");
         const auto bytes = ReadFileBytes(path, 1 << 20);
         ASSERT_TRUE(bytes) << path;
-        EXPECT_EQ(FormatOfContent(*bytes), PictureFormat::BMP) << path;
+        EXPECT_EQ(FormatOfContent(*bytes), PictureFormat::PNG) << path;
         const auto preview = LoadPicture(path);
         ASSERT_TRUE(preview) << path;
         EXPECT_EQ(preview->Width(), name == "gotham" ? 104 : 64) << name;
     }
+
+    // A preview holds exactly the dispatcher's result on the sample picture.
+    const auto sample = DecodeBMP(*FindResource("ZEP_FILTER", "bmp"));
+    ASSERT_TRUE(sample);
+    for (const std::string_view name : {"Lomo", "gotham", "Cartoon"})
+        EXPECT_EQ(LoadPicture(dir / (std::string(name) + ".png")),
+                  ApplyFilterByName(*sample, name, {random}))
+            << name;
 
     // Deleting one preview does not bring it back; deleting all makes them again.
     std::filesystem::remove(dir / "Lomo.png");
@@ -41,6 +50,18 @@ TEST(FilterPreviews, AnyPngInTheFolderCounts) {
     Random random(1);
     const auto listed = PrepareFilterPreviews(dir.Path(), random);
     EXPECT_EQ(listed, std::vector<std::string>{dir / "mine/extra.png"});
+}
+
+// Caches written before hold BMP data under ".png" names: they are listed, not made again,
+// and read by their content.
+TEST(FilterPreviews, AnOlderCacheOfBmpDataStillReads) {
+    test::TempDir dir;
+    const Bitmap32 old(64, 60, 0xFF336699);
+    WriteFileAtomically(dir / "Lomo.png", EncodeBMP(old, 24));
+    Random random(1);
+    EXPECT_EQ(PrepareFilterPreviews(dir.Path(), random),
+              std::vector<std::string>{dir / "Lomo.png"});
+    EXPECT_EQ(LoadPicture(dir / "Lomo.png"), old);
 }
 
 } // namespace

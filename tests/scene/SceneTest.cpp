@@ -92,6 +92,24 @@ TEST(SceneImage, WrapModesPlaceTheBitmap) {
     EXPECT_EQ(wrappedImageRect(WrapMode::Fit, {20, 20}, box), QRectF(25, 0, 50, 50));
 }
 
+TEST(SceneImage, DrawsTheCopyItIsGivenOrMakesItsOwn) {
+    ImageObject image;
+    image.setSize(4, 4);
+    image.setWrapMode(WrapMode::Stretch);
+    const Bitmap32 half(4, 4, 0x80FF0000);
+    // A copy made elsewhere is drawn as given, not made again: a copy that differs from the
+    // bitmap shows which one is drawn.
+    QImage elsewhere(4, 4, QImage::Format_ARGB32_Premultiplied);
+    elsewhere.fill(QColor(0, 0, 255));
+    image.setBitmap(half, elsewhere);
+    EXPECT_EQ(image.bitmap(), half);
+    EXPECT_EQ(renderObject(image, false).Pixel(1, 1), 0xFF0000FFu);
+    image.setBitmap(half, QImage());
+    EXPECT_EQ(renderObject(image, false).Pixel(1, 1), 0x80FF0000u);
+    image.setBitmap(Bitmap32());
+    EXPECT_EQ(renderObject(image, false).Pixel(1, 1), 0u);
+}
+
 TEST(SceneText, AnObjectSurvivesWritingAndRebuilding) {
     auto image = colourBlock(6, 5, 0x80112233);
     image->setPos(3.5, -2);
@@ -141,7 +159,7 @@ TEST(SceneDesign, FlagsDecideWhatTheSurfaceFindsAndSelects) {
     EXPECT_EQ(view.objectAt(QPoint(20, 20)), block);
     EXPECT_EQ(view.objectAt(QPoint(200, 150)), view.page()) << "the page where nothing is";
     SceneObject* selected = nullptr;
-    view.onSelectionChanged = [&](SceneObject* s) { selected = s; };
+    QObject::connect(&view, &DesignView::selectionChanged, [&](SceneObject* s) { selected = s; });
     view.select(block);
     EXPECT_EQ(selected, block);
     block->setDesignFlags(kNoSelect);

@@ -1,8 +1,13 @@
-#include "EditorWindow.h"
+#include "EditorTesting.h"
+
+#include "editor/PictureHistory.h"
+
+#include "TempDir.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
+#include <gtest/gtest.h>
 
 namespace ornell::test {
 
@@ -21,13 +26,30 @@ OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
 
 OnNextModal::~OnNextModal() = default;
 
+CatchMessage::CatchMessage()
+    : m_catch([this](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) m_text = box->text();
+        modal->close();
+    }) {}
+
+std::unique_ptr<PictureHistory> testHistory() {
+    static const TempDir root;
+    return std::make_unique<PictureHistory>(root.Path());
+}
+
 std::unique_ptr<EditorWindow> showEditor() {
     if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
-    auto editor = std::make_unique<EditorWindow>();
+    auto editor = std::make_unique<EditorWindow>(testHistory());
     editor->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(editor.get());
     QApplication::processEvents();
     return editor;
+}
+
+void waitForWork(const EditorWindow& editor) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor.isBusy(); }, 60000))
+        << "the editor's work did not end";
+    QApplication::processEvents();
 }
 
 Bitmap32 markedPicture(int width, int height, Color32 base) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QSlider>
-#include <functional>
 
 namespace ornell {
 
-// The zoom slider: a value from 5 to 10 in steps of any size (the zoom is value ÷ 10). Held
-// in hundredths; a change runs OnChange only when the value really changes.
+// The zoom slider: a level from 5 to 10 in steps of any size (the zoom is level ÷ 10), held
+// in hundredths. levelChanged is raised only when the level really changes.
 class ZoomSlider : public QSlider {
+    Q_OBJECT
+
 public:
     static constexpr double kMinimum = 5;
     static constexpr double kMaximum = 10;
@@ -16,9 +17,10 @@ public:
 
     double level() const { return value() / 100.0; }
     // Clamped to 5..10.
-    void setLevel(double value);
+    void setLevel(double level);
 
-    std::function<void()> onChange;
+signals:
+    void levelChanged(double level);
 };
 
 } // namespace ornell

@@ -1,4 +1,4 @@
-#include "editor/TrackScale.h"
+#include "editor/ZoomSlider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,11 @@ ZoomSlider::ZoomSlider(QWidget* parent)
     setSingleStep(10);
     setPageStep(100);
     setValue(maximum());
-    connect(this, &QSlider::valueChanged, this, [this] {
-        if (onChange) onChange();
-    });
+    connect(this, &QSlider::valueChanged, this, [this] { emit levelChanged(level()); });
 }
 
-void ZoomSlider::setLevel(double value) {
-    setValue(static_cast<int>(std::nearbyint(std::clamp(value, kMinimum, kMaximum) * 100)));
+void ZoomSlider::setLevel(double level) {
+    setValue(static_cast<int>(std::nearbyint(std::clamp(level, kMinimum, kMaximum) * 100)));
 }
 
 } // namespace ornell

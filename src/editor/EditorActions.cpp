@@ -1,0 +1,130 @@
+// The commands of the editor: their menu entries, shortcuts and buttons, and which of them
+// are available when.
+#include "editor/EditorWindow.h"
+
+#include "editor/EditorDocument.h"
+#include "editor/FilterGallery.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
+#include "shell/DesktopServices.h"
+#include "shell/KeyboardAccess.h"
+#include "shell/Lang.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ornell {
+
+void EditorWindow::createActions() {
+    // An action whose command runs so that its failure is told.
+    auto command = [this](const QString& caption, const QKeySequence& shortcut,
+                          std::function<void()> run) {
+        auto* action = new QAction(caption, this);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this,
+                [this, caption, run = std::move(run)] { runCommand(caption, run); });
+        return action;
+    };
+    m_newAction =
+        command(lang(TextKey::BTN_NEW_IMAGE), QKeySequence::New, [this] { newPicture(); });
+    m_openAction =
+        command(lang(TextKey::STR_OPEN_PIC), QKeySequence::Open, [this] { openPicture(); });
+    m_saveAction = command(lang(TextKey::STR_SAVE_PIC), QKeySequence::Save, [this] { save(); });
+    m_collageAction = command(lang(TextKey::STR_PHOTO_COLLAGE), {}, [] { startCollageMode(); });
+    m_quitAction = command(lang(TextKey::BTN_QUIT), QKeySequence::Quit, [this] { close(); });
+    m_resetAllAction =
+        command(lang(TextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"), [this] { resetAll(); });
+    m_undoAction = command(lang(TextKey::BTN_UNDO_CHANGES), QKeySequence::Undo, [this] { undo(); });
+    m_zoomOutAction =
+        command(lang(TextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"), [this] { zoomOut(); });
+    m_zoomInAction =
+        command(lang(TextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"), [this] { zoomIn(); });
+    m_mergeAction = command(lang(TextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
+                            [this] { mergeObjects(); });
+    m_cropAction =
+        command(lang(TextKey::BTN_CROP), QKeySequence("Ctrl+Alt+C"), [this] { startCrop(); });
+    m_rotateRightAction = command(lang(TextKey::BTN_ROTATE_RIGHT), {}, [this] { rotateRight(); });
+    m_rotateLeftAction = command(lang(TextKey::BTN_ROTATE_LEFT), {}, [this] { rotateLeft(); });
+    m_flipVerticalAction =
+        command(lang(TextKey::BTN_FLIP_V), QKeySequence("Ctrl+Alt+V"), [this] { flipVertical(); });
+    m_flipHorizontalAction = command(lang(TextKey::BTN_FLIP_H), QKeySequence("Ctrl+Alt+H"),
+                                     [this] { flipHorizontal(); });
+    m_resizeAction = command(lang(TextKey::BTN_RESIZE), {}, [this] { resizePicture(); });
+    m_borderAction = command(lang(TextKey::BTN_IMAGE_BOLDER), {}, [this] { addBorder(); });
+    m_shadowAction = command(lang(TextKey::BTN_ADD_SHADOW), {}, [this] { addShadow(); });
+    m_invertAction = command(lang(TextKey::BTN_INVERT), {}, [this] { invert(); });
+    m_aboutAction = command(lang(TextKey::BTN_ABOUT), {}, [this] { showAbout(); });
+    m_likeUsAction = command(lang(TextKey::BTN_LIKE_US), {},
+                             [] { openDocument(lang(TextKey::STR_FACEBOOK_URL)); });
+    m_websiteAction = command(lang(TextKey::STR_VISIT_WEBSITE), {},
+                              [] { openDocument(lang(TextKey::STR_HOME_URL)); });
+
+    m_newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    m_openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_resetAllAction->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+
+    m_pictureActions = {
+        m_newAction,          m_openAction,           m_resetAllAction,    m_undoAction,
+        m_mergeAction,        m_cropAction,           m_rotateRightAction, m_rotateLeftAction,
+        m_flipVerticalAction, m_flipHorizontalAction, m_resizeAction,      m_borderAction,
+        m_shadowAction,       m_invertAction,         m_saveAction};
+
+    // The buttons that share the actions.
+    m_saveButton->setDefaultAction(m_saveAction);
+    m_saveButton->setToolTip(lang(TextKey::BTN_SAVE));
+    m_openButton->setDefaultAction(m_openAction);
+    m_undoButton->setDefaultAction(m_undoAction);
+    m_galleryUndoButton->setDefaultAction(m_undoAction);
+    m_galleryResetButton->setDefaultAction(m_resetAllAction);
+    m_mergeButton->setDefaultAction(m_mergeAction);
+}
+
+void EditorWindow::createMenus() {
+    QMenu* file = menuBar()->addMenu(lang(TextKey::BTN_FILE));
+    file->addActions({m_newAction, m_openAction, m_saveAction});
+    file->addSeparator();
+    file->addAction(m_collageAction);
+    file->addSeparator();
+    file->addAction(m_quitAction);
+
+    QMenu* edit = menuBar()->addMenu(lang(TextKey::BTN_EDIT));
+    edit->addActions({m_resetAllAction, m_undoAction});
+    edit->addSeparator();
+    edit->addActions({m_zoomOutAction, m_zoomInAction});
+    edit->addSeparator();
+    edit->addAction(m_mergeAction);
+    edit->addSeparator();
+    edit->addActions({m_cropAction, m_rotateRightAction, m_rotateLeftAction, m_flipVerticalAction,
+                      m_flipHorizontalAction});
+
+    QMenu* adjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
+    adjust->addActions({m_resizeAction, m_borderAction, m_shadowAction, m_invertAction});
+
+    QMenu* help = menuBar()->addMenu(lang(TextKey::BTN_HELP));
+    help->addActions({m_aboutAction, m_likeUsAction, m_websiteAction});
+
+    assignMnemonics(menuBar());
+}
+
+void EditorWindow::updateActions() {
+    const bool editable = !m_busy && !isCropping();
+    for (QAction* action : m_pictureActions) action->setEnabled(editable);
+    m_undoAction->setEnabled(editable && !m_document->history().isEmpty());
+    m_mergeAction->setEnabled(editable && m_document->hasObjects());
+}
+
+void EditorWindow::setCropMode(bool on) {
+    m_toolbar->setEnabled(!on);
+    m_bottomBar->setEnabled(!on);
+    m_filterPage->setEnabled(!on);
+    for (QAction* menu : menuBar()->actions()) menu->setEnabled(!on);
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        action->setEnabled(!on);
+    updateActions();
+}
+
+} // namespace ornell

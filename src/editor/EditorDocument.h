@@ -1,0 +1,103 @@
+#pragma once
+
+#include "editor/PictureHistory.h"
+#include "raster/Bitmap32.h"
+
+#include <QImage>
+#include <QObject>
+#include <memory>
+
+namespace ornell {
+
+class ImageObject;
+class SceneObject;
+
+// The picture being edited and all that belongs to it: the picture object, which draws the
+// picture and whose children are the overlay objects; the original picture (as last opened,
+// created, pasted or dropped); the history of earlier pictures; whether the picture was
+// saved. It knows no window: the editor window, its views and every tool observe it through
+// its signals, each raised once per change.
+//
+// The picture object's size is at least the picture's whenever there is a picture; it grows
+// to cover the overlay objects (growToObjects) and shrinks only when an operation sets it to
+// the picture's size.
+class EditorDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EditorDocument(std::unique_ptr<PictureHistory> history, QObject* parent = nullptr);
+    ~EditorDocument() override;
+
+    const Bitmap32& picture() const;
+    bool isEmpty() const { return picture().Empty(); }
+    // The root of the document's scene objects, shown by the design surface.
+    ImageObject& pictureObject() const { return *m_pictureObject; }
+    bool hasObjects() const;
+    const Bitmap32& original() const { return m_original; }
+    const PictureHistory& history() const { return *m_history; }
+    bool isSaved() const { return m_saved; }
+
+    // A picture to start from (opened, created, pasted, dropped): it becomes the picture and
+    // the original, the picture object takes its size at (5, 5), and the objects go. The
+    // history stays, so earlier pictures remain undoable. `display` is the picture as
+    // ToPremultipliedImage gives it when a worker already made it, else null.
+    void loadNewPicture(Bitmap32 picture, QImage display = {});
+    // A picture from outside the editor (a capture): the objects go; the original and the
+    // history stay. The caller places the picture object.
+    void setPictureFromOutside(Bitmap32 picture);
+    // The result of a command: the picture object takes the picture's size; objects stay.
+    void replacePicture(Bitmap32 picture, QImage display = {});
+    // A preview of a tool: the picture changes, the picture object keeps its size.
+    void previewPicture(Bitmap32 picture);
+
+    // Stores the picture as the newest history entry (the picture must not be empty). Throws
+    // with the reason when it cannot be stored; the history is then as it was. Gives how
+    // many of the oldest entries went to keep the history within its limit.
+    std::size_t checkpoint();
+    // The same for an entry a worker stored from the picture as it is now.
+    std::size_t addCheckpoint(HistoryEntry entry);
+    // Forgets the newest checkpoint without restoring it: the command after it changed
+    // nothing.
+    void discardCheckpoint();
+    // Restores the newest checkpoint; false when there is none. Throws when its file cannot
+    // be read, leaving picture and history as they were. Objects stay.
+    bool undo();
+    // The same with the newest checkpoint's picture already read (by a worker).
+    void undoTo(Bitmap32 restored, QImage display = {});
+    // The original picture again (when there is a picture), without objects. The history
+    // does not change.
+    void resetAll();
+    // Renders the objects into the picture (the picture object's whole area, transparent
+    // where nothing covers it) and deletes them; false when there are no objects.
+    bool mergeObjects();
+    // The picture with its objects as it is saved.
+    Bitmap32 render() const;
+
+    // Grows the picture object to cover every object (by its unrotated box) and the picture.
+    void growToObjects();
+    // Adds an overlay object on top of the others.
+    SceneObject* addObject(std::unique_ptr<SceneObject> object);
+    // Deletes every overlay object.
+    void deleteObjects();
+
+    // The picture is on disk. Once saved a document stays saved.
+    void markSaved();
+
+signals:
+    void pictureChanged();
+    void originalChanged();
+    void historyChanged();
+    void objectsChanged();
+    void savedChanged(bool saved);
+
+private:
+    void setPicture(Bitmap32 picture, QImage display);
+    void sizeObjectToPicture();
+
+    std::unique_ptr<PictureHistory> m_history;
+    std::unique_ptr<ImageObject> m_pictureObject;
+    Bitmap32 m_original;
+    bool m_saved = false;
+};
+
+} // namespace ornell

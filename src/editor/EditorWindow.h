@@ -1,0 +1,244 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+#include "raster/Random.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace ornell {
+
+class CropFrame;
+class DesignView;
+class EditorDocument;
+class FilterGallery;
+class PictureHistory;
+class PictureThumbnail;
+class SceneObject;
+class ThreadedChecker;
+class ZoomSlider;
+struct HistoryEntry;
+
+// The picture editor's main window: the design surface showing the document's picture and
+// overlay objects, the filter gallery and the comparison of the original with the current
+// picture, the zoom, and the commands. The document (EditorDocument) holds the picture; this
+// window observes it, places it on the page and runs the commands. Long work (filters,
+// opening, saving, storing undo steps) runs on a worker: meanwhile the window paints and
+// answers but takes no picture edits, and shows progress when it takes longer than half a
+// second. A failure is told in a message box with its reason; the picture and its history
+// are then as they were.
+//
+// Its parts live in files by concern: EditorWindow.cpp (composition, life, status, work),
+// EditorActions.cpp (menus and which commands are available), EditorView.cpp (placing and
+// zooming the picture), EditorFileCommands.cpp, EditorPictureCommands.cpp and
+// EditorFilterCommands.cpp.
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // A window whose history lives in the per-user cache folder.
+    explicit EditorWindow(QWidget* parent = nullptr);
+    // A window whose history is the given one.
+    explicit EditorWindow(std::unique_ptr<PictureHistory> history, QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    EditorDocument& document() const { return *m_document; }
+    DesignView& designView() const { return *m_designView; }
+    FilterGallery& gallery() const { return *m_gallery; }
+    double zoom() const;
+    QString statusText() const;
+    // True while long work runs; picture edits are ignored meanwhile.
+    bool isBusy() const { return m_busy; }
+    bool isCropping() const { return m_cropFrame != nullptr; }
+    CropFrame* cropFrame() const { return m_cropFrame; }
+
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* resetAllAction() const { return m_resetAllAction; }
+    QAction* mergeAction() const { return m_mergeAction; }
+    QAction* cropAction() const { return m_cropAction; }
+
+    // The gate of every picture tool: makes sure there is a picture (with none, the objects
+    // are merged into one, or without objects the open command runs and then the tool runs
+    // again), stores an undo step of it on a worker, and then runs `tool`. Nothing runs when
+    // the step cannot be stored (that is told) or while other work runs.
+    void withCheckpoint(const std::function<void()>& tool);
+
+    // Sets the picture from outside (a capture): objects deleted, the picture centred on
+    // the page and selected; the original and the history stay.
+    void setPictureFromOutside(const Bitmap32& picture);
+
+    // Offers to restore the picture of an editor that ended without closing (its newest
+    // undo step), then clears what such editors left behind.
+    void offerRecovery();
+
+public slots:
+    // Edit.
+    void undo();
+    void resetAll();
+    void mergeObjects();
+    // View.
+    void arrange();
+    void fitToPage();
+    void applyZoom();
+    void zoomIn();
+    void zoomOut();
+    // File.
+    void newPicture();
+    void openPicture();
+    void openFile(const QString& path);
+    void openDroppedFiles(const QStringList& paths);
+    void save();
+    // Writes the picture with its objects to `name` completed by the chosen file type
+    // (1 PNG, 2 JPEG, 3 BMP) in the background; Saved once the file is written.
+    void saveAs(const QString& name, int typeIndex);
+    void showAbout();
+    // Picture.
+    void rotateRight();
+    void rotateLeft();
+    void flipVertical();
+    void flipHorizontal();
+    void startCrop();
+    void cropNow();
+    void cancelCrop();
+    void invert();
+    void resizePicture();
+    void addBorder();
+    void addShadow();
+    // The gallery: the filter named by a preview file ("Blue Breeze.png") or by its name.
+    void applyFilter(const QString& fileName);
+
+signals:
+    void busyChanged(bool busy);
+    // The gallery shows its previews.
+    void galleryFilled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createToolbar();
+    void createDesignView();
+    void createSidePages();
+    void createBottomBar();
+    void createCropButtons();
+    void createActions();
+    void createMenus();
+    void connectDocument();
+    void applyLanguage();
+    void buildGallery();
+
+    // Long work: the window is busy from begin to end; progress shows after half a second.
+    void beginWork(const QString& label);
+    void endWork();
+    // Runs a command so that an error is told, not lost.
+    void runCommand(const QString& name, const std::function<void()>& command);
+    void tellFailure(const QString& text);
+    void tellHistoryTrimmed(std::size_t dropped);
+
+    // True when there is a picture; with none the objects become one, or the open command
+    // runs and `again` runs once a picture was opened.
+    bool ensurePicture(const std::function<void()>& again);
+    // The picture as `transform` makes it, worked out on a worker together with the undo
+    // step; nothing is stored or changed when the transform changes nothing. `after` runs
+    // once the new picture is there.
+    void transformPicture(const QString& label, std::function<Bitmap32(const Bitmap32&)> transform,
+                          std::function<void()> after = {});
+    // Ends a dialog tool: OK keeps its result (and no undo step when it changed nothing),
+    // anything else gives back the picture the tool started from.
+    void finishTool(bool accepted, const Bitmap32& source);
+    void openPictureThen(const std::function<void()>& then);
+    void openFileThen(const QString& path, const std::function<void()>& then);
+    void takeOpenedPicture(Bitmap32 picture, QImage display, const std::function<void()>& then);
+
+    void updateActions();
+    void showStatus(SceneObject* selected);
+    void setCropMode(bool on);
+    void placeCropButtons();
+    void rotateQuarter(bool clockwise);
+    void flip(int mode);
+    SceneObject* selectedOverlay() const;
+    void onObjectDoubleClicked(SceneObject* object);
+    void fillContextMenu(SceneObject* object, QMenu* menu);
+    void centreOnPage();
+
+    std::unique_ptr<EditorDocument> m_document;
+
+    // Composition.
+    QWidget* m_toolbar = nullptr;
+    QWidget* m_commandRow = nullptr;
+    QWidget* m_propertyRow = nullptr;
+    QWidget* m_effectRow = nullptr;
+    QToolButton* m_saveButton = nullptr;
+    QToolButton* m_openButton = nullptr;
+    QToolButton* m_undoButton = nullptr;
+    DesignView* m_designView = nullptr;
+    QTabWidget* m_sidePages = nullptr;
+    QWidget* m_filterPage = nullptr;
+    FilterGallery* m_gallery = nullptr;
+    QToolButton* m_galleryUndoButton = nullptr;
+    QToolButton* m_galleryResetButton = nullptr;
+    QWidget* m_comparePage = nullptr;
+    QLabel* m_originalCaption = nullptr;
+    QLabel* m_currentCaption = nullptr;
+    PictureThumbnail* m_originalView = nullptr;
+    PictureThumbnail* m_currentView = nullptr;
+    QWidget* m_bottomBar = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    ZoomSlider* m_zoomSlider = nullptr;
+    QLabel* m_statusLabel = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QTimer* m_progressDelay = nullptr;
+    QToolButton* m_mergeButton = nullptr;
+    QPushButton* m_cropButton = nullptr;
+    QPushButton* m_cropCancelButton = nullptr;
+
+    // Commands.
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_collageAction = nullptr;
+    QAction* m_quitAction = nullptr;
+    QAction* m_resetAllAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_zoomOutAction = nullptr;
+    QAction* m_zoomInAction = nullptr;
+    QAction* m_mergeAction = nullptr;
+    QAction* m_cropAction = nullptr;
+    QAction* m_rotateRightAction = nullptr;
+    QAction* m_rotateLeftAction = nullptr;
+    QAction* m_flipVerticalAction = nullptr;
+    QAction* m_flipHorizontalAction = nullptr;
+    QAction* m_resizeAction = nullptr;
+    QAction* m_borderAction = nullptr;
+    QAction* m_shadowAction = nullptr;
+    QAction* m_invertAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_likeUsAction = nullptr;
+    QAction* m_websiteAction = nullptr;
+    // The commands that change the picture, switched off while work runs or a crop is on.
+    std::vector<QAction*> m_pictureActions;
+
+    // State.
+    bool m_busy = false;
+    bool m_closeWhenDone = false;
+    bool m_shown = false;
+    CropFrame* m_cropFrame = nullptr;
+    Random m_random;
+    QFuture<void> m_work;
+    std::unique_ptr<ThreadedChecker> m_checker;
+};
+
+} // namespace ornell

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "raster/Bitmap32.h"
+
+#include <QLabel>
+
+namespace ornell {
+
+// A picture shown fitted in a fixed area. The scaling of a large photograph runs in the
+// background, so showing one never holds up the window; when pictures come faster than they
+// are scaled, the newest is shown.
+class PictureThumbnail : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit PictureThumbnail(QWidget* parent = nullptr);
+
+    void showPicture(Bitmap32 picture);
+
+private:
+    unsigned m_generation = 0;
+};
+
+} // namespace ornell

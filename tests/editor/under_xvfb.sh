@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# under_xvfb.sh PROGRAM [ARGUMENT...]
+# Runs a test program on a virtual X server, as the desktop program runs for a user.
+set -euo pipefail
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
+unset QT_QPA_PLATFORM
+export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
+exec xvfb-run -a -s '-screen 0 1280x800x24' "$@"
