@@ -7,6 +7,7 @@
 #include "editor/PictureFiles.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
+#include "shell/MessageBoxes.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
@@ -37,7 +38,15 @@ int runOrnellPhoto(int argc, char** argv) {
     // The switch is read before Qt takes its own options out of the list.
     const bool photoJoin = hasPhotoJoinSwitch(argc, argv);
     QApplication application(argc, argv);
-    const std::unique_ptr<QMainWindow> window = createMainWindow(photoJoin);
+    std::unique_ptr<QMainWindow> window;
+    try {
+        window = createMainWindow(photoJoin);
+    } catch (const std::exception& error) {
+        // Nothing to edit with: say why instead of vanishing.
+        LogLine(std::string("Cannot start: ") + error.what());
+        warn(QString::fromUtf8(error.what()));
+        return 1;
+    }
     window->show();
     // Once the window has its size: the picture of an editor that ended unexpectedly is
     // offered back, then a picture named on the command line opens as if dropped.

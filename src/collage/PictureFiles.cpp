@@ -1,6 +1,5 @@
 #include "collage/PictureFiles.h"
 
-#include "common/Text.h"
 #include "raster/ImageIO.h"
 
 #include <filesystem>
@@ -15,8 +14,7 @@ bool IsExistingFile(const std::string& fileName) {
 }
 
 bool IsSupportedPictureFile(const std::string& fileName) {
-    const std::string ext = AsciiLower(std::filesystem::path(fileName).extension().string());
-    return ext == ".bmp" || ext == ".jpg" || ext == ".jpeg" || ext == ".png";
+    return FormatOfExtension(fileName) != PictureFormat::Unknown;
 }
 
 std::optional<Bitmap32> ReadCollagePicture(const std::string& fileName, std::string* error) {

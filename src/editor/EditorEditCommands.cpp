@@ -84,12 +84,14 @@ void EditorWindow::transformPicture(const QString& label,
                                 .arg(label, QString::fromStdString(outcome.error)));
                 return;
             }
+            std::size_t dropped = 0;
             if (outcome.value->picture) {
-                tellHistoryTrimmed(m_document->addCheckpoint(std::move(outcome.value->step)));
+                dropped = m_document->addCheckpoint(std::move(outcome.value->step));
                 m_document->replacePicture(std::move(*outcome.value->picture),
                                            std::move(outcome.value->display));
             }
             if (after) after();
+            tellHistoryTrimmed(dropped);
         });
 }
 

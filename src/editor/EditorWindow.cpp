@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include "common/Folders.h"
 #include "common/Log.h"
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
@@ -79,10 +80,21 @@ PictureThumbnail* captionedThumbnail(QVBoxLayout* layout, QWidget* parent, QLabe
     return view;
 }
 
+// The history in the per-user cache folder; where that cannot be made, in the private
+// temporary folder. Throws when neither can.
+std::unique_ptr<PictureHistory> openDefaultHistory() {
+    try {
+        return std::make_unique<PictureHistory>(defaultHistoryRoot());
+    } catch (const std::exception& error) {
+        LogLine(std::string("No history in the cache folder: ") + error.what());
+        return std::make_unique<PictureHistory>(TemporaryFolder() + "history/");
+    }
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : EditorWindow(std::make_unique<PictureHistory>(defaultHistoryRoot()), parent) {}
+    : EditorWindow(openDefaultHistory(), parent) {}
 
 EditorWindow::EditorWindow(std::unique_ptr<PictureHistory> history, QWidget* parent)
     : QMainWindow(parent)
@@ -318,7 +330,7 @@ void EditorWindow::endWork() {
     m_designView->setInteractive(true);
     m_gallery->setEnabled(true);
     QApplication::restoreOverrideCursor();
-    updateActions();
+    showStatus(m_designView->selected());
     emit busyChanged(false);
 }
 

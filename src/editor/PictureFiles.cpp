@@ -74,14 +74,10 @@ void writePictureFile(const QString& path, const Bitmap32& picture) {
     const std::string file = path.toStdString();
     if (extension == "jpg" || extension == "jpeg")
         WriteFileAtomically(file, EncodeJPEG(picture, kSaveJpegQuality));
-    else if (extension == "bmp")
-        WriteFileAtomically(file, EncodeBMP(picture));
-    else if (extension == "png")
-        WriteFileAtomically(file, EncodePNG(picture));
     else if (extension == "tif" || extension == "tiff")
         writeWithQt(file, picture, "tiff");
     else
-        throw std::invalid_argument("no encoder for " + file);
+        SavePicture(file, picture);
 }
 
 QString pictureArgument(const QStringList& arguments) {

@@ -79,11 +79,6 @@ std::optional<Bitmap32> DecodeFile(Decoder decode, const Bytes& bytes, const std
     return picture;
 }
 
-std::optional<Bitmap32> LoadWith(Decoder decode, const std::string& path) {
-    const auto bytes = ReadPictureFile(path, nullptr);
-    return bytes ? DecodeFile(decode, *bytes, path, nullptr) : std::nullopt;
-}
-
 Decoder DecoderFor(PictureFormat format) {
     switch (format) {
     case PictureFormat::PNG:
@@ -114,22 +109,6 @@ PictureFormat FormatOfExtension(const std::string& path) {
     if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::JPEG;
     if (ext == ".bmp") return PictureFormat::BMP;
     return PictureFormat::Unknown;
-}
-
-std::optional<Bitmap32> LoadPNG(const std::string& path) {
-    // The check is on the last three characters only: "x.Png" and even "xpng" pass.
-    Require(path.size() >= 3 && AsciiLower(path.substr(path.size() - 3)) == "png");
-    return LoadWith(DecodePNG, path);
-}
-
-std::optional<Bitmap32> LoadJPEG(const std::string& path) {
-    Require(IsJpegExtension(path));
-    return LoadWith(DecodeJPEG, path);
-}
-
-std::optional<Bitmap32> LoadBMP(const std::string& path) {
-    Require(ExtensionOf(path) == ".bmp");
-    return LoadWith(DecodeBMP, path);
 }
 
 void SavePNG(const std::string& path, const Bitmap32& bitmap) {

@@ -44,16 +44,9 @@ public:
         : std::logic_error("Assertion failure (uIO)") {}
 };
 
-// The file operations of uIO. Loaders give nothing when the file is missing or cannot be
-// decoded (logged). LoadPNG wants a path whose last three characters are "PNG" in any case;
-// LoadJPEG and SaveJPEG ".jpg" or ".jpeg"; SavePNG ".png"; the BMP pair ".bmp" (letter case
-// ignored). Savers write through WriteFileAtomically and throw on failure.
-std::optional<Bitmap32> LoadPNG(const std::string& path);
-std::optional<Bitmap32> LoadJPEG(const std::string& path);
-std::optional<Bitmap32> LoadBMP(const std::string& path);
-inline std::optional<Bitmap32> LoadPNGFromMemory(std::span<const std::uint8_t> data) {
-    return DecodePNG(data);
-}
+// The savers of each format want a path of their extension: SavePNG ".png", SaveJPEG ".jpg"
+// or ".jpeg", SaveBMP ".bmp" (letter case ignored). They write through WriteFileAtomically
+// and throw on failure.
 void SavePNG(const std::string& path, const Bitmap32& bitmap);
 void SaveJPEG(const std::string& path, const Bitmap32& bitmap);
 void SaveBMP(const std::string& path, const Bitmap32& bitmap, int bitsPerPixel = 24);

@@ -4,13 +4,16 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ornell {
 namespace {
 
+// Objects are also made off the user-interface thread (a picture rendered with an effect in
+// the background), so the counter is shared safely.
 QString nextObjectName() {
-    static int counter = 0;
+    static std::atomic<int> counter = 0;
     return QStringLiteral("Object%1").arg(++counter);
 }
 

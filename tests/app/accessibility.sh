@@ -22,7 +22,7 @@ done
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 0700 "$home/run"
-export XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
+export XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run
 # A real (virtual) display, whatever the caller set for Qt.
 unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.

@@ -9,7 +9,7 @@ for tool in xvfb-run xwininfo; do
 done
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data
+export XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data XDG_CACHE_HOME=$config/cache
 # A real (virtual) display, whatever the caller set for Qt.
 unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.

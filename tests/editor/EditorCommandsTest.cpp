@@ -3,6 +3,7 @@
 
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
+#include "editor/PictureHistory.h"
 #include "filters/FilterCatalogue.h"
 #include "raster/Rotate.h"
 #include "scene/CropFrame.h"
@@ -10,6 +11,7 @@
 #include "scene/ImageObject.h"
 
 #include "PhotoLike.h"
+#include "TempDir.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -61,6 +63,22 @@ TEST(EditorWindow, PictureEditsWaitForTheWorkThatRuns) {
     waitForWork(*editor);
     EXPECT_EQ(busy.count(), 2) << "busy, then idle";
     EXPECT_EQ(editor->document().history().count(), 1u) << "only the filter ran";
+}
+
+TEST(EditorWindow, WhenTheHistoryOutgrowsItsLimitTheStatusBarSaysSo) {
+    test::TempDir root;
+    // Room for about one step of this picture.
+    EditorWindow editor(std::make_unique<PictureHistory>(root.Path(), 300 * 1024));
+    editor.show();
+    editor.document().loadNewPicture(test::MakePhotoLike(400, 300));
+    editor.invert();
+    waitForWork(editor);
+    EXPECT_FALSE(editor.statusText().contains("oldest undo steps"));
+    editor.invert();
+    waitForWork(editor);
+    EXPECT_EQ(editor.document().history().count(), 1u);
+    EXPECT_TRUE(editor.statusText().contains("The oldest undo steps were removed"))
+        << editor.statusText().toStdString();
 }
 
 TEST(EditorWindow, FitToPageZoomsOutAndCentresAWidePicture) {

@@ -5,6 +5,7 @@
 #include "dialogs/PicResizeDialog.h"
 #include "editor/EditorDocument.h"
 #include "editor/PictureFiles.h"
+#include "editor/PictureHistory.h"
 #include "raster/ImageIO.h"
 #include "rasterqt/BitmapImage.h"
 #include "scene/DesignView.h"
@@ -283,6 +284,41 @@ TEST(EditorOpen, TheCommandLineNamesTheFirstExistingFile) {
     EXPECT_EQ(pictureArgument({"ornell-photo", "-x", "nothing.png", picture}), picture);
     EXPECT_EQ(pictureArgument({picture}), QString()) << "the program itself is no picture";
     EXPECT_EQ(pictureArgument({"ornell-photo", QString::fromStdString(folder.Path())}), QString());
+}
+
+TEST(EditorRecovery, ThePictureOfAnEditorThatEndedUnexpectedlyIsOfferedBackOnce) {
+    TempDir root;
+    const Bitmap32 lost = markedPicture(20, 10, 0xFF123456);
+    const std::string leftBehind = root / "99999-feed";
+    {
+        // The files of an editor whose process died stay behind, locked by nobody.
+        PictureHistory dying(root.Path());
+        dying.push(markedPicture(8, 8, 0xFF000000));
+        dying.push(lost);
+        std::filesystem::copy(dying.folder(), leftBehind);
+    }
+    const auto editor =
+        std::make_unique<EditorWindow>(std::make_unique<PictureHistory>(root.Path()));
+    editor->show();
+    bool asked = false;
+    {
+        const OnNextModal yes([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        editor->offerRecovery();
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(editor->document().picture(), lost);
+    EXPECT_EQ(editor->document().original(), lost);
+    EXPECT_FALSE(std::filesystem::exists(leftBehind));
+
+    const CatchMessage none;
+    editor->offerRecovery();
+    QTest::qWait(50);
+    EXPECT_TRUE(none.text().isEmpty()) << "nothing left to offer";
 }
 
 } // namespace

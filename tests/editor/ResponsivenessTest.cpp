@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -62,7 +63,17 @@ TEST(EditorResponsiveness, TheWindowAnswersWhileCartoonRunsOnATwelveMegapixelPho
     const Heartbeat heartbeat;
     editor.applyFilter("Cartoon.png");
     ASSERT_TRUE(editor.isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isBusy(); }, 120000));
+    auto* progress = editor.findChild<QProgressBar*>();
+    ASSERT_NE(progress, nullptr);
+    bool progressShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            progressShown = progressShown || progress->isVisible();
+            return !editor.isBusy();
+        },
+        120000));
+    EXPECT_TRUE(progressShown) << "work of over half a second shows its progress";
+    EXPECT_FALSE(progress->isVisible());
     // What follows the work: the new picture drawn, the comparison view scaled.
     QTest::qWait(500);
     EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";

@@ -33,7 +33,7 @@ TEST(ImageIO, PngKeepsEveryPixelAlphaIncluded) {
     EXPECT_EQ(DecodePNG(EncodePNG(picture)), picture);
     TempDir dir;
     SavePNG(dir / "t.png", picture);
-    EXPECT_EQ(LoadPNG(dir / "t.png"), picture);
+    EXPECT_EQ(LoadPicture(dir / "t.png"), picture);
 }
 
 TEST(ImageIO, BmpKeepsEveryPixelOfAnOpaquePicture) {
@@ -118,22 +118,17 @@ TEST(ImageIO, ReadsPaletteBmps) {
 TEST(ImageIO, ExtensionRules) {
     TempDir dir;
     const Bitmap32 picture = test::MakePhotoLike(8, 8);
-    SavePNG(dir / "a.png", picture);
-    std::rename((dir / "a.png").c_str(), (dir / "a.Png").c_str());
-    EXPECT_TRUE(LoadPNG(dir / "a.Png")) << "upper-cased last three characters are PNG";
-    SaveJPEG(dir / "b.jpeg", picture);
-    std::rename((dir / "b.jpeg").c_str(), (dir / "b.JPG").c_str());
-    EXPECT_TRUE(LoadJPEG(dir / "b.JPG"));
+    SavePNG(dir / "a.PNG", picture);
     SaveJPEG(dir / "c.JPEG", picture);
-    EXPECT_TRUE(LoadJPEG(dir / "c.JPEG"));
+    SaveBMP(dir / "d.Bmp", picture);
+    for (const char* name : {"a.PNG", "c.JPEG", "d.Bmp"})
+        EXPECT_TRUE(LoadPicture(dir / name)) << name;
 
-    EXPECT_THROW(LoadPNG(dir / "b.JPG"), AssertionFailure);
-    EXPECT_THROW(LoadJPEG(dir / "a.Png"), AssertionFailure);
     EXPECT_THROW(SavePNG(dir / "x.jpg", picture), AssertionFailure);
     EXPECT_THROW(SaveJPEG(dir / "x.png", picture), AssertionFailure);
     EXPECT_THROW(SaveBMP(dir / "x.png", picture), AssertionFailure);
     EXPECT_THROW(SavePicture(dir / "x.gif", picture), std::invalid_argument);
-    EXPECT_FALSE(LoadPNG(dir / "missing.png")) << "a missing file is no picture";
+    EXPECT_FALSE(LoadPicture(dir / "missing.png")) << "a missing file is no picture";
 
     EXPECT_EQ(FormatOfExtension("/a.b/name"), PictureFormat::Unknown);
     EXPECT_EQ(FormatOfExtension("x.JpEg"), PictureFormat::JPEG);
