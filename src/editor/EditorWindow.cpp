@@ -272,6 +272,8 @@ void EditorWindow::connectDocument() {
 }
 
 void EditorWindow::applyLanguage() {
+    m_designView->setAccessibleName(lang(TextKey::STR_CURRENT_PHOTO));
+    m_gallery->setAccessibleName(lang(TextKey::BTN_IMG_FILTER));
     m_sidePages->setTabText(0, lang(TextKey::BTN_FILTER));
     m_sidePages->setTabText(1, lang(TextKey::STR_COMPARE));
     m_originalCaption->setText(lang(TextKey::STR_ORIGINAL_PHOTO));

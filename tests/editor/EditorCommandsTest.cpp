@@ -13,6 +13,7 @@
 #include "PhotoLike.h"
 #include "TempDir.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -114,6 +115,25 @@ TEST(EditorWindow, ToolsOnObjectsWithoutAPictureMergeThemAndStoreNoStep) {
     ASSERT_FALSE(editor->document().isEmpty());
     EXPECT_EQ(editor->document().picture().Pixel(10, 10), 0xFF00FF00u);
     EXPECT_TRUE(editor->document().history().isEmpty());
+}
+
+TEST(EditorWindow, EveryMenuEntryHasAMnemonicAndEveryControlAName) {
+    const auto editor = showEditor();
+    for (QAction* menu : editor->menuBar()->actions()) {
+        EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+        for (QAction* entry : menu->menu()->actions())
+            EXPECT_TRUE(entry->isSeparator() || entry->text().contains('&'))
+                << entry->text().toStdString();
+    }
+    for (QWidget* control : editor->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() ||
+            !control->isVisibleTo(editor.get()))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
 }
 
 TEST(EditorCommands, RotatingThePictureTurnsItWithAnUndoStep) {
