@@ -5,4 +5,6 @@ set -euo pipefail
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
 unset QT_QPA_PLATFORM
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
+# In a sanitizer build: what the display's libraries keep is not ours to report.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec xvfb-run -a -s '-screen 0 1280x800x24' "$@"
