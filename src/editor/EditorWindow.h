@@ -22,6 +22,8 @@ namespace ornell {
 
 class CropFrame;
 class DesignView;
+class PreviewSession;
+class ToolDialog;
 class EditorDocument;
 class FilterGallery;
 class PictureHistory;
@@ -74,6 +76,14 @@ public:
     // again), stores an undo step of it on a worker, and then runs `tool`. Nothing runs when
     // the step cannot be stored (that is told) or while other work runs.
     void withCheckpoint(const std::function<void()>& tool);
+    // Opens a preview tool (after the gate above): its results show over the picture while
+    // it is open; OK makes the last one at full size on a worker (and no undo step when it
+    // changes nothing, or when nothing was handed over); anything else leaves the picture
+    // and the history as they were.
+    void openPreviewTool(const QString& label,
+                         const std::function<std::unique_ptr<ToolDialog>()>& makeDialog);
+    // The preview of the tool that is open, or none.
+    PreviewSession* previewSession() const { return m_previewSession; }
 
     // Sets the picture from outside (a capture): objects deleted, the picture centred on
     // the page and selected; the original and the history stay.
@@ -159,6 +169,9 @@ private:
     // Ends a dialog tool: OK keeps its result (and no undo step when it changed nothing),
     // anything else gives back the picture the tool started from.
     void finishTool(bool accepted, const Bitmap32& source);
+    // The picture as `transform` makes it, worked out on a worker, with the undo step stored
+    // before the tool opened; no step stays when the transform changes nothing.
+    void commitPicture(const QString& label, std::function<Bitmap32(const Bitmap32&)> transform);
     void openPictureThen(const std::function<void()>& then);
     void openFileThen(const QString& path, const std::function<void()>& then);
     void takeOpenedPicture(Bitmap32 picture, QImage display, const std::function<void()>& then);
@@ -236,6 +249,7 @@ private:
     bool m_closeWhenDone = false;
     bool m_shown = false;
     CropFrame* m_cropFrame = nullptr;
+    PreviewSession* m_previewSession = nullptr;
     Random m_random;
     QFuture<void> m_work;
     std::unique_ptr<ThreadedChecker> m_checker;

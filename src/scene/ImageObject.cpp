@@ -43,14 +43,33 @@ void ImageObject::setDesignFrame(QColor color, int width) {
     update();
 }
 
-void ImageObject::paintContent(QPainter& painter) const {
-    if (m_image.isNull()) return;
+void ImageObject::setPreview(QImage preview) {
+    m_preview = std::move(preview);
+    update();
+}
+
+void ImageObject::drawImage(QPainter& painter, const QImage& image) const {
+    if (image.isNull() || m_image.isNull()) return;
     const QRectF target = wrappedImageRect(m_wrapMode, QSizeF(m_image.size()), contentBox(*this));
     // The box clips what does not fit, as the natural-size mode needs.
     painter.save();
     painter.setClipRect(contentBox(*this), Qt::IntersectClip);
-    painter.drawImage(target, m_image);
+    painter.drawImage(target, image);
     painter.restore();
+}
+
+void ImageObject::paintContent(QPainter& painter) const {
+    drawImage(painter, m_image);
+}
+
+void ImageObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                        QWidget* widget) {
+    if (!hasPreview()) {
+        SceneObject::paint(painter, option, widget);
+        return;
+    }
+    drawImage(*painter, m_preview);
+    paintDesign(*painter);
 }
 
 void ImageObject::paintDesign(QPainter& painter) const {

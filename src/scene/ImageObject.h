@@ -28,6 +28,12 @@ public:
     // bitmap as ToPremultipliedImage gives it, or null to have it made here.
     void setBitmap(Bitmap32 bitmap, QImage premultiplied);
 
+    // Shows `preview` on the design surface in place of the bitmap, stretched over the place
+    // the bitmap takes, until a null image clears it. The bitmap, and every rendering of the
+    // object, stay as they are: a tool's preview is only seen.
+    void setPreview(QImage preview);
+    bool hasPreview() const { return !m_preview.isNull(); }
+
     WrapMode wrapMode() const { return m_wrapMode; }
     void setWrapMode(WrapMode mode);
 
@@ -36,12 +42,16 @@ public:
 
     void paintContent(QPainter& painter) const override;
     void paintDesign(QPainter& painter) const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void writeProperties(QJsonObject& json) const override;
     void readProperties(const QJsonObject& json) override;
 
 private:
+    void drawImage(QPainter& painter, const QImage& image) const;
+
     Bitmap32 m_bitmap;
     QImage m_image; // the bitmap premultiplied, for drawing
+    QImage m_preview;
     WrapMode m_wrapMode = WrapMode::Fit;
     QColor m_frameColor;
     int m_frameWidth = 0;

@@ -1,0 +1,48 @@
+#include "dialogs/ToolDialog.h"
+
+#include "dialogs/DialogButtons.h"
+#include "dialogs/Named.h"
+#include "shell/Lang.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ornell {
+
+ToolDialog::ToolDialog(TextKey title, PreviewBox previewBox, QWidget* parent)
+    : QDialog(parent)
+    , m_body(new QVBoxLayout)
+    , m_okButton(named("okButton", new QPushButton(lang(TextKey::BTN_OK), this)))
+    , m_cancelButton(named("cancelButton", new QPushButton(lang(TextKey::BTN_CANCEL), this))) {
+    setWindowTitle(lang(title));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_body);
+    if (previewBox == PreviewBox::Shown) {
+        m_previewBox = named("previewBox", new QCheckBox(lang(TextKey::CHK_PREVIEW), this));
+        m_previewBox->setChecked(true);
+        // Checking hands the current result over at once; unchecking hands nothing over,
+        // so the editor keeps showing the last result it received.
+        connect(m_previewBox, &QCheckBox::toggled, this, &ToolDialog::recompute);
+        layout->addWidget(m_previewBox);
+    }
+    m_okButton->setDefault(true);
+    layout->addWidget(okCancelButtons(this, m_okButton, m_cancelButton));
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool ToolDialog::previewChecked() const {
+    return !m_previewBox || m_previewBox->isChecked();
+}
+
+void ToolDialog::recompute() {
+    if (previewChecked()) handOver();
+}
+
+void ToolDialog::handOver() {
+    emit handedOver(operation());
+}
+
+} // namespace ornell

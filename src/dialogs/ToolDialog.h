@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/PictureOperation.h"
+#include "shell/TextTable.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ornell {
+
+// The window of a preview tool: its own controls above, then (for most tools) a Preview
+// check box, then OK and Cancel, every caption from the text table. The window computes
+// nothing: where its tool recomputes, it hands its operation over (handedOver) and the
+// editor shows the result; on OK the editor keeps the result of the last operation handed
+// over, and nothing when none was. Every opening starts from the tool's neutral settings.
+class ToolDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Whether results are handed over: the Preview check box, or always without one.
+    bool previewChecked() const;
+
+signals:
+    void handedOver(ornell::PictureOperation operation);
+
+protected:
+    enum class PreviewBox { Shown, None };
+    ToolDialog(TextKey title, PreviewBox previewBox, QWidget* parent);
+
+    // Where a tool puts its controls.
+    QVBoxLayout* body() const { return m_body; }
+    // The tool's operation with its settings of now.
+    virtual PictureOperation operation() const = 0;
+    // Hands the current operation over while Preview is checked (the usual recompute).
+    void recompute();
+    // Hands it over whatever the Preview box says (for tools whose OK does so).
+    void handOver();
+
+private:
+    QVBoxLayout* m_body;
+    QCheckBox* m_previewBox = nullptr;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+};
+
+} // namespace ornell

@@ -1,0 +1,77 @@
+// The editor's side of the tools that take parameters: a preview tool shows its results over
+// the picture while it is open and, confirmed, has its last result made at full size.
+#include "editor/EditorWindow.h"
+
+#include "dialogs/ToolDialog.h"
+#include "editor/EditorDocument.h"
+#include "editor/PreviewSession.h"
+#include "rasterqt/BitmapImage.h"
+#include "scene/DesignView.h"
+#include "scene/ImageObject.h"
+#include "shell/BackgroundTask.h"
+#include "shell/Lang.h"
+
+namespace ornell {
+namespace {
+
+// The whole picture as a confirmed tool makes it, ready to be drawn.
+struct CommittedPicture {
+    Bitmap32 picture;
+    QImage display;
+};
+
+} // namespace
+
+void EditorWindow::openPreviewTool(const QString& label,
+                                   const std::function<std::unique_ptr<ToolDialog>()>& makeDialog) {
+    withCheckpoint([this, label, makeDialog] {
+        const Bitmap32& picture = m_document->picture();
+        const double scale = PreviewSession::previewScale(QSize(picture.Width(), picture.Height()),
+                                                          m_designView->viewport()->size(), zoom());
+        PreviewSession session(m_document->pictureObject(), scale);
+        m_previewSession = &session;
+        const std::unique_ptr<ToolDialog> dialog = makeDialog();
+        connect(dialog.get(), &ToolDialog::handedOver, &session, &PreviewSession::show);
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        m_previewSession = nullptr;
+        if (accepted && session.lastOperation()) {
+            commitPicture(label, [operation = session.lastOperation()](const Bitmap32& whole) {
+                return operation(whole, 1);
+            });
+            return;
+        }
+        // Cancelled, or confirmed without any result: the picture is as it was before.
+        session.clear();
+        m_document->discardCheckpoint();
+    });
+}
+
+void EditorWindow::commitPicture(const QString& label,
+                                 std::function<Bitmap32(const Bitmap32&)> transform) {
+    beginWork(label);
+    m_work = runInBackground<CommittedPicture>(
+        this,
+        [picture = m_document->picture(), transform = std::move(transform)] {
+            Bitmap32 result = transform(picture);
+            QImage display = ToPremultipliedImage(result);
+            return CommittedPicture{std::move(result), std::move(display)};
+        },
+        [this, label](TaskOutcome<CommittedPicture> outcome) {
+            endWork();
+            m_document->pictureObject().setPreview({});
+            if (!outcome.value) {
+                m_document->discardCheckpoint();
+                tellFailure(lang(TextKey::STR_COMMAND_FAILED)
+                                .arg(label, QString::fromStdString(outcome.error)));
+                return;
+            }
+            if (outcome.value->picture == m_document->picture()) {
+                m_document->discardCheckpoint();
+                return;
+            }
+            m_document->replacePicture(std::move(outcome.value->picture),
+                                       std::move(outcome.value->display));
+        });
+}
+
+} // namespace ornell
