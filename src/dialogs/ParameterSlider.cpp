@@ -34,6 +34,8 @@ ParameterSlider::ParameterSlider(const QString& caption, int minimum, int maximu
     });
     // While dragging without tracking, the box still follows the thumb.
     connect(m_slider, &QSlider::sliderMoved, this, &ParameterSlider::showValue);
+    connect(m_slider, &QSlider::sliderReleased, this,
+            [this] { emit released(m_slider->sliderPosition()); });
     connect(m_box, &QLineEdit::textEdited, this, &ParameterSlider::takeTypedText);
 }
 
@@ -56,9 +58,30 @@ void ParameterSlider::setRole(const QString& role) {
     m_box->setObjectName(role + QLatin1String("Box"));
 }
 
+void ParameterSlider::setBox(Box box) {
+    m_box->setReadOnly(box != Box::Editable);
+    m_box->setVisible(box != Box::Hidden);
+    m_plain = box != Box::Editable;
+    showValue(value());
+}
+
+void ParameterSlider::setRightEnd(const QString& rightEnd) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->removeWidget(m_slider);
+    grid->removeWidget(m_box);
+    grid->addWidget(m_slider, 0, 1);
+    grid->addWidget(new QLabel(rightEnd, this), 0, 2);
+    grid->addWidget(m_box, 0, 3);
+    grid->setColumnStretch(1, 1);
+    m_box->setReadOnly(true);
+    const QString name = QStringLiteral("%1 – %2").arg(m_caption->text(), rightEnd);
+    m_slider->setAccessibleName(name);
+    m_box->setAccessibleName(name);
+}
+
 void ParameterSlider::showValue(int value) {
-    m_box->setText(!m_typing && value > 0 ? QStringLiteral("+%1").arg(value)
-                                          : QString::number(value));
+    m_box->setText(!m_typing && !m_plain && value > 0 ? QStringLiteral("+%1").arg(value)
+                                                      : QString::number(value));
 }
 
 void ParameterSlider::takeTypedText(const QString& text) {

@@ -29,8 +29,19 @@ public:
     // A picture-friendly name for the slider and the box ("hueSlider", "hueBox").
     void setRole(const QString& role);
 
+    // How the box shows the value: a number to type over, "+35" above 0 (the usual); only
+    // the plain number, read-only; or not at all, where the caption carries the number.
+    enum class Box { Editable, ReadOnly, Hidden };
+    void setBox(Box box);
+    // A setting between two opposites ("Cyan" to "Red"): the caption names the left end,
+    // `rightEnd` the right one, both beside the slider in one row, and the box, at the end of
+    // the row, only shows the value ("+35" above 0).
+    void setRightEnd(const QString& rightEnd);
+
 signals:
     void changed(int value);
+    // The mouse let go of the slider, moved or not, at `value`.
+    void released(int value);
 
 private:
     void showValue(int value);
@@ -40,6 +51,7 @@ private:
     QLineEdit* m_box;
     QSlider* m_slider;
     bool m_typing = false;
+    bool m_plain = false;
 };
 
 } // namespace ornell

@@ -2,6 +2,15 @@
 // are available when.
 #include "editor/EditorWindow.h"
 
+#include "dialogs/AddNoiseDialog.h"
+#include "dialogs/AntialiasDialog.h"
+#include "dialogs/BrightnessContrastDialog.h"
+#include "dialogs/ColorBalanceDialog.h"
+#include "dialogs/EmbossDialog.h"
+#include "dialogs/HueSaturationDialog.h"
+#include "dialogs/MotionBlurDialog.h"
+#include "dialogs/PencilSketchDialog.h"
+#include "dialogs/SplitBlurDialog.h"
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
 #include "scene/DesignView.h"
@@ -61,17 +70,42 @@ void EditorWindow::createActions() {
     m_websiteAction = command(lang(TextKey::STR_VISIT_WEBSITE), {},
                               [] { openDocument(lang(TextKey::STR_HOME_URL)); });
 
+    // The preview tools: each entry opens its dialog over the picture.
+    auto tool = [&](TextKey caption, std::function<std::unique_ptr<ToolDialog>()> make) {
+        const QString label = lang(caption);
+        QAction* action = command(
+            label, {}, [this, label, make = std::move(make)] { openPreviewTool(label, make); });
+        m_pictureActions.push_back(action);
+        return action;
+    };
+    m_hueSaturationAction =
+        tool(TextKey::BTN_HUE, [this] { return std::make_unique<HueSaturationDialog>(this); });
+    m_colorBalanceAction = tool(TextKey::BTN_COLOR_BLANCE,
+                                [this] { return std::make_unique<ColorBalanceDialog>(this); });
+    m_brightnessContrastAction = tool(
+        TextKey::BTN_BRIGHT, [this] { return std::make_unique<BrightnessContrastDialog>(this); });
+    m_filterActions = {
+        tool(TextKey::BTN_PENCIL_TOOL,
+             [this] { return std::make_unique<PencilSketchDialog>(this); }),
+        tool(TextKey::BTN_EMBOSS_TOOL, [this] { return std::make_unique<EmbossDialog>(this); }),
+        tool(TextKey::BTN_ADD_NOISE,
+             [this] { return std::make_unique<AddNoiseDialog>(m_random, this); }),
+        tool(TextKey::BTN_ANTI_ALIAS, [this] { return std::make_unique<AntialiasDialog>(this); }),
+        tool(TextKey::BTN_SPLIT_BLUR, [this] { return std::make_unique<SplitBlurDialog>(this); }),
+        tool(TextKey::BTN_MOTION_BLUR, [this] { return std::make_unique<MotionBlurDialog>(this); }),
+    };
+
     m_newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     m_openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     m_resetAllAction->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
 
-    m_pictureActions = {
-        m_newAction,          m_openAction,           m_resetAllAction,    m_undoAction,
-        m_mergeAction,        m_cropAction,           m_rotateRightAction, m_rotateLeftAction,
-        m_flipVerticalAction, m_flipHorizontalAction, m_resizeAction,      m_borderAction,
-        m_shadowAction,       m_invertAction,         m_saveAction};
+    m_pictureActions.insert(m_pictureActions.end(),
+                            {m_newAction, m_openAction, m_resetAllAction, m_undoAction,
+                             m_mergeAction, m_cropAction, m_rotateRightAction, m_rotateLeftAction,
+                             m_flipVerticalAction, m_flipHorizontalAction, m_resizeAction,
+                             m_borderAction, m_shadowAction, m_invertAction, m_saveAction});
 
     // The buttons that share the actions.
     m_saveButton->setDefaultAction(m_saveAction);
@@ -102,7 +136,11 @@ void EditorWindow::createMenus() {
                       m_flipHorizontalAction});
 
     QMenu* adjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
-    adjust->addActions({m_resizeAction, m_borderAction, m_shadowAction, m_invertAction});
+    adjust->addActions({m_resizeAction, m_borderAction, m_shadowAction, m_hueSaturationAction,
+                        m_colorBalanceAction, m_brightnessContrastAction, m_invertAction});
+
+    QMenu* filters = menuBar()->addMenu(lang(TextKey::BTN_FILTER));
+    for (QAction* action : m_filterActions) filters->addAction(action);
 
     QMenu* help = menuBar()->addMenu(lang(TextKey::BTN_HELP));
     help->addActions({m_aboutAction, m_likeUsAction, m_websiteAction});

@@ -1,8 +1,10 @@
 // The editor's side of the tools that take parameters: a preview tool shows its results over
-// the picture while it is open and, confirmed, has its last result made at full size.
+// the picture while it is open and, confirmed, has its last result made at full size; a
+// workspace tool works on its own copy of the picture, which OK makes the picture.
 #include "editor/EditorWindow.h"
 
 #include "dialogs/ToolDialog.h"
+#include "dialogs/WorkspaceDialog.h"
 #include "editor/EditorDocument.h"
 #include "editor/PreviewSession.h"
 #include "rasterqt/BitmapImage.h"
@@ -43,6 +45,19 @@ void EditorWindow::openPreviewTool(const QString& label,
         // Cancelled, or confirmed without any result: the picture is as it was before.
         session.clear();
         m_document->discardCheckpoint();
+    });
+}
+
+void EditorWindow::openWorkspaceTool(
+    const QString& label, const std::function<std::unique_ptr<WorkspaceDialog>()>& makeDialog) {
+    withCheckpoint([this, label, makeDialog] {
+        const std::unique_ptr<WorkspaceDialog> dialog = makeDialog();
+        dialog->load(m_document->picture());
+        if (dialog->exec() != QDialog::Accepted) {
+            m_document->discardCheckpoint();
+            return;
+        }
+        commitPicture(label, [work = dialog->workPicture()](const Bitmap32&) { return work; });
     });
 }
 

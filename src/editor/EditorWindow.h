@@ -24,6 +24,7 @@ class CropFrame;
 class DesignView;
 class PreviewSession;
 class ToolDialog;
+class WorkspaceDialog;
 class EditorDocument;
 class FilterGallery;
 class PictureHistory;
@@ -82,6 +83,11 @@ public:
     // and the history as they were.
     void openPreviewTool(const QString& label,
                          const std::function<std::unique_ptr<ToolDialog>()>& makeDialog);
+    // Opens a workspace tool (after the gate above) on a copy of the picture; OK makes its
+    // work picture the picture (no undo step when it changed nothing), anything else leaves
+    // the picture and the history as they were.
+    void openWorkspaceTool(const QString& label,
+                           const std::function<std::unique_ptr<WorkspaceDialog>()>& makeDialog);
     // The preview of the tool that is open, or none.
     PreviewSession* previewSession() const { return m_previewSession; }
 
@@ -241,6 +247,11 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_likeUsAction = nullptr;
     QAction* m_websiteAction = nullptr;
+    QAction* m_hueSaturationAction = nullptr;
+    QAction* m_colorBalanceAction = nullptr;
+    QAction* m_brightnessContrastAction = nullptr;
+    // The artistic filters of the filter menu, in menu order.
+    std::vector<QAction*> m_filterActions;
     // The commands that change the picture, switched off while work runs or a crop is on.
     std::vector<QAction*> m_pictureActions;
 

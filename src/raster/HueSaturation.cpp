@@ -140,26 +140,53 @@ template <class Op> void MapIfSameSize(const Bitmap32& source, Bitmap32& dest, O
         MapPixels(source, dest, op);
 }
 
-} // namespace
+// The hue rules as lambdas, so that each loop below is made with its rule inlined.
+constexpr auto kClampHue = [](int hue) { return std::clamp(hue, 0, 360); };
+constexpr auto kWrapHue = [](int hue) { return (hue % 360 + 360) % 360; };
 
-void AdjustHSL(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
-               int lightnessShift) {
+template <class HueRule>
+void ShiftHLS(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
+              int lightnessShift, HueRule hueRule) {
     MapIfSameSize(source, dest, [=](Color32 c) {
         const HLSInt hls = RGBToHLSInt(c);
-        return HLSIntToColor32(AlphaComponent(c), std::clamp(hls.h + hueShift, 0, 360),
+        return HLSIntToColor32(AlphaComponent(c), hueRule(hls.h + hueShift),
                                std::clamp(hls.l + lightnessShift, 0, 255),
                                std::clamp(hls.s + saturationShift, 1, 255));
     });
 }
 
-void AdjustHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
-               int valueShift) {
+template <class HueRule>
+void ShiftHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
+              int valueShift, HueRule hueRule) {
     MapIfSameSize(source, dest, [=](Color32 c) {
         const HSVInt hsv = RGBToHSVInt(c);
-        return HSVIntToColor32(AlphaComponent(c), std::clamp(hsv.h + hueShift, 0, 360),
+        return HSVIntToColor32(AlphaComponent(c), hueRule(hsv.h + hueShift),
                                std::clamp(hsv.s + saturationShift, 0, 255),
                                std::clamp(hsv.v + valueShift, 0, 255));
     });
+}
+
+} // namespace
+
+void AdjustHSL(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
+               int lightnessShift) {
+    ShiftHLS(source, dest, hueShift, saturationShift, lightnessShift, kClampHue);
+}
+
+void AdjustHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
+               int valueShift) {
+    ShiftHSV(source, dest, hueShift, saturationShift, valueShift, kClampHue);
+}
+
+Bitmap32 ShiftHueSaturation(const Bitmap32& picture, HueModel model, int hueShift,
+                            int saturationShift, int lightnessShift) {
+    Bitmap32 result = picture;
+    if (hueShift == 0 && saturationShift == 0 && lightnessShift == 0) return result;
+    if (model == HueModel::HSL)
+        ShiftHLS(picture, result, hueShift, saturationShift, lightnessShift, kWrapHue);
+    else
+        ShiftHSV(picture, result, hueShift, saturationShift, lightnessShift, kWrapHue);
+    return result;
 }
 
 } // namespace ornell

@@ -31,4 +31,12 @@ void AdjustHSL(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturat
 void AdjustHSV(const Bitmap32& source, Bitmap32& dest, int hueShift, int saturationShift,
                int valueShift);
 
+enum class HueModel { HSL, HSV };
+
+// The hue/saturation tool: AdjustHSL or AdjustHSV of `picture`, except that the hue turns
+// round the colour circle (magenta 300 shifted by +100 is orange 40, not red), and that no
+// shift at all gives the picture back as it is, without the steps the conversions round to.
+Bitmap32 ShiftHueSaturation(const Bitmap32& picture, HueModel model, int hueShift,
+                            int saturationShift, int lightnessShift);
+
 } // namespace ornell

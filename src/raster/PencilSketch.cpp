@@ -20,12 +20,15 @@ int Dodge(int s, int g) {
 } // namespace
 
 void PencilSketch(const Bitmap32& source, Bitmap32& destination, int radius) {
-    radius = std::clamp(radius, 1, 20);
+    PencilSketchWithBlur(source, destination, kPencilBlurPerRadius * std::clamp(radius, 1, 20));
+}
+
+void PencilSketchWithBlur(const Bitmap32& source, Bitmap32& destination, double blurRadius) {
     Bitmap32 negative = source;
     Desaturate(negative);
     Bitmap32 sketch = negative;
     InvertChannels(negative, kRGBChannels);
-    GaussianBlur(negative, 3.2 * radius, 3.2 * radius);
+    GaussianBlur(negative, blurRadius, blurRadius);
 
     ParallelRows(sketch.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {

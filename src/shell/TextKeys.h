@@ -243,5 +243,9 @@
     X(STR_DASH_DASH_DOT, "DashDot") \
     X(STR_DASH_DASH_DOT_DOT, "DashDotDot") \
     X(STR_DASH_CUSTOM, "Custom") \
-    X(STR_FILL_PICTURE_FILTER, "All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)")
+    X(STR_FILL_PICTURE_FILTER, "All (*.png *.jpg *.jpeg *.bmp);;Portable Network Graphics (*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp)") \
+    X(STR_GRAYSCALE, "Grayscale") \
+    X(STR_BUMPMAP, "Bumpmap") \
+    X(STR_ZOOM_FIT, "Fit to Window") \
+    X(STR_ZOOM_ACTUAL, "Actual Size (100%)")
 // clang-format on

@@ -1,6 +1,7 @@
 #include "EditorTesting.h"
 
 #include "dialogs/ToolDialog.h"
+#include "dialogs/WorkspaceDialog.h"
 #include "editor/EditorDocument.h"
 #include "editor/PreviewSession.h"
 #include "raster/PixelOperations.h"
@@ -127,6 +128,36 @@ TEST(ToolHosting, WithoutAPictureTheOpenDialogComesFirstAndCancellingItOpensNoTo
     QTest::qWait(100);
     EXPECT_FALSE(made);
     EXPECT_TRUE(editor->document().history().isEmpty());
+}
+
+// Opens a workspace tool that paints its top-left pixel green, then ends it with OK or not.
+void runPaintingTool(EditorWindow& editor, bool confirm) {
+    const OnNextModal act([&](QWidget* modal) {
+        auto* tool = dynamic_cast<WorkspaceDialog*>(modal);
+        ASSERT_NE(tool, nullptr);
+        tool->editablePicture().SetPixel(0, 0, 0xFF00FF00);
+        emit tool->pictureChanged(QRect(0, 0, 1, 1));
+        confirm ? tool->accept() : tool->reject();
+    });
+    editor.openWorkspaceTool("Paint", [&] {
+        return std::make_unique<WorkspaceDialog>(TextKey::STR_FILL_LIGHT, &editor);
+    });
+    waitForWork(editor);
+}
+
+TEST(ToolHosting, AWorkspaceToolsPictureBecomesThePictureOnlyOnOk) {
+    const auto editor = showEditor();
+    // Half-transparent pixels must come back exactly after a cancel.
+    const Bitmap32 picture = test::markedPicture(40, 30, 0x40336699);
+    editor->document().loadNewPicture(picture);
+    runPaintingTool(*editor, false);
+    EXPECT_EQ(editor->document().picture(), picture);
+    EXPECT_TRUE(editor->document().history().isEmpty());
+    runPaintingTool(*editor, true);
+    Bitmap32 painted = picture;
+    painted.SetPixel(0, 0, 0xFF00FF00);
+    EXPECT_EQ(editor->document().picture(), painted);
+    EXPECT_EQ(editor->document().history().count(), 1u);
 }
 
 TEST(PreviewSession, ThePreviewIsTheOperationOnThePictureAtTheViewsSize) {

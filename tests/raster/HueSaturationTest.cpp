@@ -98,6 +98,39 @@ TEST(RGBToHSVInt, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(black.h + black.s + black.v, 0);
 }
 
+TEST(ShiftHueSaturation, TheHueTurnsRoundTheCircleInBothModels) {
+    struct Case {
+        HueModel model;
+        Color32 in;
+        int hue;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        // Magenta (300) + 100 is orange (40), where the clamping adjustments stop at red.
+        {HueModel::HSL, Rgba(255, 0, 255), 100, Rgba(255, 170, 1)},
+        {HueModel::HSV, Rgba(255, 0, 255), 100, Rgba(255, 170, 0)},
+        // Orange-red (20) − 100 is violet (280), not red.
+        {HueModel::HSL, Rgba(255, 85, 0, 17), -100, Rgba(170, 1, 255, 17)},
+        {HueModel::HSV, Rgba(255, 85, 0), -100, Rgba(170, 0, 255)},
+        // Inside the circle the result is the clamping adjustment's.
+        {HueModel::HSL, Rgba(255, 0, 0), 180, Rgba(1, 255, 255)},
+        {HueModel::HSV, Rgba(255, 0, 0), 120, Rgba(0, 255, 0)},
+    };
+    for (const Case& c : cases) {
+        const Bitmap32 shifted = ShiftHueSaturation(Bitmap32(1, 1, c.in), c.model, c.hue, 0, 0);
+        EXPECT_EQ(shifted.Pixel(0, 0), c.expected) << (c.model == HueModel::HSL ? "HSL " : "HSV ")
+                                                   << std::hex << c.in << std::dec << " " << c.hue;
+    }
+}
+
+TEST(ShiftHueSaturation, NoShiftIsThePictureItself) {
+    Bitmap32 photo = test::MakePhotoLike(30, 20);
+    photo.SetPixel(0, 0, Rgba(60, 253, 230)); // the HLS round trip would give (59, 253, 230)
+    photo.SetPixel(1, 0, Rgba(200, 100, 50)); // the HSV round trip would give (200, 101, 51)
+    EXPECT_EQ(ShiftHueSaturation(photo, HueModel::HSL, 0, 0, 0), photo);
+    EXPECT_EQ(ShiftHueSaturation(photo, HueModel::HSV, 0, 0, 0), photo);
+}
+
 TEST(HueSaturation, DifferentSizesDoNothing) {
     const Bitmap32 source = test::MakePhotoLike(5, 4);
     Bitmap32 dest(4, 5, 0x12345678);
