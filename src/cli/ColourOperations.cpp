@@ -49,20 +49,17 @@ void AddColourOperations(OperationTable& table) {
                                      "lightness L %, saturation S % and hue turn (H - 100) / 200 "
                                      "of a circle, in HSL"));
     table.push_back(PercentOperation("hsv-percent", kModelHSV, "the same in HSV, L scaling value"));
-    table.push_back({"hue-saturation", "H S L hsl|hsv",
-                     "shifts hue H (-180..180), saturation S and lightness or value L "
-                     "(-128..128), as the hue/saturation dialog",
-                     4, 4, [](Bitmap32 picture, const auto& args, auto&) {
-                         const int h = ParseInt(args[0], "H", -180, 180);
-                         const int s = ParseInt(args[1], "S", -128, 128);
-                         const int l = ParseInt(args[2], "L", -128, 128);
-                         Bitmap32 result = picture;
-                         if (ParseChoice(args[3], "the colour model", {"hsl", "hsv"}) == 0)
-                             AdjustHSL(picture, result, h, s, l);
-                         else
-                             AdjustHSV(picture, result, h, s, l);
-                         return result;
-                     }});
+    table.push_back(
+        {"hue-saturation", "H S L hsl|hsv",
+         "shifts hue H (-180..180), saturation S and lightness or value L "
+         "(-128..128), as the hue/saturation dialog",
+         4, 4, [](Bitmap32 picture, const auto& args, auto&) {
+             const int h = ParseInt(args[0], "H", -180, 180);
+             const int s = ParseInt(args[1], "S", -128, 128);
+             const int l = ParseInt(args[2], "L", -128, 128);
+             const bool hsl = ParseChoice(args[3], "the colour model", {"hsl", "hsv"}) == 0;
+             return ShiftHueSaturation(picture, hsl ? HueModel::HSL : HueModel::HSV, h, s, l);
+         }});
     table.push_back(
         {"color-balance", "RANGE:CR,MG,YB ... [preserve|no-preserve]",
          "colour balance of shadows, midtones, highlights (values -100..100); luminosity "

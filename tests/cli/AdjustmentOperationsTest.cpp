@@ -68,9 +68,13 @@ TEST(AdjustmentOperations, WorkedPixels) {
         {{"hue-saturation", "180", "0", "0", "hsl"},
          Pixels({Rgba(255, 0, 0)}),
          Pixels({Rgba(1, 255, 255)})},
+        // As the dialog: no shift leaves the colour as it is, and the hue turns round.
         {{"hue-saturation", "0", "0", "0", "hsv"},
          Pixels({Rgba(200, 100, 50)}),
-         Pixels({Rgba(200, 101, 51)})},
+         Pixels({Rgba(200, 100, 50)})},
+        {{"hue-saturation", "100", "0", "0", "hsl"},
+         Pixels({Rgba(255, 0, 255)}),
+         Pixels({Rgba(255, 170, 1)})},
         // Brightness first: 128 → 148; then contrast 30: d = (21 × 30) / 255 = 2.
         {{"brightness-contrast", "20", "10"}, Pixels({Gray32(128)}), Pixels({Gray32(150)})},
         {{"brightness-contrast", "0", "-100"},

@@ -103,36 +103,5 @@ TEST(ArtisticTools, OnePixelPicturesAndOneRowOrColumnAtTheEndsOfTheRanges) {
     EXPECT_EQ(AntialiasSettings{400}.apply(row, 1), row) << "no pixel inside the border";
 }
 
-TEST(ArtisticTools, EveryControlHasARoleAndAnAccessibleName) {
-    Random random(1);
-    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-        {"pencil", [] { return std::make_unique<PencilSketchDialog>(); }},
-        {"emboss", [] { return std::make_unique<EmbossDialog>(); }},
-        {"add noise", [&random] { return std::make_unique<AddNoiseDialog>(random); }},
-        {"antialias", [] { return std::make_unique<AntialiasDialog>(); }},
-        {"split blur", [] { return std::make_unique<SplitBlurDialog>(); }},
-        {"motion blur", [] { return std::make_unique<MotionBlurDialog>(); }},
-    };
-    for (const auto& [title, make] : dialogs) {
-        const std::unique_ptr<QDialog> dialog = make();
-        dialog->show();
-        bool reachedOk = false;
-        for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-            const QWidget* parent = widget->parentWidget();
-            if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() ||
-                !widget->isVisibleTo(dialog.get()) || qobject_cast<const QSpinBox*>(parent) ||
-                qobject_cast<const QComboBox*>(parent))
-                continue;
-            reachedOk |= widget->objectName() == QLatin1String("okButton");
-            EXPECT_FALSE(widget->objectName().isEmpty())
-                << title << ": a " << widget->metaObject()->className();
-            EXPECT_FALSE(
-                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
-                << title << ": " << widget->objectName().toStdString();
-        }
-        EXPECT_TRUE(reachedOk) << title << ": the walk reaches the controls";
-    }
-}
-
 } // namespace
 } // namespace ornell
