@@ -26,6 +26,8 @@ ParameterSlider::ParameterSlider(const QString& caption, int minimum, int maximu
     m_slider->setTracking(tracking);
     m_slider->setPageStep(std::max(1, (maximum - minimum) / 20));
     m_caption->setBuddy(m_slider);
+    // The keyboard meets the slider first; the box is for typing an exact number.
+    setTabOrder(m_slider, m_box);
     m_box->setAccessibleName(caption);
     showValue(start);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace ornell {
 
@@ -43,6 +44,28 @@ void ToolDialog::recompute() {
 
 void ToolDialog::handOver() {
     emit handedOver(operation());
+}
+
+void ToolDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    // A tool makes its controls after the dialog's own buttons. The keyboard should meet the
+    // tool's controls first, then Preview, OK and Cancel, and start on the first control.
+    std::vector<QWidget*> controls;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain())
+        if (widget != m_previewBox && widget != m_okButton && widget != m_cancelButton &&
+            (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(this))
+            controls.push_back(widget);
+    if (controls.empty()) return;
+    QWidget* last = controls.back();
+    for (QWidget* button : {static_cast<QWidget*>(m_previewBox), static_cast<QWidget*>(m_okButton),
+                            static_cast<QWidget*>(m_cancelButton)})
+        if (button) {
+            setTabOrder(last, button);
+            last = button;
+        }
+    controls.front()->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace ornell

@@ -39,11 +39,14 @@ protected:
     // Hands it over whatever the Preview box says (for tools whose OK does so).
     void handOver();
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     QVBoxLayout* m_body;
     QCheckBox* m_previewBox = nullptr;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
+    bool m_shown = false;
 };
 
 } // namespace ornell
