@@ -1,17 +1,4 @@
-#include "dialogs/AddNoiseDialog.h"
-#include "dialogs/AntialiasDialog.h"
-#include "dialogs/BrightnessContrastDialog.h"
-#include "dialogs/ColorBalanceDialog.h"
-#include "dialogs/EmbossDialog.h"
-#include "dialogs/HueSaturationDialog.h"
-#include "dialogs/ImageFrameDialog.h"
-#include "dialogs/MotionBlurDialog.h"
-#include "dialogs/PencilSketchDialog.h"
-#include "dialogs/PicBackgroundDialog.h"
-#include "dialogs/PicResizeDialog.h"
-#include "dialogs/SplitBlurDialog.h"
-#include "dialogs/WorkspaceDialog.h"
-#include "raster/Random.h"
+#include "EveryDialog.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -40,22 +27,7 @@ std::vector<QWidget*> focusableControls(QWidget& dialog) {
 
 TEST(DialogControls, EveryControlHasARoleAndAnAccessibleName) {
     Random random(1);
-    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> dialogs[] = {
-        {"frame", [] { return std::make_unique<ImageFrameDialog>(); }},
-        {"background", [] { return std::make_unique<PicBackgroundDialog>(); }},
-        {"resize", [] { return std::make_unique<PicResizeDialog>(); }},
-        {"brightness/contrast", [] { return std::make_unique<BrightnessContrastDialog>(); }},
-        {"hue/saturation", [] { return std::make_unique<HueSaturationDialog>(); }},
-        {"colour balance", [] { return std::make_unique<ColorBalanceDialog>(); }},
-        {"pencil", [] { return std::make_unique<PencilSketchDialog>(); }},
-        {"emboss", [] { return std::make_unique<EmbossDialog>(); }},
-        {"add noise", [&random] { return std::make_unique<AddNoiseDialog>(random); }},
-        {"antialias", [] { return std::make_unique<AntialiasDialog>(); }},
-        {"split blur", [] { return std::make_unique<SplitBlurDialog>(); }},
-        {"motion blur", [] { return std::make_unique<MotionBlurDialog>(); }},
-        {"workspace", [] { return std::make_unique<WorkspaceDialog>(TextKey::STR_FILL_LIGHT); }},
-    };
-    for (const auto& [title, make] : dialogs) {
+    for (const auto& [title, make] : test::everyDialog(random)) {
         const std::unique_ptr<QDialog> dialog = make();
         dialog->show();
         const std::vector<QWidget*> controls = focusableControls(*dialog);

@@ -1,13 +1,4 @@
-#include "dialogs/AddNoiseDialog.h"
-#include "dialogs/AntialiasDialog.h"
-#include "dialogs/BrightnessContrastDialog.h"
-#include "dialogs/ColorBalanceDialog.h"
-#include "dialogs/EmbossDialog.h"
-#include "dialogs/HueSaturationDialog.h"
-#include "dialogs/MotionBlurDialog.h"
-#include "dialogs/PencilSketchDialog.h"
-#include "dialogs/SplitBlurDialog.h"
-#include "raster/Random.h"
+#include "EveryDialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,16 +25,7 @@ QStringList tabOrder(QWidget& dialog) {
 
 TEST(ToolDialog, TheKeyboardStartsOnTheToolsControlsAndEndsOnOkAndCancel) {
     Random random(1);
-    const std::pair<const char*, std::function<std::unique_ptr<ToolDialog>()>> tools[] = {
-        {"brightness/contrast", [] { return std::make_unique<BrightnessContrastDialog>(); }},
-        {"hue/saturation", [] { return std::make_unique<HueSaturationDialog>(); }},
-        {"colour balance", [] { return std::make_unique<ColorBalanceDialog>(); }},
-        {"pencil", [] { return std::make_unique<PencilSketchDialog>(); }},
-        {"emboss", [] { return std::make_unique<EmbossDialog>(); }},
-        {"add noise", [&random] { return std::make_unique<AddNoiseDialog>(random); }},
-        {"motion blur", [] { return std::make_unique<MotionBlurDialog>(); }},
-    };
-    for (const auto& [name, make] : tools) {
+    for (const auto& [name, make] : test::everyToolDialog(random)) {
         const std::unique_ptr<ToolDialog> tool = make();
         tool->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(tool.get())) << name;

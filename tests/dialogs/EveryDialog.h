@@ -1,0 +1,58 @@
+#pragma once
+
+#include "dialogs/AddNoiseDialog.h"
+#include "dialogs/AntialiasDialog.h"
+#include "dialogs/BrightnessContrastDialog.h"
+#include "dialogs/ColorBalanceDialog.h"
+#include "dialogs/EmbossDialog.h"
+#include "dialogs/HueSaturationDialog.h"
+#include "dialogs/ImageFrameDialog.h"
+#include "dialogs/MotionBlurDialog.h"
+#include "dialogs/PencilSketchDialog.h"
+#include "dialogs/PicBackgroundDialog.h"
+#include "dialogs/PicResizeDialog.h"
+#include "dialogs/SplitBlurDialog.h"
+#include "dialogs/WorkspaceDialog.h"
+#include "raster/Random.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ornell::test {
+
+template <class Dialog> using MakeDialog = std::function<std::unique_ptr<Dialog>()>;
+template <class Dialog>
+using NamedDialogs = std::vector<std::pair<const char*, MakeDialog<Dialog>>>;
+
+// Every preview tool, by name; add noise draws from `random`, which must outlive them.
+inline NamedDialogs<ToolDialog> everyToolDialog(Random& random) {
+    return {
+        {"brightness/contrast", [] { return std::make_unique<BrightnessContrastDialog>(); }},
+        {"hue/saturation", [] { return std::make_unique<HueSaturationDialog>(); }},
+        {"colour balance", [] { return std::make_unique<ColorBalanceDialog>(); }},
+        {"pencil", [] { return std::make_unique<PencilSketchDialog>(); }},
+        {"emboss", [] { return std::make_unique<EmbossDialog>(); }},
+        {"add noise", [&random] { return std::make_unique<AddNoiseDialog>(random); }},
+        {"antialias", [] { return std::make_unique<AntialiasDialog>(); }},
+        {"split blur", [] { return std::make_unique<SplitBlurDialog>(); }},
+        {"motion blur", [] { return std::make_unique<MotionBlurDialog>(); }},
+    };
+}
+
+// Every dialog of the editor: the preview tools, the dialogs with results of their own and
+// the workspace base.
+inline NamedDialogs<QDialog> everyDialog(Random& random) {
+    NamedDialogs<QDialog> dialogs{
+        {"frame", [] { return std::make_unique<ImageFrameDialog>(); }},
+        {"background", [] { return std::make_unique<PicBackgroundDialog>(); }},
+        {"resize", [] { return std::make_unique<PicResizeDialog>(); }},
+        {"workspace", [] { return std::make_unique<WorkspaceDialog>(TextKey::STR_FILL_LIGHT); }},
+    };
+    for (auto& [name, make] : everyToolDialog(random))
+        dialogs.emplace_back(name, [make] { return std::unique_ptr<QDialog>(make()); });
+    return dialogs;
+}
+
+} // namespace ornell::test
