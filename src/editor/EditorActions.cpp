@@ -149,8 +149,9 @@ void EditorWindow::createMenus() {
 }
 
 void EditorWindow::updateActions() {
-    const bool editable = !m_busy && !isCropping();
+    const bool editable = !m_busy && !isCropping() && !m_modelessTool;
     for (QAction* action : m_pictureActions) action->setEnabled(editable);
+    m_gallery->setEnabled(editable);
     m_undoAction->setEnabled(editable && !m_document->history().isEmpty());
     m_mergeAction->setEnabled(editable && m_document->hasObjects());
 }

@@ -24,27 +24,60 @@ struct CommittedPicture {
 
 } // namespace
 
+double EditorWindow::previewScale() const {
+    const Bitmap32& picture = m_document->picture();
+    return PreviewSession::previewScale(QSize(picture.Width(), picture.Height()),
+                                        m_designView->viewport()->size(), zoom());
+}
+
+void EditorWindow::finishPreviewTool(bool accepted, PreviewSession& session, const QString& label) {
+    if (accepted && session.lastOperation()) {
+        commitPicture(label, [operation = session.lastOperation()](const Bitmap32& whole) {
+            return operation(whole, 1);
+        });
+        return;
+    }
+    // Cancelled, or confirmed without any result: the picture is as it was before.
+    session.clear();
+    m_document->discardCheckpoint();
+}
+
 void EditorWindow::openPreviewTool(const QString& label,
                                    const std::function<std::unique_ptr<ToolDialog>()>& makeDialog) {
     withCheckpoint([this, label, makeDialog] {
-        const Bitmap32& picture = m_document->picture();
-        const double scale = PreviewSession::previewScale(QSize(picture.Width(), picture.Height()),
-                                                          m_designView->viewport()->size(), zoom());
-        PreviewSession session(m_document->pictureObject(), scale);
+        PreviewSession session(m_document->pictureObject(), previewScale());
         m_previewSession = &session;
         const std::unique_ptr<ToolDialog> dialog = makeDialog();
         connect(dialog.get(), &ToolDialog::handedOver, &session, &PreviewSession::show);
         const bool accepted = dialog->exec() == QDialog::Accepted;
         m_previewSession = nullptr;
-        if (accepted && session.lastOperation()) {
-            commitPicture(label, [operation = session.lastOperation()](const Bitmap32& whole) {
-                return operation(whole, 1);
-            });
-            return;
-        }
-        // Cancelled, or confirmed without any result: the picture is as it was before.
-        session.clear();
-        m_document->discardCheckpoint();
+        finishPreviewTool(accepted, session, label);
+    });
+}
+
+void EditorWindow::openModelessTool(
+    const QString& label, const std::function<std::unique_ptr<ToolDialog>()>& makeDialog) {
+    if (m_modelessTool) {
+        m_modelessTool->raise();
+        m_modelessTool->activateWindow();
+        return;
+    }
+    withCheckpoint([this, label, makeDialog] {
+        // The window owns the tool until it closes; then it goes by itself.
+        ToolDialog* tool = makeDialog().release();
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+        auto* session = new PreviewSession(m_document->pictureObject(), previewScale(), tool);
+        m_modelessTool = tool;
+        m_previewSession = session;
+        connect(tool, &ToolDialog::handedOver, session, &PreviewSession::show);
+        connect(tool, &QDialog::finished, this, [this, label, session](int result) {
+            m_modelessTool = nullptr;
+            m_previewSession = nullptr;
+            finishPreviewTool(result == QDialog::Accepted, *session, label);
+            updateActions();
+        });
+        tool->show();
+        updateActions();
     });
 }
 

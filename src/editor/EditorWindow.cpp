@@ -318,7 +318,6 @@ void EditorWindow::beginWork(const QString& label) {
     m_busy = true;
     m_statusLabel->setText(label);
     m_designView->setInteractive(false);
-    m_gallery->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_progressDelay->start();
     updateActions();
@@ -330,7 +329,6 @@ void EditorWindow::endWork() {
     m_progressDelay->stop();
     m_progress->hide();
     m_designView->setInteractive(true);
-    m_gallery->setEnabled(true);
     QApplication::restoreOverrideCursor();
     showStatus(m_designView->selected());
     emit busyChanged(false);

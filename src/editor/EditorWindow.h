@@ -1,11 +1,13 @@
 #pragma once
 
+#include "dialogs/ToolDialog.h"
 #include "raster/Bitmap32.h"
 #include "raster/Random.h"
 
 #include <QFuture>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -23,7 +25,6 @@ namespace ornell {
 class CropFrame;
 class DesignView;
 class PreviewSession;
-class ToolDialog;
 class WorkspaceDialog;
 class EditorDocument;
 class FilterGallery;
@@ -88,6 +89,12 @@ public:
     // the picture and the history as they were.
     void openWorkspaceTool(const QString& label,
                            const std::function<std::unique_ptr<WorkspaceDialog>()>& makeDialog);
+    // Opens the modeless preview tool (after the gate above), or brings it to the front when
+    // it is open: the window goes on answering while it is open, but the commands that change
+    // the picture wait until it closes, where OK and Cancel work as for a preview tool.
+    void openModelessTool(const QString& label,
+                          const std::function<std::unique_ptr<ToolDialog>()>& makeDialog);
+    ToolDialog* modelessTool() const { return m_modelessTool; }
     // The preview of the tool that is open, or none.
     PreviewSession* previewSession() const { return m_previewSession; }
 
@@ -178,6 +185,10 @@ private:
     // The picture as `transform` makes it, worked out on a worker, with the undo step stored
     // before the tool opened; no step stays when the transform changes nothing.
     void commitPicture(const QString& label, std::function<Bitmap32(const Bitmap32&)> transform);
+    // Ends a preview tool: OK commits its last operation, anything else gives the picture back.
+    void finishPreviewTool(bool accepted, PreviewSession& session, const QString& label);
+    // The size factor of the previews of a tool opened now.
+    double previewScale() const;
     void openPictureThen(const std::function<void()>& then);
     void openFileThen(const QString& path, const std::function<void()>& then);
     void takeOpenedPicture(Bitmap32 picture, QImage display, const std::function<void()>& then);
@@ -261,6 +272,7 @@ private:
     bool m_shown = false;
     CropFrame* m_cropFrame = nullptr;
     PreviewSession* m_previewSession = nullptr;
+    QPointer<ToolDialog> m_modelessTool;
     Random m_random;
     QFuture<void> m_work;
     std::unique_ptr<ThreadedChecker> m_checker;

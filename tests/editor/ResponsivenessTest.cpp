@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace ornell {
 namespace {
@@ -76,6 +77,7 @@ TEST(EditorResponsiveness, TheWindowAnswersWhileCartoonRunsOnATwelveMegapixelPho
     EXPECT_FALSE(progress->isVisible());
     // What follows the work: the new picture drawn, the comparison view scaled.
     QTest::qWait(500);
+    std::cout << "longest stall of the window: " << heartbeat.longestStallMs() << " ms\n";
     EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";
 
     Random random;

@@ -3,12 +3,14 @@
 #include "dialogs/ToolDialog.h"
 #include "dialogs/WorkspaceDialog.h"
 #include "editor/EditorDocument.h"
+#include "editor/FilterGallery.h"
 #include "editor/PreviewSession.h"
 #include "raster/PixelOperations.h"
 #include "scene/ImageObject.h"
 
 #include "PhotoLike.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +160,38 @@ TEST(ToolHosting, AWorkspaceToolsPictureBecomesThePictureOnlyOnOk) {
     painted.SetPixel(0, 0, 0xFF00FF00);
     EXPECT_EQ(editor->document().picture(), painted);
     EXPECT_EQ(editor->document().history().count(), 1u);
+}
+
+TEST(ToolHosting, AModelessToolLetsTheWindowAnswerAndPictureCommandsWait) {
+    const auto editor = showEditor();
+    const Bitmap32 photo = test::MakePhotoLike(200, 150);
+    editor->document().loadNewPicture(photo);
+    for (const bool confirm : {false, true}) {
+        int made = 0;
+        const auto make = [&] {
+            ++made;
+            return std::make_unique<DarkenTool>(editor.get());
+        };
+        editor->openModelessTool("Darken", make);
+        waitForWork(*editor);
+        auto* tool = dynamic_cast<DarkenTool*>(editor->modelessTool());
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isVisible());
+        EXPECT_FALSE(editor->undoAction()->isEnabled()) << "picture commands wait";
+        EXPECT_FALSE(editor->gallery().isEnabled());
+        editor->openModelessTool("Darken", make);
+        EXPECT_EQ(made, 1) << "one instance";
+
+        tool->hand(50);
+        waitForPreview(*editor);
+        EXPECT_EQ(editor->document().picture(), photo);
+        confirm ? tool->accept() : tool->reject();
+        waitForWork(*editor);
+        EXPECT_EQ(editor->modelessTool(), nullptr);
+        EXPECT_EQ(editor->document().picture(), confirm ? darken(photo, 50) : photo);
+        EXPECT_EQ(editor->document().history().count(), confirm ? 1u : 0u);
+        EXPECT_EQ(editor->undoAction()->isEnabled(), confirm);
+    }
 }
 
 TEST(PreviewSession, ThePreviewIsTheOperationOnThePictureAtTheViewsSize) {
