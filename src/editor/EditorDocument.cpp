@@ -24,6 +24,10 @@ const Bitmap32& EditorDocument::picture() const {
     return m_pictureObject->bitmap();
 }
 
+std::shared_ptr<const Bitmap32> EditorDocument::sharedPicture() const {
+    return m_pictureObject->sharedBitmap();
+}
+
 bool EditorDocument::hasObjects() const {
     return m_pictureObject->childCount() > 0;
 }

@@ -29,6 +29,8 @@ public:
     ~EditorDocument() override;
 
     const Bitmap32& picture() const;
+    // The picture as it is now, for a worker: it stays as it is while the document changes.
+    std::shared_ptr<const Bitmap32> sharedPicture() const;
     bool isEmpty() const { return picture().Empty(); }
     // The root of the document's scene objects, shown by the design surface.
     ImageObject& pictureObject() const { return *m_pictureObject; }

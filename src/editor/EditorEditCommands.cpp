@@ -49,7 +49,7 @@ void EditorWindow::withCheckpoint(const std::function<void()>& tool) {
     beginWork(lang(TextKey::STR_WORKING));
     const PictureHistory& history = m_document->history();
     m_work = runInBackground<HistoryEntry>(
-        this, [&history, picture = m_document->picture()] { return history.store(picture); },
+        this, [&history, picture = m_document->sharedPicture()] { return history.store(*picture); },
         [this, tool](TaskOutcome<HistoryEntry> stored) {
             endWork();
             if (!stored.value) {
@@ -70,12 +70,12 @@ void EditorWindow::transformPicture(const QString& label,
     const PictureHistory& history = m_document->history();
     m_work = runInBackground<TransformedPicture>(
         this,
-        [&history, picture = m_document->picture(), transform = std::move(transform)] {
-            Bitmap32 result = transform(picture);
-            if (result == picture) return TransformedPicture{};
+        [&history, picture = m_document->sharedPicture(), transform = std::move(transform)] {
+            Bitmap32 result = transform(*picture);
+            if (result == *picture) return TransformedPicture{};
             QImage display = ToPremultipliedImage(result);
             return TransformedPicture{std::move(result), std::move(display),
-                                      history.store(picture)};
+                                      history.store(*picture)};
         },
         [this, label, after = std::move(after)](TaskOutcome<TransformedPicture> outcome) {
             endWork();

@@ -134,12 +134,14 @@ void EditorWindow::saveAs(const QString& name, int typeIndex) {
     const bool plain = !m_document->hasObjects() &&
                        object.width() == static_cast<float>(picture.Width()) &&
                        object.height() == static_cast<float>(picture.Height());
-    Bitmap32 rendered = plain ? picture : m_document->render();
+    const std::shared_ptr<const Bitmap32> rendered =
+        plain ? m_document->sharedPicture()
+              : std::make_shared<const Bitmap32>(m_document->render());
     beginWork(lang(TextKey::STR_SAVING).arg(QFileInfo(path).fileName()));
     m_work = runInBackground<bool>(
         this,
-        [path, rendered = std::move(rendered)] {
-            writePictureFile(path, rendered);
+        [path, rendered] {
+            writePictureFile(path, *rendered);
             return true;
         },
         [this, path](TaskOutcome<bool> written) {

@@ -99,8 +99,8 @@ void EditorWindow::commitPicture(const QString& label,
     beginWork(label);
     m_work = runInBackground<CommittedPicture>(
         this,
-        [picture = m_document->picture(), transform = std::move(transform)] {
-            Bitmap32 result = transform(picture);
+        [picture = m_document->sharedPicture(), transform = std::move(transform)] {
+            Bitmap32 result = transform(*picture);
             QImage display = ToPremultipliedImage(result);
             return CommittedPicture{std::move(result), std::move(display)};
         },

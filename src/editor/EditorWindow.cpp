@@ -260,7 +260,7 @@ void EditorWindow::createCropButtons() {
 
 void EditorWindow::connectDocument() {
     connect(m_document.get(), &EditorDocument::pictureChanged, this, [this] {
-        m_currentView->showPicture(m_document->picture());
+        m_currentView->showDrawing(m_document->pictureObject().drawing());
         m_designView->refresh();
         updateActions();
     });

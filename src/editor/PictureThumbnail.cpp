@@ -14,22 +14,32 @@ PictureThumbnail::PictureThumbnail(QWidget* parent)
 }
 
 void PictureThumbnail::showPicture(Bitmap32 picture) {
+    scaleInBackground([picture = std::move(picture)] {
+        return ConstImageView(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
+}
+
+void PictureThumbnail::showDrawing(QImage drawing) {
+    scaleInBackground([drawing = std::move(drawing)] { return drawing; });
+}
+
+void PictureThumbnail::scaleInBackground(std::function<QImage()> drawing) {
     const unsigned generation = ++m_generation;
-    if (picture.Empty()) {
-        clear();
-        return;
-    }
     const QSize area = size() - QSize(4, 4);
     runInBackground<QImage>(
         this,
-        [picture = std::move(picture), area] {
-            return ConstImageView(picture)
-                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                .scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        [drawing = std::move(drawing), area] {
+            const QImage image = drawing();
+            return image.isNull()
+                       ? image
+                       : image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         },
         [this, generation](TaskOutcome<QImage> outcome) {
             if (generation != m_generation || !outcome.value) return;
-            setPixmap(QPixmap::fromImage(*outcome.value));
+            if (outcome.value->isNull())
+                clear();
+            else
+                setPixmap(QPixmap::fromImage(*outcome.value));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "raster/Bitmap32.h"
 
 #include <QLabel>
+#include <functional>
 
 namespace ornell {
 
@@ -16,8 +17,13 @@ public:
     explicit PictureThumbnail(QWidget* parent = nullptr);
 
     void showPicture(Bitmap32 picture);
+    // The same for a picture already made ready for drawing (premultiplied), which is shared
+    // with the worker rather than copied.
+    void showDrawing(QImage drawing);
 
 private:
+    void scaleInBackground(std::function<QImage()> drawing);
+
     unsigned m_generation = 0;
 };
 

@@ -22,14 +22,14 @@ struct Preview {
 // The picture a session works on, scaled on the first preview's worker: until then the
 // window does not wait for it.
 struct PreviewSession::Source {
-    Bitmap32 full;
+    std::shared_ptr<const Bitmap32> full;
     std::optional<Bitmap32> small;
     double scale;
 
     const Bitmap32& get() {
         if (!small) {
-            small = previewSource(full, scale);
-            full = Bitmap32();
+            small = previewSource(*full, scale);
+            full.reset();
         }
         return *small;
     }
@@ -52,7 +52,8 @@ PreviewSession::PreviewSession(ImageObject& pictureObject, double scale, QObject
     : QObject(parent)
     , m_pictureObject(pictureObject)
     , m_scale(scale)
-    , m_source(std::make_shared<Source>(Source{pictureObject.bitmap(), std::nullopt, scale})) {}
+    , m_source(
+          std::make_shared<Source>(Source{pictureObject.sharedBitmap(), std::nullopt, scale})) {}
 
 void PreviewSession::show(PictureOperation operation) {
     m_last = operation;

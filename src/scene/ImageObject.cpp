@@ -27,8 +27,8 @@ void ImageObject::setBitmap(Bitmap32 bitmap) {
 }
 
 void ImageObject::setBitmap(Bitmap32 bitmap, QImage premultiplied) {
-    m_bitmap = std::move(bitmap);
-    m_image = premultiplied.isNull() ? ToPremultipliedImage(m_bitmap) : std::move(premultiplied);
+    m_bitmap = std::make_shared<const Bitmap32>(std::move(bitmap));
+    m_image = premultiplied.isNull() ? ToPremultipliedImage(*m_bitmap) : std::move(premultiplied);
     update();
 }
 
@@ -86,8 +86,8 @@ void ImageObject::paintDesign(QPainter& painter) const {
 
 void ImageObject::writeProperties(QJsonObject& json) const {
     json["wrap"] = static_cast<int>(m_wrapMode);
-    if (!m_bitmap.Empty()) {
-        const Bytes png = EncodePNG(m_bitmap);
+    if (!m_bitmap->Empty()) {
+        const Bytes png = EncodePNG(*m_bitmap);
         json["bitmap"] = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(png.data()),
                                                         static_cast<qsizetype>(png.size()))
                                                  .toBase64());

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <memory>
 
 namespace ornell {
 
@@ -20,7 +21,12 @@ class ImageObject : public SceneObject {
 public:
     QString kind() const override { return QStringLiteral("image"); }
 
-    const Bitmap32& bitmap() const { return m_bitmap; }
+    const Bitmap32& bitmap() const { return *m_bitmap; }
+    // The bitmap as it is now, shared: it stays as it is for whoever holds it, also on another
+    // thread, while the object takes new bitmaps.
+    std::shared_ptr<const Bitmap32> sharedBitmap() const { return m_bitmap; }
+    // The bitmap as it is drawn (premultiplied); shared, not copied.
+    const QImage& drawing() const { return m_image; }
     // Replaces the bitmap; its drawing copy is made here.
     void setBitmap(Bitmap32 bitmap);
     // Replaces the bitmap with its drawing copy made elsewhere (a worker thread makes it for
@@ -49,7 +55,7 @@ public:
 private:
     void drawImage(QPainter& painter, const QImage& image) const;
 
-    Bitmap32 m_bitmap;
+    std::shared_ptr<const Bitmap32> m_bitmap = std::make_shared<const Bitmap32>();
     QImage m_image; // the bitmap premultiplied, for drawing
     QImage m_preview;
     WrapMode m_wrapMode = WrapMode::Fit;
