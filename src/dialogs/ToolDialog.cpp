@@ -38,6 +38,16 @@ bool ToolDialog::previewChecked() const {
     return !m_previewBox || m_previewBox->isChecked();
 }
 
+void ToolDialog::setSourcePicture(const Bitmap32&) {}
+
+void ToolDialog::pick(Color32) {}
+
+void ToolDialog::setPicking(bool picking) {
+    if (picking == m_picking) return;
+    m_picking = picking;
+    emit pickingChanged(picking);
+}
+
 void ToolDialog::recompute() {
     if (previewChecked()) handOver();
 }

@@ -23,8 +23,18 @@ public:
     // Whether results are handed over: the Preview check box, or always without one.
     bool previewChecked() const;
 
+    // The picture the tool works on, at the size its previews are made, for what the tool
+    // shows of it (a histogram). The editor gives it once the tool is open and again whenever
+    // the picture changes while the tool is open.
+    virtual void setSourcePicture(const Bitmap32& picture);
+    // While an eyedropper of the tool is on, a click on the picture gives the tool the
+    // colour of the pixel clicked (pick).
+    bool isPicking() const { return m_picking; }
+    virtual void pick(Color32 colour);
+
 signals:
     void handedOver(ornell::PictureOperation operation);
+    void pickingChanged(bool picking);
 
 protected:
     enum class PreviewBox { Shown, None };
@@ -38,6 +48,8 @@ protected:
     void recompute();
     // Hands it over whatever the Preview box says (for tools whose OK does so).
     void handOver();
+    // Switches the eyedropper on or off.
+    void setPicking(bool picking);
 
     void showEvent(QShowEvent* event) override;
 
@@ -47,6 +59,7 @@ private:
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
     bool m_shown = false;
+    bool m_picking = false;
 };
 
 } // namespace ornell

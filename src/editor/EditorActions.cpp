@@ -149,7 +149,7 @@ void EditorWindow::createMenus() {
 }
 
 void EditorWindow::updateActions() {
-    const bool editable = !m_busy && !isCropping() && !m_modelessTool;
+    const bool editable = !m_busy && !isCropping();
     for (QAction* action : m_pictureActions) action->setEnabled(editable);
     m_gallery->setEnabled(editable);
     m_undoAction->setEnabled(editable && !m_document->history().isEmpty());

@@ -13,6 +13,9 @@
 #include "shell/BackgroundTask.h"
 #include "shell/Lang.h"
 
+#include <QMouseEvent>
+#include <cmath>
+
 namespace ornell {
 namespace {
 
@@ -46,9 +49,11 @@ void EditorWindow::openPreviewTool(const QString& label,
                                    const std::function<std::unique_ptr<ToolDialog>()>& makeDialog) {
     withCheckpoint([this, label, makeDialog] {
         PreviewSession session(m_document->pictureObject(), previewScale());
-        m_previewSession = &session;
         const std::unique_ptr<ToolDialog> dialog = makeDialog();
+        connect(&session, &PreviewSession::sourceReady, dialog.get(),
+                &ToolDialog::setSourcePicture);
         connect(dialog.get(), &ToolDialog::handedOver, &session, &PreviewSession::show);
+        m_previewSession = &session;
         const bool accepted = dialog->exec() == QDialog::Accepted;
         m_previewSession = nullptr;
         finishPreviewTool(accepted, session, label);
@@ -62,23 +67,54 @@ void EditorWindow::openModelessTool(
         m_modelessTool->activateWindow();
         return;
     }
-    withCheckpoint([this, label, makeDialog] {
-        // The window owns the tool until it closes; then it goes by itself.
-        ToolDialog* tool = makeDialog().release();
-        tool->setAttribute(Qt::WA_DeleteOnClose);
-        auto* session = new PreviewSession(m_document->pictureObject(), previewScale(), tool);
-        m_modelessTool = tool;
-        m_previewSession = session;
-        connect(tool, &ToolDialog::handedOver, session, &PreviewSession::show);
-        connect(tool, &QDialog::finished, this, [this, label, session](int result) {
-            m_modelessTool = nullptr;
-            m_previewSession = nullptr;
-            finishPreviewTool(result == QDialog::Accepted, *session, label);
-            updateActions();
-        });
-        tool->show();
-        updateActions();
+    if (m_busy ||
+        !ensurePicture([this, label, makeDialog] { openModelessTool(label, makeDialog); }))
+        return;
+    // The window owns the tool until it closes; then it goes by itself. The picture may change
+    // while it is open, so the undo step is stored with its result, not before.
+    ToolDialog* tool = makeDialog().release();
+    tool->setAttribute(Qt::WA_DeleteOnClose);
+    auto* session = new PreviewSession(m_document->pictureObject(), previewScale(), tool);
+    m_modelessTool = tool;
+    m_previewSession = session;
+    connect(session, &PreviewSession::sourceReady, tool, &ToolDialog::setSourcePicture);
+    connect(tool, &ToolDialog::handedOver, session, &PreviewSession::show);
+    connect(tool, &ToolDialog::pickingChanged, this, [this](bool picking) {
+        m_designView->viewport()->setCursor(picking ? Qt::CrossCursor : Qt::ArrowCursor);
     });
+    connect(tool, &QDialog::finished, this, [this, label, session](int result) {
+        m_modelessTool = nullptr;
+        m_previewSession = nullptr;
+        m_designView->viewport()->unsetCursor();
+        const PictureOperation operation = session->lastOperation();
+        session->clear();
+        if (result == QDialog::Accepted && operation)
+            transformPicture(label,
+                             [operation](const Bitmap32& whole) { return operation(whole, 1); });
+    });
+    tool->show();
+}
+
+void EditorWindow::pickFromPicture(const QPoint& viewPoint) {
+    const ImageObject& object = m_document->pictureObject();
+    const QPointF local = object.mapFromScene(m_designView->mapToScene(viewPoint));
+    const Bitmap32& picture = m_document->picture();
+    const int x = static_cast<int>(std::floor(local.x()));
+    const int y = static_cast<int>(std::floor(local.y()));
+    if (m_modelessTool && picture.Contains(x, y)) m_modelessTool->pick(picture.Pixel(x, y));
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // While the open tool's eyedropper is on, a click on the picture picks its colour.
+    if (watched == m_designView->viewport() && event->type() == QEvent::MouseButtonPress &&
+        m_modelessTool && m_modelessTool->isPicking()) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            pickFromPicture(press->position().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::openWorkspaceTool(

@@ -5,6 +5,7 @@
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
 #include "editor/PictureThumbnail.h"
+#include "editor/PreviewSession.h"
 #include "editor/ZoomSlider.h"
 #include "scene/CropFrame.h"
 #include "scene/DesignView.h"
@@ -171,6 +172,7 @@ void EditorWindow::createDesignView() {
     m_designView = new DesignView(this);
     m_designView->setMinimumSize(200, 200);
     m_designView->setContent(&m_document->pictureObject());
+    m_designView->viewport()->installEventFilter(this);
     m_designView->setDesignMode(true);
     m_document->pictureObject().setDesignFrame(QColor(0xFF, 0, 0), 2);
     connect(m_designView, &DesignView::selectionChanged, this, &EditorWindow::showStatus);
@@ -261,6 +263,8 @@ void EditorWindow::createCropButtons() {
 void EditorWindow::connectDocument() {
     connect(m_document.get(), &EditorDocument::pictureChanged, this, [this] {
         m_currentView->showDrawing(m_document->pictureObject().drawing());
+        // The open tool follows the picture, so its next result builds on this change.
+        if (m_modelessTool && m_previewSession) m_previewSession->reload();
         m_designView->refresh();
         updateActions();
     });
@@ -318,6 +322,7 @@ void EditorWindow::beginWork(const QString& label) {
     m_busy = true;
     m_statusLabel->setText(label);
     m_designView->setInteractive(false);
+    if (m_modelessTool) m_modelessTool->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_progressDelay->start();
     updateActions();
@@ -329,6 +334,7 @@ void EditorWindow::endWork() {
     m_progressDelay->stop();
     m_progress->hide();
     m_designView->setInteractive(true);
+    if (m_modelessTool) m_modelessTool->setEnabled(true);
     QApplication::restoreOverrideCursor();
     showStatus(m_designView->selected());
     emit busyChanged(false);

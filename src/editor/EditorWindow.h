@@ -89,9 +89,10 @@ public:
     // the picture and the history as they were.
     void openWorkspaceTool(const QString& label,
                            const std::function<std::unique_ptr<WorkspaceDialog>()>& makeDialog);
-    // Opens the modeless preview tool (after the gate above), or brings it to the front when
-    // it is open: the window goes on answering while it is open, but the commands that change
-    // the picture wait until it closes, where OK and Cancel work as for a preview tool.
+    // Opens the modeless preview tool, or brings it to the front when it is open. The window
+    // goes on working while it is open: when the picture changes meanwhile, the tool's copy
+    // and preview follow, so no edit is lost. OK makes its last result at full size with one
+    // undo step (none when nothing changed); anything else leaves the picture as it is.
     void openModelessTool(const QString& label,
                           const std::function<std::unique_ptr<ToolDialog>()>& makeDialog);
     ToolDialog* modelessTool() const { return m_modelessTool; }
@@ -148,6 +149,7 @@ signals:
     void galleryFilled();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -189,6 +191,8 @@ private:
     void finishPreviewTool(bool accepted, PreviewSession& session, const QString& label);
     // The size factor of the previews of a tool opened now.
     double previewScale() const;
+    // Gives the open tool the colour of the picture's pixel under a point of the view.
+    void pickFromPicture(const QPoint& viewPoint);
     void openPictureThen(const std::function<void()>& then);
     void openFileThen(const QString& path, const std::function<void()>& then);
     void takeOpenedPicture(Bitmap32 picture, QImage display, const std::function<void()>& then);

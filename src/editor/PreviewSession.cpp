@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <utility>
 
 namespace ornell {
 namespace {
@@ -18,22 +18,6 @@ struct Preview {
 };
 
 } // namespace
-
-// The picture a session works on, scaled on the first preview's worker: until then the
-// window does not wait for it.
-struct PreviewSession::Source {
-    std::shared_ptr<const Bitmap32> full;
-    std::optional<Bitmap32> small;
-    double scale;
-
-    const Bitmap32& get() {
-        if (!small) {
-            small = previewSource(*full, scale);
-            full.reset();
-        }
-        return *small;
-    }
-};
 
 double PreviewSession::previewScale(QSize picture, QSize view, double zoom) {
     if (picture.isEmpty() || view.isEmpty()) return 1;
@@ -51,24 +35,48 @@ Bitmap32 PreviewSession::previewSource(const Bitmap32& picture, double scale) {
 PreviewSession::PreviewSession(ImageObject& pictureObject, double scale, QObject* parent)
     : QObject(parent)
     , m_pictureObject(pictureObject)
-    , m_scale(scale)
-    , m_source(
-          std::make_shared<Source>(Source{pictureObject.sharedBitmap(), std::nullopt, scale})) {}
+    , m_scale(scale) {
+    makeSource();
+}
+
+void PreviewSession::makeSource() {
+    m_source.reset();
+    const unsigned generation = ++m_sourceGeneration;
+    runInBackground<Bitmap32>(
+        this,
+        [picture = m_pictureObject.sharedBitmap(), scale = m_scale] {
+            return previewSource(*picture, scale);
+        },
+        [this, generation](TaskOutcome<Bitmap32> source) {
+            // A newer picture came meanwhile: its own copy is on its way.
+            if (generation != m_sourceGeneration || !source.value) return;
+            m_source = std::make_shared<const Bitmap32>(std::move(*source.value));
+            emit sourceReady(*m_source);
+            startPending();
+        });
+}
+
+void PreviewSession::reload() {
+    makeSource();
+    if (m_last) m_pending = m_last;
+}
 
 void PreviewSession::show(PictureOperation operation) {
     m_last = operation;
-    if (m_running)
-        m_pending = std::move(operation);
-    else
-        start(std::move(operation));
+    m_pending = std::move(operation);
+    startPending();
+}
+
+void PreviewSession::startPending() {
+    if (!m_running && m_source && m_pending) start(std::exchange(m_pending, {}));
 }
 
 void PreviewSession::start(PictureOperation operation) {
     m_running = true;
     runInBackground<Preview>(
         this,
-        [source = m_source, operation = std::move(operation)] {
-            Bitmap32 result = operation(source->get(), source->scale);
+        [source = m_source, scale = m_scale, operation = std::move(operation)] {
+            Bitmap32 result = operation(*source, scale);
             QImage display = ToPremultipliedImage(result);
             return Preview{std::move(result), std::move(display)};
         },
@@ -79,7 +87,7 @@ void PreviewSession::start(PictureOperation operation) {
                 m_pictureObject.setPreview(std::move(preview.value->display));
                 emit previewShown();
             }
-            if (m_pending) start(std::exchange(m_pending, {}));
+            startPending();
         });
 }
 

@@ -11,12 +11,12 @@ namespace ornell {
 
 class ImageObject;
 
-// The editor's side of a preview tool while it is open. Each operation the tool hands over is
-// worked out on a worker for a copy of the picture at the size the screen shows it, and the
-// result is shown over the picture object. The newest operation wins: while one is worked
-// out, only the latest of those that arrive meanwhile runs next, none queue up. The document
-// does not change; the window commits the last operation at full size when the tool is
-// confirmed.
+// The editor's side of a preview tool while it is open. The picture is first scaled to the
+// size the screen shows it, on a worker (sourceReady). Each operation the tool hands over is
+// then worked out on a worker for that copy and the result shown over the picture object.
+// The newest operation wins: while one is worked out, only the latest of those that arrive
+// meanwhile runs next, none queue up. The document does not change; the window commits the
+// last operation at full size when the tool is confirmed.
 class PreviewSession : public QObject {
     Q_OBJECT
 
@@ -31,6 +31,9 @@ public:
     PreviewSession(ImageObject& pictureObject, double scale, QObject* parent = nullptr);
 
     void show(PictureOperation operation);
+    // The picture object holds another picture: the copy is made anew and the last
+    // operation worked out again on it.
+    void reload();
     // Takes the preview off the picture object.
     void clear();
 
@@ -41,15 +44,18 @@ public:
     const Bitmap32& shown() const { return m_shown; }
 
 signals:
+    void sourceReady(const ornell::Bitmap32& source);
     void previewShown();
 
 private:
-    struct Source;
+    void makeSource();
     void start(PictureOperation operation);
+    void startPending();
 
     ImageObject& m_pictureObject;
     double m_scale;
-    std::shared_ptr<Source> m_source;
+    std::shared_ptr<const Bitmap32> m_source;
+    unsigned m_sourceGeneration = 0;
     PictureOperation m_last;
     PictureOperation m_pending;
     bool m_running = false;

@@ -22,6 +22,12 @@
 namespace ornell {
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // A timer that beats every 10 ms and remembers its longest delay.
 class Heartbeat {
 public:
@@ -78,7 +84,9 @@ TEST(EditorResponsiveness, TheWindowAnswersWhileCartoonRunsOnATwelveMegapixelPho
     // What follows the work: the new picture drawn, the comparison view scaled.
     QTest::qWait(500);
     std::cout << "longest stall of the window: " << heartbeat.longestStallMs() << " ms\n";
-    EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";
+    // A sanitizer build runs everything several times slower, the window included: there
+    // the stall is only reported.
+    if (!kSanitized) EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";
 
     Random random;
     EXPECT_EQ(editor.document().picture(), ApplyFilterByName(photo, "Cartoon", {random}));

@@ -23,6 +23,12 @@ using test::OnNextModal;
 using test::showEditor;
 using test::waitForWork;
 
+Bitmap32 inPlace(const Bitmap32& picture, const std::function<void(Bitmap32&)>& change) {
+    Bitmap32 result = picture;
+    change(result);
+    return result;
+}
+
 // Darkens every colour channel by `amount`; a neighbourhood-free tool, so any size will do.
 Bitmap32 darken(const Bitmap32& picture, int amount) {
     Bitmap32 result = picture;
@@ -162,35 +168,42 @@ TEST(ToolHosting, AWorkspaceToolsPictureBecomesThePictureOnlyOnOk) {
     EXPECT_EQ(editor->document().history().count(), 1u);
 }
 
-TEST(ToolHosting, AModelessToolLetsTheWindowAnswerAndPictureCommandsWait) {
+TEST(ToolHosting, AModelessToolFollowsThePictureSoNoEditIsLost) {
     const auto editor = showEditor();
     const Bitmap32 photo = test::MakePhotoLike(200, 150);
-    editor->document().loadNewPicture(photo);
+    const Bitmap32 inverted = inPlace(photo, [](Bitmap32& b) { InvertChannels(b, kRGBChannels); });
     for (const bool confirm : {false, true}) {
+        editor->document().loadNewPicture(photo);
+        const std::size_t steps = editor->document().history().count();
         int made = 0;
         const auto make = [&] {
             ++made;
             return std::make_unique<DarkenTool>(editor.get());
         };
         editor->openModelessTool("Darken", make);
-        waitForWork(*editor);
         auto* tool = dynamic_cast<DarkenTool*>(editor->modelessTool());
         ASSERT_NE(tool, nullptr);
         EXPECT_TRUE(tool->isVisible());
-        EXPECT_FALSE(editor->undoAction()->isEnabled()) << "picture commands wait";
-        EXPECT_FALSE(editor->gallery().isEnabled());
         editor->openModelessTool("Darken", make);
         EXPECT_EQ(made, 1) << "one instance";
 
         tool->hand(50);
         waitForPreview(*editor);
-        EXPECT_EQ(editor->document().picture(), photo);
+        // An edit while the tool is open: the tool's next result builds on it.
+        ASSERT_TRUE(editor->gallery().isEnabled());
+        editor->invert();
+        waitForWork(*editor);
+        const double scale = editor->previewSession()->scale();
+        const Bitmap32 expected = darken(PreviewSession::previewSource(inverted, scale), 50);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return editor->previewSession()->shown() == expected; }, 10000))
+            << "the preview follows the inverted picture";
         confirm ? tool->accept() : tool->reject();
         waitForWork(*editor);
         EXPECT_EQ(editor->modelessTool(), nullptr);
-        EXPECT_EQ(editor->document().picture(), confirm ? darken(photo, 50) : photo);
-        EXPECT_EQ(editor->document().history().count(), confirm ? 1u : 0u);
-        EXPECT_EQ(editor->undoAction()->isEnabled(), confirm);
+        EXPECT_FALSE(editor->document().pictureObject().hasPreview());
+        EXPECT_EQ(editor->document().picture(), confirm ? darken(inverted, 50) : inverted);
+        EXPECT_EQ(editor->document().history().count(), steps + (confirm ? 2 : 1));
     }
 }
 
