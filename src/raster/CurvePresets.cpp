@@ -47,10 +47,9 @@ bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName,
     CurvesTool tool{Bitmap32()};
     tool.BuildTable(3);
     tool.Reset();
-    Bytes stream;
     bool loaded;
-    if (ExtractResourceFile(kArchive, "bin", std::string(kFolder) + name, stream)) {
-        loaded = tool.LoadFromStream(stream);
+    if (const auto stream = BuiltInCurvePreset(name)) {
+        loaded = tool.LoadFromStream(*stream);
     } else {
         const std::string path = fallbackFolder + name;
         std::error_code missing;
@@ -62,6 +61,13 @@ bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName,
     tool.BuildTable(3);
     ApplyLookupTable(picture, picture, RGBTableOf(tool.Table()), kRGBChannels);
     return true;
+}
+
+std::optional<Bytes> BuiltInCurvePreset(std::string_view fileName) {
+    Bytes stream;
+    if (!ExtractResourceFile(kArchive, "bin", std::string(kFolder) + std::string(fileName), stream))
+        return std::nullopt;
+    return stream;
 }
 
 std::vector<std::string> BuiltInCurvePresets() {

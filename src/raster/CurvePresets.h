@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/Files.h"
 #include "raster/Bitmap32.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +24,7 @@ bool ApplyCurvePreset(Bitmap32& picture, std::string_view fileName,
 
 // The file names of the built-in presets, in archive order.
 std::vector<std::string> BuiltInCurvePresets();
+// The curves file of the built-in preset `fileName`, or nothing when the archive has none.
+std::optional<Bytes> BuiltInCurvePreset(std::string_view fileName);
 
 } // namespace ornell

@@ -54,10 +54,11 @@ void LevelsModel::SetHighOutput(int channel, int level) {
 void LevelsModel::AutoLevels(const Histogram& histogram) {
     ResetChannel(0);
     for (int channel = 1; channel <= 3; ++channel) {
+        // Every colour channel starts from its defaults: a level that no loop below settles
+        // (a picture all 0 or all 255 in the channel) must not keep an earlier input that
+        // lies beyond the other end.
+        ResetChannel(channel);
         LevelsChannel& c = m_channels[channel];
-        c.gamma = 1.0;
-        c.lowOutput = 0;
-        c.highOutput = 255;
         const auto& counts = histogram.counts[channel];
         std::int64_t total = 0;
         for (std::int64_t n : counts) total += n;

@@ -33,9 +33,9 @@ public:
     void SetLowOutput(int channel, int level);
     void SetHighOutput(int channel, int level);
 
-    // Channel 0 reset; red, green and blue each get gamma 1, output 0..255 and the input
-    // range that clips about 0.6 % of the channel's pixels at each end. A channel without
-    // pixels gets input 0..0.
+    // Channel 0 reset; red, green and blue are reset and each gets the input range that
+    // clips about 0.6 % of the channel's pixels at each end (a channel of one level L gets
+    // L..L). A channel without pixels gets input 0..0.
     void AutoLevels(const Histogram& histogram);
 
     // The level v (0..1) through the channels a table channel uses (see

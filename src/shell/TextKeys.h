@@ -247,5 +247,26 @@
     X(STR_GRAYSCALE, "Grayscale") \
     X(STR_BUMPMAP, "Bumpmap") \
     X(STR_ZOOM_FIT, "Fit to Window") \
-    X(STR_ZOOM_ACTUAL, "Actual Size (100%)")
+    X(STR_ZOOM_ACTUAL, "Actual Size (100%)") \
+    X(STR_AUTO_LEVELS, "Adjust levels automatically") \
+    X(STR_BLACK_POINT, "Black point") \
+    X(STR_GAMMA, "Gamma") \
+    X(STR_WHITE_POINT, "White point") \
+    X(STR_SMOOTH_CURVE, "Smooth") \
+    X(STR_FREE_CURVE, "Free") \
+    X(STR_HISTOGRAM, "Histogram") \
+    X(STR_CURVE_PRESET, "Preset") \
+    X(BTN_LOAD_CURVES, "Load...") \
+    X(BTN_SAVE_CURVES, "Save...") \
+    X(STR_CURVES_FILE_FILTER, "Curves Files (*.gcv)") \
+    X(STR_CURVES_LOAD_FAILED, "Cannot load the curves file \"%1\": %2") \
+    X(STR_CURVES_SAVE_FAILED, "Cannot save the curves file \"%1\": %2") \
+    X(STR_CURVES_NOT_A_FILE, "it is not a curves file") \
+    X(STR_CURVES_NEWER_FILE, "it was made by a newer version of the program") \
+    X(STR_CURVES_DAMAGED_FILE, "the file is damaged") \
+    X(STR_CURVES_UNREADABLE_FILE, "the file cannot be read") \
+    X(STR_X_COORD, "X: %1") \
+    X(STR_Y_COORD, "Y: %1") \
+    X(STR_CURVE_GRAPH, "Curve") \
+    X(STR_CURVE_GRAPH_KEYS, "Tab chooses a point; the arrow keys move it by 1, Page Up and Page Down by 16; Delete removes it.")
 // clang-format on

@@ -8,7 +8,7 @@ program=$1
 probe=$(cd "$(dirname "$0")" && pwd)/accessibility_probe.py
 . "$(dirname "$0")/screen_reader_session.sh"
 
-xvfb-run -a -s '-screen 0 1280x800x24' dbus-run-session -- sh -c '
+xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' dbus-run-session -- sh -c '
     "$0" 2>/dev/null & pid=$!
     "$1" "$2" "Quorvel Ornell Photo v2.5" File Edit "Adjust Picture" Help -- \
         "Save Picture" "Open Picture" "Undo Changes" Reset "Merge Layers"

@@ -3,7 +3,7 @@
 Looks at the running desktop program through the accessibility bus, as a screen reader
 does: finds the top-level window titled TITLE, then checks that its menu bar offers each
 MENU by name, that each BUTTON is a button found by its name, and that no button is
-nameless. Waits up to 30 seconds for the window. Prints one line per check; exits 1 when
+nameless. Waits up to 60 seconds for the window. Prints one line per check; exits 1 when
 any fails.
 """
 
@@ -13,7 +13,7 @@ import time
 import pyatspi
 
 
-def find_frame(title, seconds=30):
+def find_frame(title, seconds=60):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

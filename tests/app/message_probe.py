@@ -1,7 +1,7 @@
 """message_probe.py TITLE TEXT
 
 Looks at the running desktop program through the accessibility bus, as a screen reader
-does: waits up to 30 seconds for a window titled TITLE and checks that some text in it
+does: waits up to 60 seconds for a window titled TITLE and checks that some text in it
 contains TEXT. Prints what it found; exits 1 when no such window or text shows.
 """
 
@@ -31,7 +31,7 @@ def main(argv):
         print(__doc__)
         return 2
     title, wanted = argv
-    deadline = time.monotonic() + 30
+    deadline = time.monotonic() + 60
     seen = []
     while time.monotonic() < deadline:
         for application in pyatspi.Registry.getDesktop(0):

@@ -23,5 +23,7 @@ export XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
+# Tests run side by side: each starts its X server's search for a free display at a random
+# number (xvfb-run -n), so two of them do not race for the same one.
 # Qt joins the accessibility bus even though no screen reader asked for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

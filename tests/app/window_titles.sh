@@ -17,7 +17,7 @@ export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
 
 # expect TITLE ARGUMENT...: the program's top-level window carries TITLE.
 expect() {
-    EXPECTED=$1 xvfb-run -a -s '-screen 0 1280x800x24' sh -c '
+    EXPECTED=$1 xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' sh -c '
         "$0" "$@" 2>/dev/null & pid=$!
         for i in $(seq 150); do
             if xwininfo -root -tree | grep -qF "\"$EXPECTED\": (\"ornell-photo\""; then

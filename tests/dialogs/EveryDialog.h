@@ -4,9 +4,11 @@
 #include "dialogs/AntialiasDialog.h"
 #include "dialogs/BrightnessContrastDialog.h"
 #include "dialogs/ColorBalanceDialog.h"
+#include "dialogs/CurvesDialog.h"
 #include "dialogs/EmbossDialog.h"
 #include "dialogs/HueSaturationDialog.h"
 #include "dialogs/ImageFrameDialog.h"
+#include "dialogs/LevelsDialog.h"
 #include "dialogs/MotionBlurDialog.h"
 #include "dialogs/PencilSketchDialog.h"
 #include "dialogs/PicBackgroundDialog.h"
@@ -32,12 +34,14 @@ inline NamedDialogs<ToolDialog> everyToolDialog(Random& random) {
         {"brightness/contrast", [] { return std::make_unique<BrightnessContrastDialog>(); }},
         {"hue/saturation", [] { return std::make_unique<HueSaturationDialog>(); }},
         {"colour balance", [] { return std::make_unique<ColorBalanceDialog>(); }},
+        {"curves", [] { return std::make_unique<CurvesDialog>(); }},
         {"pencil", [] { return std::make_unique<PencilSketchDialog>(); }},
         {"emboss", [] { return std::make_unique<EmbossDialog>(); }},
         {"add noise", [&random] { return std::make_unique<AddNoiseDialog>(random); }},
         {"antialias", [] { return std::make_unique<AntialiasDialog>(); }},
         {"split blur", [] { return std::make_unique<SplitBlurDialog>(); }},
         {"motion blur", [] { return std::make_unique<MotionBlurDialog>(); }},
+        {"levels", [] { return std::make_unique<LevelsDialog>(); }},
     };
 }
 

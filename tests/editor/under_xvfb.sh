@@ -7,4 +7,6 @@ unset QT_QPA_PLATFORM
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
 # In a sanitizer build: what the display's libraries keep is not ours to report.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-exec xvfb-run -a -s '-screen 0 1280x800x24' "$@"
+# Tests run side by side: each X server starts its search for a free display at a random
+# number, so two of them do not race for the same one.
+exec xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' "$@"

@@ -67,6 +67,19 @@ TEST(LevelsModel, AutoLevelsClipsAboutSixPerMilleAtEachEnd) {
     EXPECT_EQ(levels.Channel(1), (LevelsChannel{1.0, 0, 0, 0, 255})) << "no pixels";
 }
 
+TEST(LevelsModel, AutoLevelsOnAnEndLevelForgetsEarlierInputs) {
+    // Red is all 0 and green all 255: the loops that would move the far input never stop,
+    // and inputs set before must not be left beyond the other end.
+    LevelsModel levels;
+    levels.SetLowInput(1, 50);
+    levels.SetHighInput(2, 30);
+    levels.SetLowInput(3, 200);
+    levels.AutoLevels(Histogram(Bitmap32(4, 3, Rgba(0, 255, 90))));
+    EXPECT_EQ(levels.Channel(1), (LevelsChannel{1.0, 0, 0, 0, 255}));
+    EXPECT_EQ(levels.Channel(2), (LevelsChannel{1.0, 255, 255, 0, 255}));
+    EXPECT_EQ(levels.Channel(3), (LevelsChannel{1.0, 90, 90, 0, 255}));
+}
+
 TEST(Histogram, CountsMaximumAndEachChannelIgnoringAlpha) {
     Bitmap32 picture(3, 1);
     picture.SetPixel(0, 0, Rgba(10, 20, 30, 0));
