@@ -19,8 +19,7 @@ CurveRamp::CurveRamp(Qt::Orientation orientation, int margin, QWidget* parent)
 
 QSize CurveRamp::sizeHint() const {
     const int length = 256 + 2 * m_margin;
-    return m_orientation == Qt::Horizontal ? QSize(length, kThickness)
-                                           : QSize(kThickness, length);
+    return m_orientation == Qt::Horizontal ? QSize(length, kThickness) : QSize(kThickness, length);
 }
 
 void CurveRamp::setChannel(int channel) {

@@ -76,8 +76,8 @@ CurvesDialog::CurvesDialog(QWidget* parent)
     , m_resetButton(named("resetButton", new QPushButton(lang(TextKey::BTN_RESET), this)))
     , m_loadButton(named("loadButton", new QPushButton(lang(TextKey::BTN_LOAD_CURVES), this)))
     , m_saveButton(named("saveButton", new QPushButton(lang(TextKey::BTN_SAVE_CURVES), this))) {
-    for (TextKey channel : {TextKey::STR_VALUE, TextKey::STR_RED, TextKey::STR_GREEN,
-                            TextKey::STR_BLUE})
+    for (TextKey channel :
+         {TextKey::STR_VALUE, TextKey::STR_RED, TextKey::STR_GREEN, TextKey::STR_BLUE})
         m_channelBox->addItem(lang(channel));
     for (const std::string& preset : BuiltInCurvePresets()) {
         const QString file = QString::fromStdString(preset);
@@ -104,10 +104,10 @@ CurvesDialog::CurvesDialog(QWidget* parent)
     coordinates->addWidget(m_xLabel);
     coordinates->addWidget(m_yLabel);
     auto* side = new QVBoxLayout;
-    side->addWidget(pair(TextKey::STR_CURVES_TYPE, "curvesTypeGroup", m_smoothOption,
-                         m_freeOption, this));
-    side->addWidget(pair(TextKey::STR_HISTOGRAM, "histogramGroup", m_linearOption,
-                         m_logarithmicOption, this));
+    side->addWidget(
+        pair(TextKey::STR_CURVES_TYPE, "curvesTypeGroup", m_smoothOption, m_freeOption, this));
+    side->addWidget(
+        pair(TextKey::STR_HISTOGRAM, "histogramGroup", m_linearOption, m_logarithmicOption, this));
     side->addLayout(coordinates);
     side->addStretch();
     for (QPushButton* button : {m_resetChannelButton, m_resetButton, m_loadButton, m_saveButton})
@@ -201,11 +201,10 @@ void CurvesDialog::takeEdit() {
 void CurvesDialog::choosePreset(int index) {
     const QString file = m_presetBox->itemData(index).toString();
     const auto bytes = BuiltInCurvePreset(file.toStdString());
-    const CurvesFileStatus status =
-        bytes ? m_editing.load(*bytes) : CurvesFileStatus::WrongHeader;
+    const CurvesFileStatus status = bytes ? m_editing.load(*bytes) : CurvesFileStatus::Damaged;
     if (status != CurvesFileStatus::Loaded) {
         m_presetBox->setCurrentIndex(-1);
-        tell(lang(TextKey::STR_CURVES_LOAD_FAILED).arg(file, lang(reasonOf(status))));
+        refuseFile(file, bytes ? reasonOf(status) : TextKey::STR_CURVES_UNREADABLE_FILE);
         return;
     }
     showCurves();
@@ -214,19 +213,21 @@ void CurvesDialog::choosePreset(int index) {
 
 bool CurvesDialog::loadCurvesFile(const QString& path) {
     const std::string file = QFile::encodeName(path).toStdString();
+    const QString name = QFileInfo(path).fileName();
     const auto bytes = ReadFileBytes(file, kCurvesFileMaxBytes);
-    const auto fail = [&](TextKey reason) {
-        tell(lang(TextKey::STR_CURVES_LOAD_FAILED).arg(QFileInfo(path).fileName(), lang(reason)));
-        return false;
-    };
     if (!bytes)
-        return fail(FileSize(file) > static_cast<std::int64_t>(kCurvesFileMaxBytes)
-                        ? TextKey::STR_CURVES_NOT_A_FILE
-                        : TextKey::STR_CURVES_UNREADABLE_FILE);
+        return refuseFile(name, FileSize(file) > static_cast<std::int64_t>(kCurvesFileMaxBytes)
+                                    ? TextKey::STR_CURVES_NOT_A_FILE
+                                    : TextKey::STR_CURVES_UNREADABLE_FILE);
     const CurvesFileStatus status = m_editing.load(*bytes);
-    if (status != CurvesFileStatus::Loaded) return fail(reasonOf(status));
+    if (status != CurvesFileStatus::Loaded) return refuseFile(name, reasonOf(status));
     takeEdit();
     return true;
+}
+
+bool CurvesDialog::refuseFile(const QString& name, TextKey reason) {
+    tell(lang(TextKey::STR_CURVES_LOAD_FAILED).arg(name, lang(reason)));
+    return false;
 }
 
 bool CurvesDialog::saveCurvesFile(const QString& path) {
@@ -258,8 +259,8 @@ void CurvesDialog::askToSave() {
 void CurvesDialog::tell(const QString& text) {
     LogLine(text.toStdString());
     // Not waited for, so that the dialog's own work goes on while the message is read.
-    auto* message = new QMessageBox(QMessageBox::Warning, lang(TextKey::STR_WARN), text,
-                                    QMessageBox::Ok, this);
+    auto* message =
+        new QMessageBox(QMessageBox::Warning, lang(TextKey::STR_WARN), text, QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("curvesFileMessage"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();

@@ -45,6 +45,8 @@ private:
     // A change of the curves the user made: the preset shown no longer describes them.
     void takeEdit();
     void choosePreset(int index);
+    // Says why the curves file `name` cannot be loaded; false.
+    bool refuseFile(const QString& name, TextKey reason);
     void askToLoad();
     void askToSave();
     void tell(const QString& text);

@@ -181,8 +181,8 @@ bool CurvesEditing::moveSelectedPoint(int dx, int dlevel) {
 bool CurvesEditing::removeSelectedPoint() {
     if (!shownChannelSmooth() || m_selected == -1) return false;
     auto& points = shown().points;
-    const auto used = std::count_if(points.begin(), points.end(),
-                                    [](const CurvePoint& p) { return p.x != -1; });
+    const auto used =
+        std::count_if(points.begin(), points.end(), [](const CurvePoint& p) { return p.x != -1; });
     if (points[m_selected].x == -1 || used < 2) return false;
     points[m_selected] = {-1, -1};
     recalculate();

@@ -56,6 +56,7 @@ QSpinBox* levelBox(const char* role, const QString& name, QWidget* parent) {
     return box;
 }
 
+// The widgets side by side; a null one stands for a stretch.
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets) {
     auto* layout = new QHBoxLayout;
     for (QWidget* widget : widgets) {
@@ -120,7 +121,10 @@ LevelsDialog::LevelsDialog(QWidget* parent)
     body()->addLayout(row({channelLabel, m_channelBox, m_channelResetButton, nullptr,
                            m_linearOption, m_logarithmicOption}));
     body()->addWidget(new QLabel(lang(TextKey::STR_INPUT_LEVELS), this));
-    body()->addWidget(m_histogram);
+    // The histogram's levels stand over the same levels of the ramp below it.
+    auto* histogramRow = row({m_histogram});
+    histogramRow->setContentsMargins(LevelsBar::kMargin, 0, LevelsBar::kMargin, 0);
+    body()->addLayout(histogramRow);
     body()->addWidget(m_inputBar);
     body()->addLayout(row({m_lowInputBox, nullptr, m_gammaBox, nullptr, m_highInputBox}));
     body()->addWidget(new QLabel(lang(TextKey::STR_OUTPUT_LEVELS), this));

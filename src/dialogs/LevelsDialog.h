@@ -37,8 +37,6 @@ public:
     void setSourcePicture(const Bitmap32& picture) override;
     void pick(Color32 colour) override;
 
-    const LevelsSettings& settings() const { return m_settings; }
-
 public slots:
     void accept() override;
 

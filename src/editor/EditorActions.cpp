@@ -6,8 +6,10 @@
 #include "dialogs/AntialiasDialog.h"
 #include "dialogs/BrightnessContrastDialog.h"
 #include "dialogs/ColorBalanceDialog.h"
+#include "dialogs/CurvesDialog.h"
 #include "dialogs/EmbossDialog.h"
 #include "dialogs/HueSaturationDialog.h"
+#include "dialogs/LevelsDialog.h"
 #include "dialogs/MotionBlurDialog.h"
 #include "dialogs/PencilSketchDialog.h"
 #include "dialogs/SplitBlurDialog.h"
@@ -82,6 +84,14 @@ void EditorWindow::createActions() {
         tool(TextKey::BTN_HUE, [this] { return std::make_unique<HueSaturationDialog>(this); });
     m_colorBalanceAction = tool(TextKey::BTN_COLOR_BLANCE,
                                 [this] { return std::make_unique<ColorBalanceDialog>(this); });
+    m_curvesAction =
+        tool(TextKey::BTN_CURVES_TOOL, [this] { return std::make_unique<CurvesDialog>(this); });
+    // Levels stays open beside the window, which goes on working meanwhile.
+    m_levelsAction = command(lang(TextKey::BTN_INDEXS_TOOL), {}, [this] {
+        openModelessTool(lang(TextKey::BTN_INDEXS_TOOL),
+                         [this] { return std::make_unique<LevelsDialog>(this); });
+    });
+    m_pictureActions.push_back(m_levelsAction);
     m_brightnessContrastAction = tool(
         TextKey::BTN_BRIGHT, [this] { return std::make_unique<BrightnessContrastDialog>(this); });
     m_filterActions = {
@@ -137,7 +147,8 @@ void EditorWindow::createMenus() {
 
     QMenu* adjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
     adjust->addActions({m_resizeAction, m_borderAction, m_shadowAction, m_hueSaturationAction,
-                        m_colorBalanceAction, m_brightnessContrastAction, m_invertAction});
+                        m_colorBalanceAction, m_curvesAction, m_levelsAction,
+                        m_brightnessContrastAction, m_invertAction});
 
     QMenu* filters = menuBar()->addMenu(lang(TextKey::BTN_FILTER));
     for (QAction* action : m_filterActions) filters->addAction(action);

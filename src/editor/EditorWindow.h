@@ -264,6 +264,8 @@ private:
     QAction* m_websiteAction = nullptr;
     QAction* m_hueSaturationAction = nullptr;
     QAction* m_colorBalanceAction = nullptr;
+    QAction* m_curvesAction = nullptr;
+    QAction* m_levelsAction = nullptr;
     QAction* m_brightnessContrastAction = nullptr;
     // The artistic filters of the filter menu, in menu order.
     std::vector<QAction*> m_filterActions;

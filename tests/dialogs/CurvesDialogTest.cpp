@@ -9,6 +9,7 @@
 #include "HandOvers.h"
 #include "PhotoLike.h"
 #include "TempDir.h"
+#include "UsedPoints.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,7 @@ namespace ornell {
 namespace {
 
 using test::HandOvers;
+using test::usedPoints;
 
 // A photograph with a few pixels that are not opaque, whose alpha the curves keep.
 Bitmap32 photo() {
@@ -64,8 +66,8 @@ struct Shown {
     void mouse(QEvent::Type type, QPoint levels) {
         const QPointF at = graph.positionOf(levels);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                         : Qt::LeftButton;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, graph.mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(&graph, &event);
     }
@@ -95,13 +97,6 @@ struct Shown {
     QPushButton& resetChannel;
     QPushButton& reset;
 };
-
-std::vector<CurvePoint> usedPoints(const CurveChannel& channel) {
-    std::vector<CurvePoint> used;
-    for (const CurvePoint& p : channel.points)
-        if (p.x != -1) used.push_back(p);
-    return used;
-}
 
 TEST(CurvesDialog, EveryEditHandsOverWhenThePointerLetsGoWhatTheEngineMakes) {
     Shown tool;
@@ -257,9 +252,9 @@ TEST(CurvesDialog, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
     const std::pair<std::string, TextKey> cases[] = {
         {write("text.gcv", Bytes(300, 'a')), TextKey::STR_CURVES_NOT_A_FILE},
         {write("newer.gcv", changed(256, 7)), TextKey::STR_CURVES_NEWER_FILE},
+        // The y of the value channel's first point becomes 256.
         {write("point.gcv", changed(260 + 768 + 20 + 5, 0x01)), TextKey::STR_CURVES_DAMAGED_FILE},
-        {write("short.gcv", Bytes(good.begin(), good.end() - 4)),
-         TextKey::STR_CURVES_DAMAGED_FILE},
+        {write("short.gcv", Bytes(good.begin(), good.end() - 4)), TextKey::STR_CURVES_DAMAGED_FILE},
         {write("large.gcv", Bytes(9000, 0)), TextKey::STR_CURVES_NOT_A_FILE},
         {"missing.gcv", TextKey::STR_CURVES_UNREADABLE_FILE},
         {"folder.gcv", TextKey::STR_CURVES_UNREADABLE_FILE},
@@ -273,8 +268,9 @@ TEST(CurvesDialog, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
         EXPECT_EQ(tool.curves(), before) << name;
         auto* message = tool.dialog.findChild<QMessageBox*>("curvesFileMessage");
         ASSERT_NE(message, nullptr) << name;
-        EXPECT_EQ(message->text(), lang(TextKey::STR_CURVES_LOAD_FAILED)
-                                       .arg(QString::fromStdString(name), lang(reason)));
+        EXPECT_EQ(
+            message->text(),
+            lang(TextKey::STR_CURVES_LOAD_FAILED).arg(QString::fromStdString(name), lang(reason)));
         delete message;
     }
 }
@@ -300,8 +296,7 @@ TEST(CurvesDialog, TheKeyboardChoosesMovesAndRemovesPoints) {
     EXPECT_EQ(tool.lastOn(tool.picture), throughEngine(tool.picture, tool.curves()));
 
     tool.key(Qt::Key_Delete);
-    EXPECT_EQ(usedPoints(tool.curves().Channel(0)),
-              (std::vector<CurvePoint>{{0, 0}, {255, 255}}));
+    EXPECT_EQ(usedPoints(tool.curves().Channel(0)), (std::vector<CurvePoint>{{0, 0}, {255, 255}}));
     EXPECT_EQ(tool.lastOn(tool.picture), tool.picture);
 
     EXPECT_EQ(tool.dialog.editing().selectedPoint(), 16);
@@ -348,17 +343,3 @@ TEST(CurvesDialog, TheHistogramIsCountedFromEverySource) {
 
 } // namespace
 } // namespace ornell
-namespace ornell { namespace {
-TEST(CurvesDialogShot, Shot) {
-    Shown tool;
-    tool.dialog.setSourcePicture(test::MakePhotoLike(300, 200, 2));
-    tool.drag({{128, 128}, {100, 180}});
-    tool.channel.setCurrentIndex(1);
-    tool.drag({{64, 64}, {64, 30}});
-    tool.dialog.adjustSize();
-    tool.dialog.grab().save("/tmp/curves-shot.png");
-    tool.graph.setFocus(Qt::TabFocusReason);
-    tool.logarithmic.click();
-    tool.dialog.grab().save("/tmp/curves-shot2.png");
-}
-}}

@@ -2,6 +2,8 @@
 #include "raster/Rounding.h"
 #include "raster/ToneTable.h"
 
+#include "UsedPoints.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,12 +11,7 @@
 namespace ornell {
 namespace {
 
-std::vector<CurvePoint> usedPoints(const CurveChannel& channel) {
-    std::vector<CurvePoint> used;
-    for (const CurvePoint& p : channel.points)
-        if (p.x != -1) used.push_back(p);
-    return used;
-}
+using test::usedPoints;
 
 // A click: press and let go at once.
 void click(CurvesEditing& editing, int x, int level) {

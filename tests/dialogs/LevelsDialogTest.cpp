@@ -5,12 +5,12 @@
 #include "HandOvers.h"
 #include "PhotoLike.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -247,8 +247,9 @@ TEST(LevelsDialog, TheBlackInputCannotPassTheWhiteButTheOutputsCanCross) {
 
     // The outputs cross and invert the channel.
     tool.click("resetButton");
+    // Handles on one spot: the mouse takes the first of them, here the black one.
+    drag(tool.outputBar, 259, {3}, [&](int) {});
     drag(tool.outputBar, 3, {259}, [&](int) {});
-    drag(tool.outputBar, 258, {3}, [&](int) {});
     EXPECT_EQ(tool.boxes(), (Boxes{0, 1.0, 255, 255, 0}));
     const Bitmap32 photo = test::MakePhotoLike(9, 7);
     Bitmap32 inverted = photo;
@@ -282,7 +283,7 @@ TEST(LevelsDialog, BoxesAndBarsFollowEachOther) {
     EXPECT_EQ(tool.boxesOf(1), kDefaults);
     EXPECT_EQ(tool.inputBar.handleX(2), 259);
     EXPECT_EQ(tool.boxesOf(2), (Boxes{64, 10.0, 128, 15, 204}));
-    EXPECT_EQ(tool.inputBar.handleX(2), 131);
+    EXPECT_EQ(tool.inputBar.handleX(2), 132) << "level 128";
 }
 
 TEST(LevelsDialog, TheKeyboardMovesTheFocusedHandleAndTabGoesOnToTheNext) {

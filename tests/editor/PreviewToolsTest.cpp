@@ -4,8 +4,10 @@
 
 #include "dialogs/AddNoiseDialog.h"
 #include "editor/EditorDocument.h"
+#include "editor/PreviewSession.h"
 #include "raster/Antialias.h"
 #include "raster/ColorBalance.h"
+#include "raster/CurvePresets.h"
 #include "raster/Emboss.h"
 #include "raster/HueSaturation.h"
 #include "raster/MotionBlur.h"
@@ -18,10 +20,12 @@
 #include "PhotoLike.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace ornell {
@@ -151,6 +155,65 @@ TEST(PreviewTools, OkKeepsTheEnginesResultWithOneStepAndCancelTheExactPicture) {
         // blur reaching beyond every edge).
         EXPECT_EQ(editor->document().history().count(), steps + (expected == photo ? 0 : 1))
             << name;
+    }
+}
+
+TEST(PreviewTools, ABuiltInCurvePresetChosenInTheCurvesToolIsThePresetOfOrnell) {
+    const auto editor = showEditor();
+    const Bitmap32 photo = test::MakePhotoLike(64, 48);
+    editor->document().loadNewPicture(photo);
+    const std::string preset = BuiltInCurvePresets().at(7);
+    const OnNextModal use([&](QWidget* tool) {
+        auto* presets = tool->findChild<QComboBox*>("presetBox");
+        ASSERT_NE(presets, nullptr);
+        const int index = presets->findData(QString::fromStdString(preset));
+        ASSERT_GE(index, 0) << preset;
+        // As a user picks it from the list.
+        presets->setCurrentIndex(index);
+        emit presets->activated(index);
+        tool->findChild<QPushButton*>("okButton")->click();
+    });
+    menuEntry(*editor, TextKey::BTN_CURVES_TOOL)->trigger();
+    waitForWork(*editor);
+    Bitmap32 expected = photo;
+    ASSERT_TRUE(ApplyCurvePreset(expected, preset));
+    EXPECT_EQ(editor->document().picture(), expected) << preset;
+    EXPECT_EQ(editor->document().history().count(), 1u);
+}
+
+TEST(PreviewTools, AFilterAppliedWhileLevelsIsOpenSurvivesItsNextPreviewAndItsOk) {
+    const auto editor = showEditor();
+    const Bitmap32 photo = test::MakePhotoLike(160, 120);
+    Bitmap32 inverted = photo;
+    InvertChannels(inverted, kRGBChannels);
+    for (const bool confirm : {false, true}) {
+        editor->document().loadNewPicture(photo);
+        const std::size_t steps = editor->document().history().count();
+        menuEntry(*editor, TextKey::BTN_INDEXS_TOOL)->trigger();
+        ToolDialog* levels = editor->modelessTool();
+        ASSERT_NE(levels, nullptr);
+        PictureOperation last;
+        QObject::connect(levels, &ToolDialog::handedOver,
+                         [&](const PictureOperation& operation) { last = operation; });
+        levels->findChild<QPushButton*>("autoButton")->click();
+        ASSERT_TRUE(last);
+        const auto previewOf = [&](const Bitmap32& picture) {
+            const double scale = editor->previewSession()->scale();
+            return last(PreviewSession::previewSource(picture, scale), scale);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return editor->previewSession()->shown() == previewOf(photo); }, 10000));
+
+        editor->invert();
+        waitForWork(*editor);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return editor->previewSession()->shown() == previewOf(inverted); }, 10000))
+            << "the next preview builds on the inverted picture";
+
+        levels->findChild<QPushButton*>(confirm ? "okButton" : "cancelButton")->click();
+        waitForWork(*editor);
+        EXPECT_EQ(editor->document().picture(), confirm ? last(inverted, 1) : inverted);
+        EXPECT_EQ(editor->document().history().count(), steps + (confirm ? 2 : 1));
     }
 }
 

@@ -86,7 +86,9 @@ TEST(EditorResponsiveness, TheWindowAnswersWhileCartoonRunsOnATwelveMegapixelPho
     std::cout << "longest stall of the window: " << heartbeat.longestStallMs() << " ms\n";
     // A sanitizer build runs everything several times slower, the window included: there
     // the stall is only reported.
-    if (!kSanitized) EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";
+    if (!kSanitized) {
+        EXPECT_LT(heartbeat.longestStallMs(), 100) << "the window stalled";
+    }
 
     Random random;
     EXPECT_EQ(editor.document().picture(), ApplyFilterByName(photo, "Cartoon", {random}));
