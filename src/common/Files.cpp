@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <mutex>
 #include <set>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -114,34 +116,78 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxByt
     return result;
 }
 
+namespace {
+
+// A write in progress goes to "." + name + ".part-" + the writer's process id + a random
+// tail, beside its file: hidden, and named so that nothing takes it for a picture.
+std::string PartPrefix(const std::string& name) {
+    return "." + name + ".part-";
+}
+
+// Removes what writes of `name` in `folder` left behind when their process was killed: the
+// parts of processes that no longer run. Parts of running processes (this one included)
+// stay; they may be writing right now.
+void RemoveAbandonedParts(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::string prefix = PartPrefix(name);
+    std::vector<std::string> abandoned;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (!entryName.starts_with(prefix)) continue;
+        const pid_t writer = static_cast<pid_t>(std::atol(entryName.c_str() + prefix.size()));
+        if (writer > 0 && kill(writer, 0) != 0 && errno == ESRCH)
+            abandoned.push_back(folder + entryName);
+    }
+    closedir(dir);
+    for (const std::string& part : abandoned) unlink(part.c_str());
+}
+
+// Makes the folder's entries (a rename) durable.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data) {
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = folder + "." + name + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
+    RemoveAbandonedParts(folder, name);
+    std::string temp = folder + PartPrefix(name) + std::to_string(getpid()) + "-XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) ThrowFileError("cannot create a file in the folder of", path);
 
+    // On any failure the part goes, and the file is as it was.
+    const auto fail = [&](const char* what) {
+        const int saved = errno ? errno : EIO;
+        close(fd);
+        unlink(temp.c_str());
+        errno = saved;
+        ThrowFileError(what, path);
+    };
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = errno ? errno : EIO;
-            close(fd);
-            unlink(temp.c_str());
-            errno = saved;
-            ThrowFileError("cannot write", path);
-        }
+        if (n <= 0) fail("cannot write");
         done += static_cast<std::size_t>(n);
     }
     fchmod(fd, FileCreationMode());
+    // The data reaches the disk before the new name does, so that a crash or a power cut
+    // leaves the old file or the whole new one, never an empty one.
+    if (fsync(fd) != 0) fail("cannot write");
     if (close(fd) != 0 || rename(temp.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         unlink(temp.c_str());
         errno = saved;
         ThrowFileError("cannot write", path);
     }
+    SyncFolder(folder);
 }
 
 } // namespace ornell

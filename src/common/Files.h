@@ -25,8 +25,11 @@ bool FindFiles(const std::string& folder, const std::string& mask, std::vector<s
 std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxBytes);
 
 // Writes `data` to a new file beside `path` and renames it over `path`, so that readers see
-// either the old file or the whole new one and a failure leaves no half-written file.
-// Throws std::system_error naming the path when anything fails.
+// either the old file or the whole new one, also after a crash or a power cut (the data and
+// then the folder are flushed to the disk), and a failure leaves no half-written file. The
+// new file is a hidden "." + name + ".part-…" while it is written; the parts a killed
+// writer left behind go with the next write of the same name. Throws std::system_error
+// naming the path when anything fails.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
 } // namespace ornell
