@@ -32,7 +32,7 @@ int ExifOrientationOf(std::span<const std::uint8_t> app1) {
     return 1;
 }
 
-Bitmap32 ApplyExifOrientation(const Bitmap32& picture, int orientation) {
+Bitmap32 ApplyExifOrientation(Bitmap32 picture, int orientation) {
     if (orientation < 2 || orientation > 8) return picture;
     const int w = picture.Width(), h = picture.Height();
     const bool swapped = orientation >= 5;

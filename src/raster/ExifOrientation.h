@@ -15,6 +15,6 @@ int ExifOrientationOf(std::span<const std::uint8_t> app1);
 // 2 mirrored left-right, 3 turned 180°, 4 mirrored top-bottom, 5 mirrored along the main
 // diagonal, 6 turned 90° clockwise, 7 mirrored along the other diagonal, 8 turned 90°
 // anticlockwise. 1 and unknown values leave it as it is.
-Bitmap32 ApplyExifOrientation(const Bitmap32& picture, int orientation);
+Bitmap32 ApplyExifOrientation(Bitmap32 picture, int orientation);
 
 } // namespace ornell

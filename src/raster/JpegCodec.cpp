@@ -1,5 +1,6 @@
 // JPEG through libjpeg-turbo. Errors leave the library by longjmp into the one function
 // that called setjmp; that function keeps every object with a destructor in its caller.
+#include "common/Log.h"
 #include "raster/ExifOrientation.h"
 #include "raster/ImageIO.h"
 
@@ -26,6 +27,8 @@ struct JpegErrorManager {
     jpeg_error_mgr base{};
     std::jmp_buf jump{};
     std::string reason;
+    std::string firstWarning;
+    int warnings = 0;
 };
 
 std::string JpegMessage(j_common_ptr cinfo) {
@@ -40,10 +43,51 @@ std::string JpegMessage(j_common_ptr cinfo) {
     std::longjmp(errors->jump, 1);
 }
 
-// Warnings are ignored, except the one that says the data ended early: a truncated file
-// must not come back as a picture with a grey bottom.
+// Warnings after which the decoder goes on with rows of grey or garbage: the data ended
+// early or is damaged, so the read fails. Every other warning (extraneous bytes before a
+// marker, odd markers and parameters that cameras write) is one the decoder recovers from.
+bool LosesPictureData(int code) {
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void JpegMessageHook(j_common_ptr cinfo, int level) {
-    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) JpegFail(cinfo);
+    if (level >= 0) return;
+    if (LosesPictureData(cinfo->err->msg_code)) JpegFail(cinfo);
+    auto* errors = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+    if (errors->warnings++ == 0) errors->firstWarning = JpegMessage(cinfo);
+}
+
+// One log line for the warnings of a picture that loaded.
+void LogWarnings(const JpegErrorManager& errors) {
+    if (errors.warnings == 0) return;
+    std::string line = "uIO: JPEG: " + errors.firstWarning;
+    if (errors.warnings > 1) line += " (and " + std::to_string(errors.warnings - 1) + " more)";
+    LogLine(line);
+}
+
+// Huffman coding spends at least one bit on every 8 x 8 block of a component (its DC
+// code), so data smaller than that cannot hold the picture its header declares; decoding
+// it would only fill gigabytes with grey. Arithmetic coding could spend less, but only on
+// pictures with nothing in them.
+bool DataCanHoldPicture(const jpeg_decompress_struct& cinfo, std::size_t bytes,
+                        std::string& reason) {
+    std::uint64_t blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c)
+        blocks = std::max(blocks, std::uint64_t{cinfo.comp_info[c].width_in_blocks} *
+                                      cinfo.comp_info[c].height_in_blocks);
+    if (std::uint64_t{bytes} * 8 >= blocks) return true;
+    reason = "the file holds too little data for a " + std::to_string(cinfo.image_width) +
+             " x " + std::to_string(cinfo.image_height) + " picture";
+    return false;
 }
 
 void JpegLimitScans(j_common_ptr cinfo) {
@@ -74,7 +118,8 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
     jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&cinfo, TRUE);
-    if (!detail::CheckPictureSize(cinfo.image_width, cinfo.image_height, errors.reason))
+    if (!detail::CheckPictureSize(cinfo.image_width, cinfo.image_height, errors.reason) ||
+        !DataCanHoldPicture(cinfo, data.size(), errors.reason))
         return false;
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
         if (m->marker == JPEG_APP0 + 1) orientation = ExifOrientationOf({m->data, m->data_length});
@@ -139,7 +184,8 @@ std::optional<Bitmap32> DecodeJPEG(std::span<const std::uint8_t> data, std::stri
         detail::ReportDecodeError("JPEG", errors.reason, error);
         return std::nullopt;
     }
-    return ApplyExifOrientation(bitmap, orientation);
+    LogWarnings(errors);
+    return ApplyExifOrientation(std::move(bitmap), orientation);
 }
 
 Bytes EncodeJPEG(const Bitmap32& bitmap, int quality) {

@@ -2,6 +2,7 @@
 // stored (no gamma conversion) and every limit is ours to set.
 #include "raster/ImageIO.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -9,6 +10,48 @@
 namespace ornell {
 
 namespace {
+
+// libpng's own limits, set here rather than lifted: no side longer than libpng's default
+// (its row buffers grow with the width), no ancillary chunk (text, profile, unknown)
+// larger than 8 MiB, compressed ones counted inflated, and no more than 256 of them kept.
+constexpr png_uint_32 kMaxPngSide = 1000000;
+constexpr png_alloc_size_t kMaxAncillaryChunkBytes = png_alloc_size_t{8} << 20;
+constexpr png_uint_32 kMaxKeptChunks = 256;
+// Deflate never expands its input more than 1032 times (a 258-byte match in two bits).
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+// The bytes of image data (IDAT chunks) the file really holds, whatever the chunks claim.
+std::uint64_t ImageDataBytes(std::span<const std::uint8_t> data) {
+    std::uint64_t total = 0;
+    for (std::size_t at = 8; data.size() - at >= 8;) {
+        const std::uint32_t length = BigEndian32(&data[at]);
+        if (std::memcmp(&data[at + 4], "IDAT", 4) == 0)
+            total += std::min<std::uint64_t>(length, data.size() - at - 8);
+        const std::uint64_t next = std::uint64_t{at} + 12 + length;
+        if (next > data.size()) break;
+        at = static_cast<std::size_t>(next);
+    }
+    return total;
+}
+
+// The pixels a header declares must fit in what its image data can inflate to; this is
+// checked before the picture or libpng's row buffers take any memory.
+bool DataCanHoldPicture(png_structp png, png_infop info, std::uint64_t imageDataBytes,
+                        std::string& reason) {
+    const std::uint64_t width = png_get_image_width(png, info);
+    const std::uint64_t height = png_get_image_height(png, info);
+    const std::uint64_t bitsPerPixel =
+        std::uint64_t{png_get_channels(png, info)} * png_get_bit_depth(png, info);
+    if (width * height * bitsPerPixel / 8 <= imageDataBytes * kMaxDeflateRatio) return true;
+    reason = "the file holds too little image data for a " + std::to_string(width) + " x " +
+             std::to_string(height) + " picture";
+    return false;
+}
 
 struct PngReadSource {
     std::span<const std::uint8_t> data;
@@ -33,14 +76,18 @@ void PngReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
 
 // Everything between setjmp and the end lives in the caller, so nothing with a destructor
 // is skipped by libpng's longjmp.
-bool ReadPng(png_structp png, png_infop info, Bitmap32& bitmap, std::vector<png_bytep>& rows,
-             std::string& reason) {
+bool ReadPng(png_structp png, png_infop info, std::uint64_t imageDataBytes, Bitmap32& bitmap,
+             std::vector<png_bytep>& rows, std::string& reason) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_set_chunk_malloc_max(png, kMaxAncillaryChunkBytes);
+    png_set_chunk_cache_max(png, kMaxKeptChunks);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    if (!detail::CheckPictureSize(width, height, reason)) return false;
+    if (!detail::CheckPictureSize(width, height, reason) ||
+        !DataCanHoldPicture(png, info, imageDataBytes, reason))
+        return false;
 
     const int colourType = png_get_color_type(png, info);
     png_set_expand(png);
@@ -111,7 +158,7 @@ std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::strin
     png_set_read_fn(png, &source, PngReadFromMemory);
     Bitmap32 bitmap;
     std::vector<png_bytep> rows;
-    const bool ok = ReadPng(png, info, bitmap, rows, source.error);
+    const bool ok = ReadPng(png, info, ImageDataBytes(data), bitmap, rows, source.error);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
         detail::ReportDecodeError("PNG", source.error, error);
