@@ -198,10 +198,9 @@ CurvesDocument CurvesEditing::document() const {
 CurvesFileStatus CurvesEditing::load(std::span<const std::uint8_t> bytes) {
     CurvesDocument probe;
     probe.table.resize(3);
-    const CurvesFileResult read = ReadCurvesFile(bytes, probe);
-    if (read.status != CurvesFileStatus::Loaded) return read.status;
-    // A file cut short would leave part of the curves as they were: not what the file meant.
-    if (!read.curveTypeRead) return CurvesFileStatus::Damaged;
+    if (const CurvesFileStatus status = ReadCurvesFile(bytes, probe);
+        status != CurvesFileStatus::Loaded)
+        return status;
     CurvesTool tool{Bitmap32()};
     tool.LoadFromStream(bytes);
     m_tool = std::move(tool);

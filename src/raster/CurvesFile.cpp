@@ -1,6 +1,5 @@
 #include "raster/CurvesFile.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -11,28 +10,23 @@ namespace {
 constexpr std::string_view kIdentifier = "RavizezoZozar Curves";
 constexpr std::size_t kHeaderBytes = 260;
 
-// Reads fields in order from a span; a field that is not wholly there is skipped and leaves
-// its destination alone, and so do all after it.
+// Reads fields in order from a span that the caller has checked holds them all.
 class FieldReader {
 public:
     explicit FieldReader(std::span<const std::uint8_t> bytes)
         : m_bytes(bytes) {}
 
-    template <class Int> bool Read(Int& value) {
-        if (m_bytes.size() - m_at < sizeof(Int)) return false;
+    template <class Int> void Read(Int& value) {
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < sizeof(Int); ++i)
             v |= static_cast<std::uint32_t>(m_bytes[m_at + i]) << (8 * i);
         value = static_cast<Int>(v);
         m_at += sizeof(Int);
-        return true;
     }
 
-    // As many bytes as there are, up to the table's size.
     void Read(LevelTable& table) {
-        const std::size_t n = std::min(table.size(), m_bytes.size() - m_at);
-        std::memcpy(table.data(), m_bytes.data() + m_at, n);
-        m_at += n;
+        std::memcpy(table.data(), m_bytes.data() + m_at, table.size());
+        m_at += table.size();
     }
 
 private:
@@ -63,11 +57,19 @@ bool ValidLevel(std::int32_t v) {
     return v >= 0 && v <= 255;
 }
 
+bool ValidCurveType(std::int32_t type) {
+    return type == kSmoothCurve || type == kFreeCurve;
+}
+
 bool Valid(const CurvesDocument& document) {
     if (document.channel < 0 || document.channel >= kToneChannels) return false;
-    for (int c = 0; c < kToneChannels; ++c)
-        for (const CurvePoint& p : document.curves.Channel(c).points)
+    if (!ValidCurveType(document.curveType)) return false;
+    for (int c = 0; c < kToneChannels; ++c) {
+        const CurveChannel& channel = document.curves.Channel(c);
+        if (!ValidCurveType(channel.type)) return false;
+        for (const CurvePoint& p : channel.points)
             if (p.x != -1 && !(ValidLevel(p.x) && ValidLevel(p.y))) return false;
+    }
     return true;
 }
 
@@ -78,16 +80,19 @@ std::size_t CurvesFileSize(int tableChannels) {
            kToneChannels * (4 + kCurvePoints * 8 + 256) + 12;
 }
 
-CurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document) {
+CurvesFileStatus ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document) {
     if (bytes.size() < kHeaderBytes || bytes[0] != kIdentifier.size() ||
         std::memcmp(bytes.data() + 1, kIdentifier.data(), kIdentifier.size()) != 0)
-        return {CurvesFileStatus::WrongHeader};
+        return CurvesFileStatus::WrongHeader;
     FieldReader reader(bytes.subspan(256));
     std::uint32_t version = 0;
     reader.Read(version);
-    if (version >= 2) return {CurvesFileStatus::NewerVersion};
+    if (version >= 2) return CurvesFileStatus::NewerVersion;
+    if (bytes.size() < CurvesFileSize(static_cast<int>(document.table.size())))
+        return CurvesFileStatus::Damaged;
 
-    CurvesDocument read = document;
+    CurvesDocument read;
+    read.table.resize(document.table.size());
     for (LevelTable& table : read.table) reader.Read(table);
     for (int c = 0; c < kToneChannels; ++c) reader.Read(read.curves.Channel(c).type);
     for (int c = 0; c < kToneChannels; ++c)
@@ -98,10 +103,10 @@ CurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocum
     for (int c = 0; c < kToneChannels; ++c) reader.Read(read.curves.Channel(c).curve);
     reader.Read(read.channel);
     reader.Read(read.histogramScale);
-    const bool curveTypeRead = reader.Read(read.curveType);
-    if (!Valid(read)) return {CurvesFileStatus::Damaged};
+    reader.Read(read.curveType);
+    if (!Valid(read)) return CurvesFileStatus::Damaged;
     document = std::move(read);
-    return {CurvesFileStatus::Loaded, curveTypeRead};
+    return CurvesFileStatus::Loaded;
 }
 
 Bytes WriteCurvesFile(const CurvesDocument& document) {

@@ -38,18 +38,14 @@ enum class CurvesFileStatus {
     Loaded,
     WrongHeader,  // not a curves file
     NewerVersion, // version 2 or higher
-    Damaged,      // a point outside 0..255 or a channel outside 0..4
+    Damaged,      // cut short, a point outside 0..255, a channel outside 0..4 or a curve type
+                  // that is neither smooth nor free
 };
 
-struct CurvesFileResult {
-    CurvesFileStatus status;
-    bool curveTypeRead = false; // the file reached its last field
-};
-
-// Reads the file's fields over `document` in file order. A file cut short is read as far as it
-// goes (whole fields only); the fields it lacks keep what `document` held. On any status
-// other than Loaded `document` is left as it was. Every read is bounded by `bytes`.
-CurvesFileResult ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document);
+// Reads a whole file into `document`, whose table size gives N. Every field comes from the
+// file: on any status other than Loaded `document` is left as it was, and otherwise all of
+// it is replaced. Every read is bounded by `bytes`.
+CurvesFileStatus ReadCurvesFile(std::span<const std::uint8_t> bytes, CurvesDocument& document);
 
 // The file of `document`, version 1, with zero filler after the identifier.
 Bytes WriteCurvesFile(const CurvesDocument& document);

@@ -45,10 +45,11 @@ void CurvesTool::Reset() {
 }
 
 bool CurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
-    CurvesDocument document{m_table, m_curves, m_channel, m_histogramScale, m_curveType};
-    const CurvesFileResult result = ReadCurvesFile(stream, document);
-    if (result.status != CurvesFileStatus::Loaded) {
-        m_errorText = Reason(result.status);
+    CurvesDocument document;
+    document.table.resize(m_table.size());
+    const CurvesFileStatus status = ReadCurvesFile(stream, document);
+    if (status != CurvesFileStatus::Loaded) {
+        m_errorText = Reason(status);
         LogLine(m_errorText);
         return false;
     }
@@ -56,7 +57,7 @@ bool CurvesTool::LoadFromStream(std::span<const std::uint8_t> stream) {
     m_curves = document.curves;
     m_channel = document.channel;
     m_histogramScale = document.histogramScale;
-    if (result.curveTypeRead) SetCurveType(document.curveType);
+    SetCurveType(document.curveType);
     return true;
 }
 

@@ -21,7 +21,14 @@ std::optional<Bitmap32> DecodeJPEG(std::span<const std::uint8_t> data,
 std::optional<Bitmap32> DecodeBMP(std::span<const std::uint8_t> data, std::string* error = nullptr);
 
 // Encoders throw std::runtime_error when the library fails.
-Bytes EncodePNG(const Bitmap32& bitmap);
+// The zlib level of PNG files unless asked otherwise: with the Up filter, level 1 writes
+// photographs several times faster than the usual level 6, and smaller.
+inline constexpr int kDefaultPngLevel = 1;
+// PNG at zlib `level` 0..9 (std::invalid_argument otherwise); an opaque picture is stored
+// without alpha.
+Bytes EncodePNG(const Bitmap32& bitmap, int level = kDefaultPngLevel);
+// Whether every pixel has alpha 255; encoders store such pictures without alpha.
+bool IsOpaque(const Bitmap32& bitmap);
 // Baseline JPEG, alpha dropped, at `quality` 1..100, or the encoder's default quality for 0.
 Bytes EncodeJPEG(const Bitmap32& bitmap, int quality = 0);
 // Uncompressed BMP, bottom-up; 24 bits (alpha dropped) or 32 bits (alpha kept).

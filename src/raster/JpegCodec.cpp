@@ -76,8 +76,9 @@ void LogWarnings(const JpegErrorManager& errors) {
 
 // Huffman coding spends at least one bit on every 8 x 8 block of a component (its DC
 // code), so data smaller than that cannot hold the picture its header declares; decoding
-// it would only fill gigabytes with grey. Arithmetic coding could spend less, but only on
-// pictures with nothing in them.
+// it would only fill gigabytes with grey. Arithmetic coding can spend far less on a picture
+// of one colour (a few hundred bytes for 4000 x 3000), but such a file cannot be told from a
+// header that lies, so the same bound holds for it.
 bool DataCanHoldPicture(const jpeg_decompress_struct& cinfo, std::size_t bytes,
                         std::string& reason) {
     std::uint64_t blocks = 0;
@@ -85,8 +86,8 @@ bool DataCanHoldPicture(const jpeg_decompress_struct& cinfo, std::size_t bytes,
         blocks = std::max(blocks, std::uint64_t{cinfo.comp_info[c].width_in_blocks} *
                                       cinfo.comp_info[c].height_in_blocks);
     if (std::uint64_t{bytes} * 8 >= blocks) return true;
-    reason = "the file holds too little data for a " + std::to_string(cinfo.image_width) +
-             " x " + std::to_string(cinfo.image_height) + " picture";
+    reason = "the file holds too little data for a " + std::to_string(cinfo.image_width) + " x " +
+             std::to_string(cinfo.image_height) + " picture";
     return false;
 }
 
@@ -121,8 +122,13 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, JpegErrorManager& errors,
     if (!detail::CheckPictureSize(cinfo.image_width, cinfo.image_height, errors.reason) ||
         !DataCanHoldPicture(cinfo, data.size(), errors.reason))
         return false;
+    // APP1 also carries XMP; only the first EXIF block says how the picture is turned.
     for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next)
-        if (m->marker == JPEG_APP0 + 1) orientation = ExifOrientationOf({m->data, m->data_length});
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 &&
+            std::memcmp(m->data, "Exif\0\0", 6) == 0) {
+            orientation = ExifOrientationOf({m->data, m->data_length});
+            break;
+        }
 
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;

@@ -25,18 +25,29 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
            static_cast<std::uint32_t>(p[2]) << 8 | p[3];
 }
 
-// The bytes of image data (IDAT chunks) the file really holds, whatever the chunks claim.
-std::uint64_t ImageDataBytes(std::span<const std::uint8_t> data) {
-    std::uint64_t total = 0;
+// What the chunks of a file really hold, whatever they claim.
+struct PngChunks {
+    std::uint64_t imageDataBytes = 0; // the bytes of image data (IDAT) present
+    bool overrunsFile = false;        // a chunk before IEND declares more than the file holds
+};
+
+// libpng allocates a chunk's declared length before it reads it (ancillary chunks past our
+// limit too), so a chunk that cannot be in the file is refused before libpng sees it.
+PngChunks ScanChunks(std::span<const std::uint8_t> data) {
+    PngChunks chunks;
     for (std::size_t at = 8; data.size() - at >= 8;) {
         const std::uint32_t length = BigEndian32(&data[at]);
+        if (std::memcmp(&data[at + 4], "IEND", 4) == 0) break;
         if (std::memcmp(&data[at + 4], "IDAT", 4) == 0)
-            total += std::min<std::uint64_t>(length, data.size() - at - 8);
+            chunks.imageDataBytes += std::min<std::uint64_t>(length, data.size() - at - 8);
         const std::uint64_t next = std::uint64_t{at} + 12 + length;
-        if (next > data.size()) break;
+        if (next > data.size()) {
+            chunks.overrunsFile = true;
+            break;
+        }
         at = static_cast<std::size_t>(next);
     }
-    return total;
+    return chunks;
 }
 
 // The pixels a header declares must fit in what its image data can inflate to; this is
@@ -123,14 +134,29 @@ void PngWriteToMemory(png_structp png, png_bytep data, png_size_t count) {
 
 void PngFlush(png_structp) {}
 
-bool WritePng(png_structp png, png_infop info, const Bitmap32& bitmap,
+// The row filter for a zlib level. Photographs compress best by far after the Up filter,
+// which costs almost nothing; only the slow levels try every filter on every row, for the
+// last few per cent. Level 0 stores, so filtering would only waste time.
+int FilterForLevel(int level) {
+    if (level == 0) return PNG_FILTER_NONE;
+    return level <= 6 ? PNG_FILTER_UP : PNG_ALL_FILTERS;
+}
+
+bool WritePng(png_structp png, png_infop info, const Bitmap32& bitmap, int level,
               std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) return false;
+    // An opaque picture is written without its alpha bytes: a quarter less to compress, and
+    // it reads back as the same pixels (alpha 255).
+    const bool opaque = IsOpaque(bitmap);
     png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.Width()),
-                 static_cast<png_uint_32>(bitmap.Height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 static_cast<png_uint_32>(bitmap.Height()), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, level);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, FilterForLevel(level));
     png_write_info(png, info);
     png_set_bgr(png);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
     rows.resize(static_cast<std::size_t>(bitmap.Height()));
     for (int y = 0; y < bitmap.Height(); ++y)
         rows[y] = reinterpret_cast<png_bytep>(const_cast<Color32*>(bitmap.ScanLine(y)));
@@ -141,9 +167,21 @@ bool WritePng(png_structp png, png_infop info, const Bitmap32& bitmap,
 
 } // namespace
 
+bool IsOpaque(const Bitmap32& bitmap) {
+    const Color32* pixels = bitmap.Bits();
+    std::uint32_t all = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < bitmap.PixelCount(); ++i) all &= pixels[i];
+    return (all >> 24) == 0xFF;
+}
+
 std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::string* error) {
     if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
         detail::ReportDecodeError("PNG", "not a PNG file", error);
+        return std::nullopt;
+    }
+    const PngChunks chunks = ScanChunks(data);
+    if (chunks.overrunsFile) {
+        detail::ReportDecodeError("PNG", "the file is truncated: a chunk runs past its end", error);
         return std::nullopt;
     }
     PngReadSource source{data, 0, {}};
@@ -158,7 +196,7 @@ std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::strin
     png_set_read_fn(png, &source, PngReadFromMemory);
     Bitmap32 bitmap;
     std::vector<png_bytep> rows;
-    const bool ok = ReadPng(png, info, ImageDataBytes(data), bitmap, rows, source.error);
+    const bool ok = ReadPng(png, info, chunks.imageDataBytes, bitmap, rows, source.error);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
         detail::ReportDecodeError("PNG", source.error, error);
@@ -167,8 +205,9 @@ std::optional<Bitmap32> DecodePNG(std::span<const std::uint8_t> data, std::strin
     return bitmap;
 }
 
-Bytes EncodePNG(const Bitmap32& bitmap) {
+Bytes EncodePNG(const Bitmap32& bitmap, int level) {
     if (bitmap.Empty()) throw std::runtime_error("a PNG cannot hold an empty picture");
+    if (level < 0 || level > 9) throw std::invalid_argument("PNG level must be 0 to 9");
     std::string reason;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, PngFail, PngIgnoreWarning);
@@ -180,7 +219,7 @@ Bytes EncodePNG(const Bitmap32& bitmap) {
     PngWriteTarget target;
     png_set_write_fn(png, &target, PngWriteToMemory, PngFlush);
     std::vector<png_bytep> rows;
-    const bool ok = WritePng(png, info, bitmap, rows);
+    const bool ok = WritePng(png, info, bitmap, level, rows);
     png_destroy_write_struct(&png, &info);
     if (!ok) throw std::runtime_error("PNG encoder: " + reason);
     return std::move(target.bytes);

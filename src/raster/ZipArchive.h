@@ -9,7 +9,12 @@
 
 namespace ornell {
 
-// Members larger than this are not extracted.
+// Deflate spends at least two bits on a match of 258 bytes, so one compressed byte turns
+// into at most this many.
+inline constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+// Members larger than this are not extracted, and neither are members that declare more
+// than their compressed bytes can inflate to.
 inline constexpr std::uint64_t kMaxZipMemberBytes = std::uint64_t{512} << 20;
 
 // Reading zip archives held in memory. Every read is bounded: a damaged archive, a member

@@ -46,7 +46,13 @@ std::u16string IniText::readString(std::u16string_view section, std::u16string_v
                                    std::u16string_view fallback) const {
     const auto found = m_values.find(std::pair(lower(section), lower(key)));
     if (found == m_values.end()) return std::u16string(fallback);
-    return found->second.substr(0, kMaxValueLength);
+    std::u16string_view value = found->second;
+    if (value.size() > kMaxValueLength) {
+        value = value.substr(0, kMaxValueLength);
+        // A cut between the halves of a surrogate pair would leave half a character.
+        if (value.back() >= 0xD800 && value.back() <= 0xDBFF) value.remove_suffix(1);
+    }
+    return std::u16string(value);
 }
 
 } // namespace ornell

@@ -13,7 +13,8 @@ namespace ornell {
 // letter case of ASCII letters; names and values are trimmed of blanks and tabs.
 class IniText {
 public:
-    // Longest value handed out, in UTF-16 units; longer values are cut.
+    // Longest value handed out, in UTF-16 units; longer values are cut, one unit shorter
+    // when the cut would split a surrogate pair.
     static constexpr std::size_t kMaxValueLength = 2047;
 
     explicit IniText(std::u16string_view text);

@@ -1,5 +1,6 @@
 #include "shell/LanguageFile.h"
 
+#include "raster/ZipArchive.h"
 #include "shell/Utf16.h"
 
 #include <stdexcept>
@@ -56,6 +57,10 @@ std::u16string decodeLanguageFile(std::span<const std::uint8_t> file) {
     if (length > kMaxLanguageTextBytes)
         throw std::runtime_error("the language file declares " + std::to_string(length) +
                                  " bytes, more than a language file holds");
+    if (length > file.size() * kMaxDeflateRatio)
+        throw std::runtime_error("the language file declares " + std::to_string(length) +
+                                 " bytes, more than its " + std::to_string(file.size()) +
+                                 " bytes can hold");
     Bytes data(length);
     const std::size_t got = inflater.fill(data);
     if (got != length)

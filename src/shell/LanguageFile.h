@@ -18,7 +18,7 @@ inline constexpr std::uint32_t kMaxLanguageTextBytes = 16u << 20;
 // The INI text of a language file, without its byte-order mark. Only the first N + 4
 // inflated bytes are ever produced. A text without the mark is read as UTF-8.
 // Throws std::runtime_error with a message fit for the log when the file is damaged, N is
-// too large or the stream ends before N bytes.
+// too large (for the file's compressed bytes too) or the stream ends before N bytes.
 std::u16string decodeLanguageFile(std::span<const std::uint8_t> file);
 
 // A language file holding `text` (the byte-order mark is added).

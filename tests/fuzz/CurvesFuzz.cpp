@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CurvesDocument document;
     document.table.resize(3);
     const Bytes before = WriteCurvesFile(document);
-    if (ReadCurvesFile(bytes, document).status != CurvesFileStatus::Loaded) {
+    if (ReadCurvesFile(bytes, document) != CurvesFileStatus::Loaded) {
         fuzz::Require(WriteCurvesFile(document) == before,
                       "a refused curves file changed the document");
         return 0;

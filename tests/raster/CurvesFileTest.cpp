@@ -57,9 +57,7 @@ TEST(CurvesFile, WhatIsWrittenReadsBack) {
     const CurvesDocument sample = Sample();
     CurvesDocument read;
     read.table.assign(3, LevelTable{});
-    const CurvesFileResult r = ReadCurvesFile(WriteCurvesFile(sample), read);
-    EXPECT_EQ(r.status, CurvesFileStatus::Loaded);
-    EXPECT_TRUE(r.curveTypeRead);
+    EXPECT_EQ(ReadCurvesFile(WriteCurvesFile(sample), read), CurvesFileStatus::Loaded);
     EXPECT_EQ(read.table, sample.table);
     EXPECT_EQ(read.curves, sample.curves);
     EXPECT_EQ(read.channel, 4);
@@ -67,12 +65,24 @@ TEST(CurvesFile, WhatIsWrittenReadsBack) {
     EXPECT_EQ(read.curveType, kFreeCurve);
 }
 
+TEST(CurvesFile, EveryFieldComesFromTheFile) {
+    CurvesDocument plain;
+    plain.table.assign(3, LevelTable{});
+    CurvesDocument read = Sample();
+    ASSERT_EQ(ReadCurvesFile(WriteCurvesFile(plain), read), CurvesFileStatus::Loaded);
+    EXPECT_EQ(read.table, plain.table);
+    EXPECT_EQ(read.curves, plain.curves);
+    EXPECT_EQ(read.channel, 0);
+    EXPECT_EQ(read.histogramScale, 0u);
+    EXPECT_EQ(read.curveType, kSmoothCurve);
+}
+
 TEST(CurvesFile, FillerAfterTheIdentifierIsIgnored) {
     Bytes file = WriteCurvesFile(Sample());
     for (std::size_t i = 21; i < 256; ++i) file[i] = static_cast<std::uint8_t>(i * 7);
     CurvesDocument read;
     read.table.assign(3, LevelTable{});
-    EXPECT_EQ(ReadCurvesFile(file, read).status, CurvesFileStatus::Loaded);
+    EXPECT_EQ(ReadCurvesFile(file, read), CurvesFileStatus::Loaded);
     EXPECT_EQ(read.curves, Sample().curves);
 }
 
@@ -105,42 +115,35 @@ TEST(CurvesFile, DamagedFilesAreRefusedAndChangeNothing) {
         {"a point x of -2", with(1048 + 8, -2), CurvesFileStatus::Damaged},
         {"a channel of 9", with(3008, 9), CurvesFileStatus::Damaged},
         {"a channel of -1", with(3008, -1), CurvesFileStatus::Damaged},
+        {"channel 0 of curve type -1", with(1028, -1), CurvesFileStatus::Damaged},
+        {"channel 2 of curve type 2", with(1028 + 2 * 4, 2), CurvesFileStatus::Damaged},
+        {"a selected curve type of 7", with(3016, 7), CurvesFileStatus::Damaged},
+        {"the header alone", Bytes(good.begin(), good.begin() + 260), CurvesFileStatus::Damaged},
+        {"one byte short", Bytes(good.begin(), good.end() - 1), CurvesFileStatus::Damaged},
     };
     for (const Case& c : cases) {
         CurvesDocument document;
         document.table.assign(3, LevelTable{});
         const CurvesDocument before = document;
-        EXPECT_EQ(ReadCurvesFile(c.bytes, document).status, c.status) << c.what;
+        EXPECT_EQ(ReadCurvesFile(c.bytes, document), c.status) << c.what;
         EXPECT_EQ(document.curves, before.curves) << c.what;
         EXPECT_EQ(document.table, before.table) << c.what;
         EXPECT_EQ(document.channel, before.channel) << c.what;
     }
 }
 
-TEST(CurvesFile, AFileCutShortIsReadAsFarAsItGoes) {
+TEST(CurvesFile, AFileCutAnywhereIsRefusedAndChangesNothing) {
     const Bytes good = WriteCurvesFile(Sample());
-    for (std::size_t size = 260; size < good.size(); ++size) {
-        const Bytes cut(good.begin(), good.begin() + size);
+    for (std::size_t size = 0; size < good.size(); ++size) {
         CurvesDocument document;
         document.table.assign(3, LevelTable{});
-        const CurvesFileResult r = ReadCurvesFile(cut, document);
-        ASSERT_NE(r.status, CurvesFileStatus::WrongHeader) << size;
-        EXPECT_FALSE(r.curveTypeRead) << size;
-        if (r.status != CurvesFileStatus::Loaded) {
-            // Only a point whose x arrived without its y.
-            EXPECT_GE(size, 1048u) << size;
-            EXPECT_LT(size, 1728u) << size;
-        }
+        const CurvesDocument before = document;
+        const CurvesFileStatus expected =
+            size < 260 ? CurvesFileStatus::WrongHeader : CurvesFileStatus::Damaged;
+        ASSERT_EQ(ReadCurvesFile({good.data(), size}, document), expected) << size;
+        ASSERT_EQ(document.curves, before.curves) << size;
+        ASSERT_EQ(document.table, before.table) << size;
     }
-    // Cut inside the curve arrays: the points are all there, the red curve is half there.
-    CurvesDocument document;
-    document.table.assign(3, LevelTable{});
-    const Bytes cut(good.begin(), good.begin() + 1728 + 256 + 100);
-    EXPECT_EQ(ReadCurvesFile(cut, document).status, CurvesFileStatus::Loaded);
-    EXPECT_EQ(document.curves.Channel(1).points, Sample().curves.Channel(1).points);
-    EXPECT_EQ(document.curves.Channel(1).curve[99], Sample().curves.Channel(1).curve[99]);
-    EXPECT_EQ(document.curves.Channel(1).curve[119], 119) << "kept from before";
-    EXPECT_EQ(document.channel, 0);
 }
 
 TEST(CurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
@@ -154,6 +157,7 @@ TEST(CurvesTool, LoadFailuresKeepTheModelAndSayWhy) {
         {Bytes(good.begin(), good.begin() + 100), "because the file header data is not correct."},
         {badVersion, "because the file version is higher than this program supports."},
         {badPoint, "because the file data is damaged."},
+        {Bytes(good.begin(), good.begin() + 260), "because the file data is damaged."},
     };
     for (const auto& [bytes, reason] : cases) {
         CurvesTool tool{Bitmap32()};

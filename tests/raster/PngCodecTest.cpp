@@ -14,7 +14,8 @@ using test::CostInChild;
 constexpr std::int64_t kSmallKiB = 64 * 1024;
 
 void PutBigEndian(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
 // A chunk with a correct checksum; `declared` replaces the length field when given, so that
@@ -24,8 +25,8 @@ Bytes Chunk(const char* type, const Bytes& body, std::int64_t declared = -1) {
     PutBigEndian(chunk, static_cast<std::uint32_t>(declared < 0 ? body.size() : declared));
     chunk.insert(chunk.end(), type, type + 4);
     chunk.insert(chunk.end(), body.begin(), body.end());
-    PutBigEndian(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4,
-                                                         static_cast<uInt>(body.size() + 4))));
+    PutBigEndian(chunk, static_cast<std::uint32_t>(
+                            crc32(0, chunk.data() + 4, static_cast<uInt>(body.size() + 4))));
     return chunk;
 }
 
@@ -77,13 +78,17 @@ TEST(PngCodec, SizesTheDataCannotFillFailFastInLittleMemory) {
         {"16384 x 16384 with 11 bytes of image data",
          Png({Header(16384, 16384, 8, kRgba), Chunk("IDAT", Bytes(11, 0)), end}),
          "too little image data"},
-        {"a row of 2^27 pixels in 16 bits",
-         Png({Header(1u << 27, 1, 16, kRgba), noRows, end}), "width"},
+        {"a row of 2^27 pixels in 16 bits", Png({Header(1u << 27, 1, 16, kRgba), noRows, end}),
+         "IHDR"},
         {"a text chunk declaring 1 GiB",
-         Png({Header(8, 8, 8, kRgba), Chunk("tEXt", Bytes(12, 'a'), 1 << 30)}), "too large"},
+         Png({Header(8, 8, 8, kRgba), Chunk("tEXt", Bytes(12, 'a'), 1 << 30)}),
+         "a chunk runs past its end"},
         {"a text chunk declaring 1 GiB after the image data",
          Png({Header(16384, 16384, 8, kRgba), noRows, Chunk("tEXt", Bytes(12, 'a'), 1 << 30)}),
-         "too little image data"},
+         "a chunk runs past its end"},
+        {"a calibration chunk declaring 1.9 GiB, which libpng's own limit lets through",
+         Png({Header(524293, 19456, 4, 0), Chunk("pCAL", Bytes(4, 'a'), 0x79000002)}),
+         "a chunk runs past its end"},
     };
     for (const Case& c : cases) {
         const auto cost = CostInChild(
@@ -104,8 +109,8 @@ TEST(PngCodec, SizesTheDataCannotFillFailFastInLittleMemory) {
 // colour packed as tightly as zlib packs, and a small one.
 TEST(PngCodec, TightlyPackedAndTinyPicturesStillLoad) {
     const Bytes end = Chunk("IEND", {});
-    const Bytes flat = Png({Header(3000, 2000, 8, kRgba),
-                            Chunk("IDAT", Deflated(Rows(3000, 2000, 0x7F))), end});
+    const Bytes flat =
+        Png({Header(3000, 2000, 8, kRgba), Chunk("IDAT", Deflated(Rows(3000, 2000, 0x7F))), end});
     EXPECT_LT(flat.size(), 30000u) << "packed close to deflate's limit";
     const auto picture = DecodePNG(flat);
     ASSERT_TRUE(picture);

@@ -2,6 +2,8 @@
 #include "shell/IniText.h"
 #include "shell/Utf16.h"
 
+#include "../raster/ChildCost.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -58,6 +60,13 @@ TEST(IniText, CutsLongValues) {
     const std::u16string longValue(3000, u'x');
     const IniText ini(u"[language]\nkey=" + longValue + u"\n");
     EXPECT_EQ(ini.readString(u"language", u"key", u"*"), longValue.substr(0, 2047));
+
+    // U+1F4F7 is the pair D83D DCF7: the cut keeps a pair whole or leaves it out.
+    const std::u16string camera = u"\U0001F4F7";
+    const IniText split(u"[language]\nkey=" + std::u16string(2046, u'x') + camera + u"yz\n");
+    EXPECT_EQ(split.readString(u"language", u"key", u"*"), std::u16string(2046, u'x'));
+    const IniText whole(u"[language]\nkey=" + std::u16string(2045, u'x') + camera + u"yz\n");
+    EXPECT_EQ(whole.readString(u"language", u"key", u"*"), std::u16string(2045, u'x') + camera);
 }
 
 TEST(LanguageFile, RoundTripsAndTakesExactlyNBytes) {
@@ -85,10 +94,29 @@ TEST(LanguageFile, DamagedFilesAreRefused) {
         {"no length", deflate({1, 2})},
         {"N beyond the data", deflate(withLength(100, {0xFF, 0xFE, 'a', 0}))},
         {"N beyond any language file", deflate(withLength(0xFFFFFFF0u, {0xFF, 0xFE}))},
+        {"N beyond what the file can inflate to", deflate(withLength(1u << 20, {0xFF, 0xFE}))},
         {"neither UTF-16 nor UTF-8", deflate(withLength(2, {0xC3, 0x28}))},
     };
     for (const auto& [name, file] : cases)
         EXPECT_THROW(decodeLanguageFile(file), std::runtime_error) << name;
+}
+
+TEST(LanguageFile, ALengthTheFileCannotHoldTakesNoMemory) {
+    const Bytes file = deflate(withLength(kMaxLanguageTextBytes, {0xFF, 0xFE, 'a', 0}));
+    ASSERT_LT(file.size(), 100u);
+    const auto cost = test::CostInChild(
+        [&] {
+            try {
+                decodeLanguageFile(file);
+            } catch (const std::runtime_error& error) {
+                return std::string(error.what()).find("can hold") != std::string::npos;
+            }
+            return false;
+        },
+        10);
+    EXPECT_TRUE(cost.finished);
+    EXPECT_TRUE(cost.succeeded) << "refused for what the file can hold";
+    EXPECT_LT(cost.peakKiB, 4 * 1024);
 }
 
 } // namespace
