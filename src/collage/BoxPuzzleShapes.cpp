@@ -69,8 +69,8 @@ void BoxPuzzleShape::SaveData(PatternWriter& stream) const {
 }
 
 void BoxPuzzleShape::LoadFromStream(PatternReader& stream) {
-    const Point a = stream.ReadPoint();
-    const Point b = stream.ReadPoint();
+    const Point a = stream.ReadPoint(CanvasWidth(), CanvasHeight());
+    const Point b = stream.ReadPoint(CanvasWidth(), CanvasHeight());
     m_designRect = {a.x, a.y, b.x, b.y};
 }
 

@@ -17,6 +17,8 @@ constexpr std::int32_t kPatternVersion = 1;
 constexpr std::size_t kHeaderBytes = 20;
 // Kind and colour, and the smallest kind data (a polygon's point count).
 constexpr std::size_t kSmallestRecordBytes = 12;
+// A shape's mask and painting take up to 8 bytes a pixel of the output.
+constexpr int kShapesPaintedAtOnce = 4;
 
 } // namespace
 
@@ -33,24 +35,35 @@ void PatternPuzzle::RenderAt(int width, int height) {
     m_output.drawMode = DrawMode::Blend;
     const float scaleX = static_cast<float>(width) / static_cast<float>(m_canvasWidth);
     const float scaleY = static_cast<float>(height) / static_cast<float>(m_canvasHeight);
-    // Shapes paint their own bitmaps side by side; they are laid onto the output in order.
-    ParallelFor(
-        ShapeCount(),
-        [&](int first, int last) {
-            for (int i = first; i < last; ++i) {
-                PuzzleShape& shape = Shape(i);
-                shape.SetScale(scaleX, scaleY);
-                try {
-                    shape.Rebuild();
-                } catch (const std::length_error& e) {
-                    // A shape too large at this size is left out; the others are drawn.
-                    LogLine("pattern: shape " + std::to_string(i + 1) + " left out: " + e.what());
-                }
-                shape.PrepareRender();
-            }
-        },
-        1);
-    for (const auto& shape : m_shapes) shape->DrawRender(m_output);
+    // Shapes paint their own bitmaps side by side, a few at a time, and are laid onto the
+    // output in order; each lets go of its bitmaps once drawn, so that memory holds a few
+    // shapes however many the pattern has and however many cores paint them.
+    const int batch = std::clamp(ParallelThreadCount(), 1, kShapesPaintedAtOnce);
+    for (int from = 0; from < ShapeCount(); from += batch) {
+        const int to = std::min(ShapeCount(), from + batch);
+        ParallelFor(
+            to - from,
+            [&](int first, int last) {
+                for (int i = from + first; i < from + last; ++i) PaintShape(i, scaleX, scaleY);
+            },
+            1);
+        for (int i = from; i < to; ++i) {
+            Shape(i).DrawRender(m_output);
+            Shape(i).ReleasePainting();
+        }
+    }
+}
+
+void PatternPuzzle::PaintShape(int index, float scaleX, float scaleY) {
+    PuzzleShape& shape = Shape(index);
+    shape.SetScale(scaleX, scaleY);
+    try {
+        shape.Rebuild();
+    } catch (const std::length_error& e) {
+        // A shape too large at this size is left out; the others are drawn.
+        LogLine("pattern: shape " + std::to_string(index + 1) + " left out: " + e.what());
+    }
+    shape.PrepareRender(m_output.BoundsRect());
 }
 
 void PatternPuzzle::AddShape(std::unique_ptr<PuzzleShape> shape) {
@@ -183,11 +196,14 @@ bool PatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool cl
     const std::int32_t count = reader.ReadInt32();
     const std::int32_t width = reader.ReadInt32();
     const std::int32_t height = reader.ReadInt32();
-    if (count <= 0 || width <= 0 || height <= 0 ||
+    if (count <= 0 || count > kMaxPatternShapes || width <= 0 || width > kMaxPatternCanvasSide ||
+        height <= 0 || height > kMaxPatternCanvasSide ||
         static_cast<std::uint64_t>(count) * kSmallestRecordBytes > reader.Remaining())
         return false;
     // The shapes are read aside and only taken when the whole file has been read.
     std::vector<std::unique_ptr<PuzzleShape>> shapes;
+    const double canvasRound = 2.0 * (static_cast<double>(width) + height);
+    double allRounds = 0;
     try {
         for (std::int32_t i = 0; i < count; ++i) {
             const std::uint32_t kind = reader.ReadUInt32() & 0xFF;
@@ -199,6 +215,10 @@ bool PatternPuzzle::LoadFromStream(std::span<const std::uint8_t> stream, bool cl
             shape->SetFillColor(color);
             shape->SetScale(1, 1);
             shape->Rebuild();
+            // At scale 1 the outline is in design coordinates.
+            const double rounds = ClosedLength(shape->Points()) / canvasRound;
+            allRounds += rounds;
+            if (rounds > kMaxOutlineRounds || allRounds > kMaxPatternRounds) return false;
             shapes.push_back(std::move(shape));
         }
     } catch (const BadPatternData&) {

@@ -31,7 +31,7 @@ public:
 
     // Renders every shape with its picture, the pattern stretched to w x h, into Output();
     // ignored unless both are at least 1. A shape too large to draw at this size is left out
-    // (and logged).
+    // (and logged). Besides the output it holds the masks of a few shapes at a time.
     void RenderAt(int width, int height);
     const Bitmap32& Output() const { return m_output; }
 
@@ -75,14 +75,18 @@ public:
     void SaveToStream(Bytes& stream) const;
     // Reads a pattern file. A file shorter than 21 bytes, with another magic or version or
     // with no shapes is ignored. Every read is checked; on bad data (a count or point list
-    // the file cannot hold, an edge count out of range, a canvas of 0 or less, an unknown
-    // kind, a shape too large to draw) nothing of the file is taken. Answers whether the
-    // pattern was replaced; otherwise the current pattern stays as it was.
+    // the file cannot hold; a canvas, shape count, point count, edge count or outline length
+    // beyond the limits in PatternStream.h; a point far outside the canvas; an unknown kind)
+    // nothing of the file is taken. Reading builds no masks. Answers whether the pattern was
+    // replaced; otherwise the current pattern stays as it was.
     bool LoadFromStream(std::span<const std::uint8_t> stream, bool clearFirst = true);
     // Reads the whole file, LoadFromStream, then gives every shape the two drawing flags.
     bool LoadFromFile(const std::string& fileName);
 
 private:
+    // Scales, rebuilds and paints one shape for RenderAt.
+    void PaintShape(int index, float scaleX, float scaleY);
+
     std::vector<std::unique_ptr<PuzzleShape>> m_shapes;
     int m_canvasWidth = 400;
     int m_canvasHeight = 400;
@@ -93,7 +97,8 @@ private:
     bool m_shadow = false;
 };
 
-// Pattern files larger than this are not read.
-inline constexpr std::uint64_t kMaxPatternFileBytes = 16u << 20;
+// Pattern files larger than this are not read: the limits of PatternStream.h allow at most
+// 20 + 256 x 2440 bytes (every shape a closed curve of 100 edges).
+inline constexpr std::uint64_t kMaxPatternFileBytes = 1u << 20;
 
 } // namespace ornell

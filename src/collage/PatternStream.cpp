@@ -14,9 +14,24 @@ std::int32_t PatternReader::ReadInt32() {
     return static_cast<std::int32_t>(ReadUInt32());
 }
 
-Point PatternReader::ReadPoint() {
+namespace {
+
+bool NearSide(std::int64_t value, std::int64_t side) {
+    return value >= -kPatternMarginSides * side && value <= (1 + kPatternMarginSides) * side;
+}
+
+} // namespace
+
+bool NearCanvas(Point p, int canvasWidth, int canvasHeight) {
+    return NearSide(p.x, canvasWidth) && NearSide(p.y, canvasHeight);
+}
+
+Point PatternReader::ReadPoint(int canvasWidth, int canvasHeight) {
     const std::int32_t x = ReadInt32();
-    return {x, ReadInt32()};
+    const Point p{x, ReadInt32()};
+    if (!NearCanvas(p, canvasWidth, canvasHeight))
+        throw BadPatternData("a point in the pattern file lies far outside its canvas");
+    return p;
 }
 
 int PatternReader::ReadCount(std::size_t itemBytes) {

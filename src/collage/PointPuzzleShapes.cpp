@@ -44,8 +44,10 @@ void PolygonPuzzleShape::SaveData(PatternWriter& stream) const {
 
 void PolygonPuzzleShape::LoadFromStream(PatternReader& stream) {
     const int count = stream.ReadCount(8);
+    if (count > kMaxPolygonPoints)
+        throw BadPatternData("a polygon in the pattern file has more points than allowed");
     m_designPoints.resize(static_cast<std::size_t>(count));
-    for (Point& p : m_designPoints) p = stream.ReadPoint();
+    for (Point& p : m_designPoints) p = stream.ReadPoint(CanvasWidth(), CanvasHeight());
 }
 
 void CentredPuzzleShape::SetGeometry(Point centre, Point vertex, int edgeCount) {
@@ -77,10 +79,10 @@ void CentredPuzzleShape::SaveCentre(PatternWriter& stream) const {
 }
 
 void CentredPuzzleShape::LoadCentre(PatternReader& stream, int minEdges) {
-    m_center = stream.ReadPoint();
-    m_vertex = stream.ReadPoint();
+    m_center = stream.ReadPoint(CanvasWidth(), CanvasHeight());
+    m_vertex = stream.ReadPoint(CanvasWidth(), CanvasHeight());
     m_edgeCount = stream.ReadInt32();
-    if (m_edgeCount < minEdges || m_edgeCount > 100)
+    if (m_edgeCount < minEdges || m_edgeCount > kMaxShapeEdges)
         throw BadPatternData("an edge count in the pattern file is out of range");
 }
 
@@ -97,6 +99,12 @@ void RegularPolygonPuzzleShape::SetHandle(int, Point point) {
 void RegularPolygonPuzzleShape::LoadFromStream(PatternReader& stream) {
     LoadCentre(stream, 3);
     m_designPoints = Generate();
+    // The vertices go round the centre at the vertex's distance, which may reach further
+    // than the two points read.
+    for (const Point& p : m_designPoints)
+        if (!NearCanvas(p, CanvasWidth(), CanvasHeight()))
+            throw BadPatternData(
+                "a regular polygon in the pattern file reaches far outside its canvas");
 }
 
 void RegularPolygonPuzzleShape::Move(PointMove move) {
@@ -135,7 +143,7 @@ void ClosedCurvePuzzleShape::LoadFromStream(PatternReader& stream) {
     if (count != 3 * m_edgeCount + 1)
         throw BadPatternData("a closed curve's point count does not fit its edge count");
     m_designPoints.resize(static_cast<std::size_t>(count));
-    for (Point& p : m_designPoints) p = stream.ReadPoint();
+    for (Point& p : m_designPoints) p = stream.ReadPoint(CanvasWidth(), CanvasHeight());
 }
 
 } // namespace ornell

@@ -9,6 +9,7 @@
 #include "raster/Rounding.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,6 +40,37 @@ QPolygonF OuterContour(const QPainterPath& stroke) {
         }
     }
     return outer;
+}
+
+QPainterPath ClosedPath(const QPolygonF& polygon) {
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+// The outline in mask coordinates, shrunk so that a pen of 8 pixels around it ends at the
+// bounds: the centre line of the stroke that rounds the corners.
+QPolygonF ShrunkOutline(const std::vector<Point>& points, const Rect& bounds) {
+    const std::int64_t w = std::int64_t{bounds.right} - bounds.left + 1;
+    const std::int64_t h = std::int64_t{bounds.bottom} - bounds.top + 1;
+    QPolygonF shrunk;
+    shrunk.reserve(static_cast<qsizetype>(points.size()));
+    for (const Point& p : points)
+        shrunk.append(QPointF(
+            static_cast<double>((p.x - std::int64_t{bounds.left}) * (w - 9) / w + kCornerPen / 2),
+            static_cast<double>((p.y - std::int64_t{bounds.top}) * (h - 9) / h + kCornerPen / 2)));
+    return shrunk;
+}
+
+// The area of the stroke that rounds the corners, as StrokeFillAndEdge paints it: the hit
+// outline is its outer edge, known before (and without) painting the mask.
+QPainterPath RoundedStrokeArea(const QPolygonF& shrunk) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(kCornerPen);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(ClosedPath(shrunk)).simplified();
 }
 
 std::vector<FixedPoint> FixedPolygon(const QPolygonF& polygon) {
@@ -100,77 +132,86 @@ void PuzzleShape::Refresh() {
 void PuzzleShape::Rebuild() {
     m_points = MakePoints();
     m_outline.clear();
-    if (m_points.empty()) {
-        m_mask.SetSize(0, 0);
-        return;
-    }
+    m_hasArea = false;
+    ReleasePainting();
+    if (m_points.empty()) return;
     m_bounds = InclusiveBounds(m_points);
-    if (m_bounds.left >= m_bounds.right || m_bounds.top >= m_bounds.bottom) {
-        m_mask.SetSize(0, 0);
-        return;
-    }
+    if (m_bounds.left >= m_bounds.right || m_bounds.top >= m_bounds.bottom) return;
     const std::int64_t w = std::int64_t{m_bounds.right} - m_bounds.left + 1;
     const std::int64_t h = std::int64_t{m_bounds.bottom} - m_bounds.top + 1;
-    if (w > kMaxShapeSide || h > kMaxShapeSide || w * h > kMaxBitmapPixels) {
-        m_mask.SetSize(0, 0);
+    // A shape ending at the last int could not give its pixels' right and bottom edges.
+    if (w > kMaxShapeSide || h > kMaxShapeSide || w * h > kMaxBitmapPixels ||
+        m_bounds.right == INT_MAX || m_bounds.bottom == INT_MAX)
         throw std::length_error("a pattern shape of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is too large to draw");
+    m_hasArea = true;
+    if (m_roundedCorner) {
+        const std::vector<FixedPoint> outer =
+            FixedPolygon(OuterContour(RoundedStrokeArea(ShrunkOutline(m_points, m_bounds))));
+        m_outline = FixedPolygon(FloatPolygon(outer, m_bounds.left, m_bounds.top));
+    } else {
+        m_outline.reserve(m_points.size());
+        for (const Point& p : m_points) m_outline.push_back(ToFixed(p.x, p.y));
     }
-    m_mask.SetSize(static_cast<int>(w), static_cast<int>(h));
-    m_mask.Clear(kOpaqueBlack);
+}
+
+Rect PuzzleShape::PaintArea() const {
+    return {m_bounds.left, m_bounds.top, m_bounds.right + 1, m_bounds.bottom + 1};
+}
+
+const Bitmap32& PuzzleShape::Mask() const {
+    if (m_hasArea && m_mask.Empty()) m_mask = MaskOf(PaintArea());
+    return m_mask;
+}
+
+void PuzzleShape::ReleasePainting() {
+    m_mask = Bitmap32();
+    m_render = Bitmap32();
+}
+
+Bitmap32 PuzzleShape::MaskOf(const Rect& area) const {
+    Bitmap32 mask(area.Width(), area.Height(), kOpaqueBlack);
     if (m_roundedCorner)
-        BuildRoundedMask();
+        PaintRoundedMask(mask, area);
     else
-        BuildSquareMask();
+        PaintSquareMask(mask, area);
+    return mask;
 }
 
-void PuzzleShape::BuildSquareMask() {
-    {
-        BitmapPainter painter(m_mask);
-        FillWithEdge(painter, ToPolygon(m_points).translated(-m_bounds.left, -m_bounds.top),
-                     kOpaqueWhite);
-    }
-    m_outline.reserve(m_points.size());
-    for (const Point& p : m_points) m_outline.push_back(ToFixed(p.x, p.y));
+void PuzzleShape::PaintSquareMask(Bitmap32& mask, const Rect& area) const {
+    BitmapPainter painter(mask);
+    FillWithEdge(painter, ToPolygon(m_points).translated(-area.left, -area.top), kOpaqueWhite);
 }
 
-// The outline is shrunk so that a pen of 8 pixels around it ends at the bounds, stroked
-// with round joins and filled; the outer edge of that stroke is the new outline, and every
-// pixel inside it is made fully covered. The shape keeps its box and gets corners of
-// radius 4.
-void PuzzleShape::BuildRoundedMask() {
-    const std::int64_t w = m_mask.Width(), h = m_mask.Height();
-    QPolygonF shrunk;
-    shrunk.reserve(static_cast<qsizetype>(m_points.size()));
-    for (const Point& p : m_points)
-        shrunk.append(QPointF(
-            static_cast<double>((p.x - std::int64_t{m_bounds.left}) * (w - 9) / w + kCornerPen / 2),
-            static_cast<double>((p.y - std::int64_t{m_bounds.top}) * (h - 9) / h +
-                                kCornerPen / 2)));
-    QPainterPath path;
-    path.addPolygon(shrunk);
-    path.closeSubpath();
+// The shrunk outline is stroked with round joins and filled; every pixel inside the outer
+// edge of that stroke is made fully covered. The shape keeps its box and gets corners of
+// radius 4. The outline is worked out for the whole bounds and painted where `area` lies.
+void PuzzleShape::PaintRoundedMask(Bitmap32& mask, const Rect& area) const {
+    const int dx = area.left - m_bounds.left, dy = area.top - m_bounds.top;
+    const QPolygonF shrunk = ShrunkOutline(m_points, m_bounds);
     std::vector<FixedPoint> outer;
     {
-        BitmapPainter painter(m_mask);
-        const QPainterPath stroke = StrokeFillAndEdge(painter, path, kCornerPen, Qt::RoundJoin,
-                                                      Qt::FlatCap, kOpaqueWhite, kOpaqueWhite);
+        BitmapPainter painter(mask);
+        if (dx != 0 || dy != 0) painter.translate(-dx, -dy);
+        const QPainterPath stroke =
+            StrokeFillAndEdge(painter, ClosedPath(shrunk), kCornerPen, Qt::RoundJoin, Qt::FlatCap,
+                              kOpaqueWhite, kOpaqueWhite);
         painter.setPen(Qt::NoPen);
         painter.drawPolygon(shrunk, Qt::WindingFill);
         outer = FixedPolygon(OuterContour(stroke));
     }
-    ParallelRows(m_mask.Height(), [&](int first, int last) {
+    ParallelRows(mask.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
-            const std::vector<double> xs = RowCrossings(outer, y * 65536.0);
-            Color32* row = m_mask.ScanLine(y);
+            const std::vector<double> xs = RowCrossings(outer, (y + dy) * 65536.0);
+            Color32* row = mask.ScanLine(y);
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-                const int from = std::max(0, static_cast<int>(std::ceil(xs[i] / 65536.0)));
-                const double to = xs[i + 1] / 65536.0;
-                for (int x = from; x < m_mask.Width() && x < to; ++x) row[x] = kOpaqueWhite;
+                // From the crossings' x in the whole bounds to the mask's own columns.
+                const int from = std::max(0, static_cast<int>(std::ceil(xs[i] / 65536.0)) - dx);
+                const double to = xs[i + 1] / 65536.0 - dx;
+                for (int x = from; x < mask.Width() && x < to; ++x) row[x] = kOpaqueWhite;
             }
         }
     });
-    m_outline = FixedPolygon(FloatPolygon(outer, m_bounds.left, m_bounds.top));
 }
 
 void PuzzleShape::SaveToStream(PatternWriter& stream) const {
@@ -217,9 +258,11 @@ void PuzzleShape::SwapImage(PuzzleShape& other) {
 }
 
 void PuzzleShape::FitImage() {
-    if (!m_image || m_mask.Empty()) return;
+    if (!m_image || !m_hasArea) return;
     const int wi = m_image->Width(), hi = m_image->Height();
-    const float rS = static_cast<float>(m_mask.Height()) / static_cast<float>(m_mask.Width());
+    // The mask's size, without building the mask.
+    const float rS = static_cast<float>(m_bounds.bottom - m_bounds.top + 1) /
+                     static_cast<float>(m_bounds.right - m_bounds.left + 1);
     const float rI = static_cast<float>(hi) / static_cast<float>(wi);
     if (rS > rI) {
         const int w = RoundToInt(hi / static_cast<double>(rS));
@@ -242,41 +285,44 @@ bool PuzzleShape::HitTest(Point point) const {
     return InsideEvenOdd(m_outline, point);
 }
 
-bool PuzzleShape::PrepareRender() {
-    if (m_points.empty() || m_mask.Empty()) {
-        m_render.SetSize(0, 0);
-        return false;
-    }
-    m_render.SetSizeFrom(m_mask);
+bool PuzzleShape::PrepareRender(const Rect& visible) {
+    m_render = Bitmap32();
+    if (m_points.empty() || !m_hasArea) return false;
+    const Rect area = Intersect(PaintArea(), visible);
+    if (area.IsEmpty()) return false;
+    const Bitmap32 mask = MaskOf(area);
+    m_render.SetSizeFrom(mask);
     m_render.Clear(m_fillColor);
     m_render.drawMode = DrawMode::Blend;
-    if (m_image) StretchBilinear(m_render, m_render.BoundsRect(), *m_image, m_sourceRegion);
+    m_renderOrigin = {area.left, area.top};
+    // The picture is stretched over the whole shape, of which `area` may be a part.
+    const Rect shape{m_bounds.left - area.left, m_bounds.top - area.top,
+                     m_bounds.right + 1 - area.left, m_bounds.bottom + 1 - area.top};
+    if (m_image) StretchBilinear(m_render, shape, *m_image, m_sourceRegion);
     if (m_shadow) {
         BitmapPainter painter(m_render);
-        QPainterPath path;
-        path.addPolygon(FloatPolygon(m_outline, 1.0 - m_bounds.left, 1.0 - m_bounds.top));
-        path.closeSubpath();
-        StrokeFillAndEdge(painter, path, kShadowPen, Qt::BevelJoin, Qt::FlatCap, kShadowColor,
-                          kShadowColor);
+        const QPolygonF edge = FloatPolygon(m_outline, 1.0 - area.left, 1.0 - area.top);
+        StrokeFillAndEdge(painter, ClosedPath(edge), kShadowPen, Qt::BevelJoin, Qt::FlatCap,
+                          kShadowColor, kShadowColor);
     }
     // The mask's blue byte is the coverage: it becomes the alpha, the colours stay.
     ParallelRows(m_render.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             Color32* row = m_render.ScanLine(y);
-            const Color32* mask = m_mask.ScanLine(y);
+            const Color32* coverage = mask.ScanLine(y);
             for (int x = 0; x < m_render.Width(); ++x)
-                row[x] = SetAlpha(row[x], BlueComponent(mask[x]));
+                row[x] = SetAlpha(row[x], BlueComponent(coverage[x]));
         }
     });
     return true;
 }
 
 void PuzzleShape::DrawRender(Bitmap32& target) const {
-    target.Draw(m_bounds.left, m_bounds.top, m_render);
+    target.Draw(m_renderOrigin.x, m_renderOrigin.y, m_render);
 }
 
 void PuzzleShape::RenderInto(Bitmap32& target) {
-    if (PrepareRender()) DrawRender(target);
+    if (PrepareRender(target.BoundsRect())) DrawRender(target);
 }
 
 void PuzzleShape::DrawFill(Bitmap32& target) const {

@@ -25,9 +25,13 @@ enum class ShapeKind : std::uint8_t {
 //
 // Coordinates: design coordinates are those of the pattern's canvas (m_canvasWidth x
 // m_canvasHeight, as stored in the file); SetScale maps them to output coordinates, where the
-// outline m_points, the bounds and the hit outline live. The coverage mask m_mask has the size
-// of the bounds and its blue byte is the coverage (255 inside). Every change of design
-// geometry ends in SetScale with the current scale and Rebuild.
+// outline m_points, the bounds and the hit outline live. The coverage mask has the size of the
+// bounds and its blue byte is the coverage (255 inside). Every change of design geometry ends
+// in SetScale with the current scale and Rebuild.
+//
+// The mask and the painted shape are as large as the shape at its output size, so they are
+// made only when asked for (Mask, PrepareRender) and let go by ReleasePainting and every
+// Rebuild: reading a pattern or hit-testing it paints nothing.
 class PuzzleShape {
 public:
     virtual ~PuzzleShape() = default;
@@ -40,9 +44,9 @@ public:
     virtual std::vector<Point> GetHandles() const = 0;
     // Stores the scale (output size / design canvas size) and recomputes the scaled geometry.
     void SetScale(float scaleX, float scaleY);
-    // m_points from the scaled geometry, then the bounds, the mask and the hit outline.
-    // Throws std::length_error, leaving no mask, for a shape whose bounds exceed
-    // kMaxShapeSide on a side or kMaxBitmapPixels in all.
+    // m_points from the scaled geometry, then the bounds and the hit outline; drops the mask.
+    // Throws std::length_error, leaving no area and no hit outline, for a shape whose bounds
+    // exceed kMaxShapeSide on a side or kMaxBitmapPixels in all.
     void Rebuild();
     virtual void Translate(int dx, int dy) = 0;
     virtual void FlipHorizontal() = 0;
@@ -79,10 +83,13 @@ public:
     void DrawFill(Bitmap32& target) const;
 
     // RenderInto in two steps, so that shapes can be painted in parallel and then laid onto
-    // the target in order: PrepareRender paints m_render, DrawRender blends it onto the
-    // target. DrawRender does nothing when PrepareRender had nothing to paint.
-    bool PrepareRender();
+    // the target in order: PrepareRender paints m_render, the part of the shape inside
+    // `visible` (the target's rectangle in output coordinates), and DrawRender blends it onto
+    // the target. DrawRender does nothing when PrepareRender had nothing to paint.
+    bool PrepareRender(const Rect& visible);
     void DrawRender(Bitmap32& target) const;
+    // Lets go of the mask and the painted shape; they are made again when next needed.
+    void ReleasePainting();
 
     ShapeKind Kind() const { return m_kind; }
     int CanvasWidth() const { return m_canvasWidth; }
@@ -93,7 +100,8 @@ public:
     const std::vector<FixedPoint>& Outline() const { return m_outline; }
     // Bounds of m_points; Right and Bottom inclusive.
     const Rect& Bounds() const { return m_bounds; }
-    const Bitmap32& Mask() const { return m_mask; }
+    // The coverage mask, made on first use after Rebuild; 0 x 0 for a shape without area.
+    const Bitmap32& Mask() const;
     const Bitmap32& RenderBitmap() const { return m_render; }
     Color32 FillColor() const { return m_fillColor; }
     void SetFillColor(Color32 color) { m_fillColor = color; }
@@ -132,18 +140,27 @@ protected:
     int ScaleY(int y, int scaledHeight) const;
 
 private:
-    void BuildSquareMask();
-    void BuildRoundedMask();
+    // The bounds with Right and Bottom exclusive: the pixels the mask covers.
+    Rect PaintArea() const;
+    // The mask of the part `area` (output coordinates, within PaintArea) of the shape.
+    Bitmap32 MaskOf(const Rect& area) const;
+    void PaintSquareMask(Bitmap32& mask, const Rect& area) const;
+    void PaintRoundedMask(Bitmap32& mask, const Rect& area) const;
 
     std::string m_imageFileName;
     std::optional<Bitmap32> m_image;
-    Bitmap32 m_mask;
+    // Made from the outline on demand, hence mutable.
+    mutable Bitmap32 m_mask;
     Bitmap32 m_render;
+    // Where m_render's top-left corner goes on the target.
+    Point m_renderOrigin;
     ShapeKind m_kind;
     std::vector<Point> m_points;
     std::vector<FixedPoint> m_outline;
     Color32 m_fillColor = 0xFFFFFFFF;
     Rect m_bounds;
+    // The bounds are set and small enough to draw: the mask will not be 0 x 0.
+    bool m_hasArea = false;
     Rect m_sourceRegion;
     bool m_selected = false;
     bool m_roundedCorner = false;

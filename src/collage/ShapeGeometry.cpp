@@ -48,6 +48,16 @@ Rect InclusiveBounds(std::span<const Point> points) {
     return r;
 }
 
+double ClosedLength(std::span<const Point> points) {
+    double length = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& a = points[i];
+        const Point& b = points[(i + 1) % points.size()];
+        length += std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+    }
+    return length;
+}
+
 Point MovePoint(Point point, std::span<const Point> points, PointMove move) {
     const Rect box = InclusiveBounds(points);
     // Sums in 64 bits: a box spanning the whole int range must not overflow.

@@ -39,6 +39,9 @@ inline bool InsideRect(const Rect& r, Point p) {
 // inclusive. The points must not be empty.
 Rect InclusiveBounds(std::span<const Point> points);
 
+// The length of the closed polygon through the points, the last joined to the first.
+double ClosedLength(std::span<const Point> points);
+
 // The flips and quarter turns of a point list about the centre of its bounding box (L, T,
 // R, B): a horizontal flip maps x to L + R - x, a vertical flip y to T + B - y; the turns go
 // about C = ((L + R) div 2, (T + B) div 2), clockwise on screen (y downward) or

@@ -281,5 +281,38 @@ TEST(PuzzleShapeRender, FillColourShowsThroughTransparentPicturesAndShadowDarken
     EXPECT_EQ(AlphaComponent(shaded.Pixel(2, 20)), 255);
 }
 
+// Only the part of a shape inside the target is painted, so a shape far larger than the
+// output costs no more than the output; that part looks as it would with the whole shape
+// painted (within a few levels, where the painter's rounding sees other coordinates).
+TEST(PuzzleShapeRender, AShapeHangingOffTheTargetPaintsOnlyWhatShows) {
+    Bitmap32 picture(30, 30, 0xFFFF0000);
+    picture.FillRect({15, 0, 30, 30}, 0x800000FF);
+    for (const bool rounded : {false, true}) {
+        RectPuzzleShape whole = Rectangle({30, 30, 89, 89});
+        RectPuzzleShape hanging = Rectangle({0, 0, 59, 59});
+        for (RectPuzzleShape* shape : {&whole, &hanging}) {
+            shape->SetImage(&picture);
+            shape->SetRoundedCorner(rounded);
+            shape->SetShadow(true);
+            shape->Rebuild();
+        }
+        Bitmap32 large(120, 120, 0), small(30, 30, 0);
+        whole.RenderInto(large);
+        hanging.Translate(-30, -30);
+        hanging.RenderInto(small);
+        EXPECT_EQ(hanging.RenderBitmap().Width(), 30) << rounded;
+        EXPECT_EQ(hanging.RenderBitmap().Height(), 30) << rounded;
+        int worst = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                for (int shift : {0, 8, 16, 24})
+                    worst = std::max(
+                        worst,
+                        std::abs(static_cast<int>((large.Pixel(x + 60, y + 60) >> shift) & 0xFF) -
+                                 static_cast<int>((small.Pixel(x, y) >> shift) & 0xFF)));
+        EXPECT_LE(worst, 4) << rounded;
+    }
+}
+
 } // namespace
 } // namespace ornell
