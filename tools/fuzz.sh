@@ -42,12 +42,13 @@ fuzz_one() {
     local reader=$1 dir=$out/$1 seeds=tests/fuzz/corpus/$1
     local target=$build/tests/fuzz/fuzz_$1 length=-max_len=${maxLength[$1]} dict=()
     [ -f "tests/fuzz/dict/$1.dict" ] && dict=(-dict="tests/fuzz/dict/$1.dict")
-    mkdir -p "$dir/corpus" "$dir/artifacts" "$dir/new"
+    mkdir -p "$dir/corpus" "$dir/artifacts/merge" "$dir/new"
     "$target" "$dir/corpus" "$seeds" "${limits[@]}" "$length" "${dict[@]}" \
         -max_total_time=$((minutes * 60)) -fork=1 -ignore_crashes=1 -ignore_timeouts=1 \
         -ignore_ooms=1 -artifact_prefix="$dir/artifacts/" >"$dir/fuzz.log" 2>&1 || true
     cp "$seeds"/* "$dir/new/"
-    "$target" -merge=1 "${limits[@]}" "$length" "$dir/new" "$dir/corpus" \
+    "$target" -merge=1 "${limits[@]}" "$length" -artifact_prefix="$dir/artifacts/merge/" \
+        "$dir/new" "$dir/corpus" \
         >"$dir/merge.log" 2>&1 || true
     for seed in "$seeds"/*; do rm -f "$dir/new/$(basename "$seed")"; done
 }
