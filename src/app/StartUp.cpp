@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/CommandLineHelp.h"
 #include "app/ProgramMode.h"
 #include "collagewindows/CollageWindow.h"
 #include "common/Log.h"
@@ -34,6 +35,7 @@ std::unique_ptr<QMainWindow> createMainWindow(bool photoJoin) {
 }
 
 int runOrnellPhoto(int argc, char** argv) {
+    if (answerInformationSwitch(argc, argv)) return 0;
     prepareProcess(argc, argv);
     // The switch is read before Qt takes its own options out of the list.
     const bool photoJoin = hasPhotoJoinSwitch(argc, argv);
