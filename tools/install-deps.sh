@@ -5,10 +5,12 @@ ornell_packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
     libpng-dev libjpeg62-turbo-dev libzip-dev zlib1g-dev
+    libheif-dev libavif-dev libexiv2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick libvips-tools
-    desktop-file-utils appstream
+    desktop-file-utils appstream help2man
     dbus at-spi2-core python3-pyatspi
+    parallel
 )
 
 ornell_install_deps() {
