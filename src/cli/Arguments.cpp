@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace ornell::cli {
 
@@ -47,6 +48,40 @@ std::optional<std::string> TakeOption(std::vector<std::string>& args, const std:
     std::string value = *(it + 1);
     args.erase(it, it + 2);
     return value;
+}
+
+bool TakeSwitch(std::vector<std::string>& args, std::initializer_list<const char*> spellings) {
+    bool found = false;
+    for (const char* spelling : spellings)
+        for (auto it = std::find(args.begin(), args.end(), spelling); it != args.end();
+             it = std::find(args.begin(), args.end(), spelling)) {
+            args.erase(it);
+            found = true;
+        }
+    return found;
+}
+
+OutputOptions TakeOutputOptions(std::vector<std::string>& args) {
+    OutputOptions options;
+    options.overwrite = TakeSwitch(args, {"--overwrite"});
+    options.noClobber = TakeSwitch(args, {"-n", "--no-clobber"});
+    options.verbose = TakeSwitch(args, {"-v", "--verbose"});
+    options.quiet = TakeSwitch(args, {"-q", "--quiet"});
+    if (options.overwrite && options.noClobber)
+        throw UsageError("--overwrite and --no-clobber exclude each other");
+    if (options.verbose && options.quiet)
+        throw UsageError("--verbose and --quiet exclude each other");
+    if (const auto threads = TakeOption(args, "-j")) {
+        options.threads = ParseInt(*threads, "-j", 1, 1024);
+        // The engine's parallel loops read their thread count from here once, at their
+        // first use; ORNELL_THREADS still sets it when -j is not given.
+        setenv("ORNELL_THREADS", std::to_string(options.threads).c_str(), 1);
+    }
+    if (const auto quality = TakeOption(args, "--quality"))
+        options.quality = ParseInt(*quality, "--quality", 1, 100);
+    if (const auto level = TakeOption(args, "--png-level"))
+        options.pngLevel = ParseInt(*level, "--png-level", 0, 9);
+    return options;
 }
 
 } // namespace ornell::cli

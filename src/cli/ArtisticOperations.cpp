@@ -10,20 +10,21 @@
 namespace ornell::cli {
 
 void AddArtisticOperations(OperationTable& table) {
-    table.push_back({"noise", "AMOUNT [mono]",
-                     "add colour noise, or the same noise to all channels with mono", 1, 2,
-                     [](Bitmap32 picture, const auto& args, OperationContext& context) {
-                         const int amount = ParseInt(args[0], "the amount", 0, 1000);
-                         if (args.size() == 2 && args[1] != "mono")
-                             throw UsageError("noise takes 'mono' or nothing after the amount");
-                         if (args.size() == 2)
-                             MonoNoise(picture, amount, context.random);
-                         else
-                             ColourNoise(picture, amount, context.random);
-                         return picture;
-                     }});
-    table.push_back({"mosaic", "N", "cells of N x N pixels from the top-left corner", 1, 1,
-                     [](Bitmap32 picture, const auto& args, auto&) {
+    table.push_back(
+        {"noise", "AMOUNT [mono]",
+         "add colour noise of AMOUNT 0..1000, or the same noise to all channels with mono", 1, 2,
+         [](Bitmap32 picture, const auto& args, OperationContext& context) {
+             const int amount = ParseInt(args[0], "the amount", 0, 1000);
+             if (args.size() == 2 && args[1] != "mono")
+                 throw UsageError("noise takes 'mono' or nothing after the amount");
+             if (args.size() == 2)
+                 MonoNoise(picture, amount, context.random);
+             else
+                 ColourNoise(picture, amount, context.random);
+             return picture;
+         }});
+    table.push_back({"mosaic", "N", "cells of N x N pixels (1..100000) from the top-left corner", 1,
+                     1, [](Bitmap32 picture, const auto& args, auto&) {
                          Mosaic(picture, ParseInt(args[0], "the cell size", 1, 100000));
                          return picture;
                      }});

@@ -32,14 +32,14 @@ GaussianBlurFilter GaussianBlurFrom(std::vector<std::string> args) {
 
 void AddBlurOperations(OperationTable& table) {
     table.push_back({"gaussian-blur", "R [VR] [recursive|run-length]",
-                     "Gaussian blur, columns with VR (default R) then rows with R", 1, 3,
-                     [](Bitmap32 picture, const auto& args, auto&) {
+                     "Gaussian blur, columns with VR (default R) then rows with R (radii 0..10000)",
+                     1, 3, [](Bitmap32 picture, const auto& args, auto&) {
                          GaussianBlurFrom(args).Execute(picture);
                          return picture;
                      }});
     table.push_back({"unsharp", "THRESHOLD RADIUS AMOUNT",
-                     "sharpen by the difference from a Gaussian blur (radius 0.1..250, amount "
-                     "0.01..5)",
+                     "sharpen by the difference from a Gaussian blur (threshold 0..255, radius "
+                     "0.1..250, amount 0.01..5)",
                      3, 3, [](Bitmap32 picture, const auto& args, auto&) {
                          UnsharpMask(picture, ParseInt(args[0], "the threshold", 0, 255),
                                      ParseDouble(args[1], "the radius", 0.1, 250),
@@ -51,13 +51,14 @@ void AddBlurOperations(OperationTable& table) {
                          Sharpen(picture, ParseInt(args[0], "the kind", 0, 1));
                          return picture;
                      }});
-    table.push_back({"motion-blur", "LENGTH ANGLE",
-                     "blur along a line LENGTH pixels each way at ANGLE degrees (-90..90)", 2, 2,
-                     [](Bitmap32 picture, const auto& args, auto&) {
-                         MotionBlur(picture, picture, ParseInt(args[0], "the length", 0, 10000),
-                                    ParseInt(args[1], "the angle", -90, 90));
-                         return picture;
-                     }});
+    table.push_back(
+        {"motion-blur", "LENGTH ANGLE",
+         "blur along a line LENGTH (0..10000) pixels each way at ANGLE degrees (-90..90)", 2, 2,
+         [](Bitmap32 picture, const auto& args, auto&) {
+             MotionBlur(picture, picture, ParseInt(args[0], "the length", 0, 10000),
+                        ParseInt(args[1], "the angle", -90, 90));
+             return picture;
+         }});
 }
 
 } // namespace ornell::cli

@@ -45,9 +45,10 @@ void SetBalance(ColorBalance& balance, const std::string& text) {
 } // namespace
 
 void AddColourOperations(OperationTable& table) {
-    table.push_back(PercentOperation("hsl", kModelHSL,
-                                     "lightness L %, saturation S % and hue turn (H - 100) / 200 "
-                                     "of a circle, in HSL"));
+    table.push_back(
+        PercentOperation("hsl", kModelHSL,
+                         "lightness L % and saturation S % (0..1000), hue turn (H - 100) "
+                         "/ 200 of a circle (H -1000..1000), in HSL"));
     table.push_back(PercentOperation("hsv-percent", kModelHSV, "the same in HSV, L scaling value"));
     table.push_back(
         {"hue-saturation", "H S L hsl|hsv",
@@ -75,8 +76,9 @@ void AddColourOperations(OperationTable& table) {
              balance.Apply(picture);
              return picture;
          }});
-    table.push_back({"tint-toward", "RRGGBB K", "every colour moved K/255 of the way to RRGGBB", 2,
-                     2, [](Bitmap32 picture, const auto& args, auto&) {
+    table.push_back({"tint-toward", "RRGGBB K",
+                     "every colour moved K/255 (K 0..255) of the way to RRGGBB", 2, 2,
+                     [](Bitmap32 picture, const auto& args, auto&) {
                          TintToward(picture, ParseColour(args[0], "the colour"),
                                     ParseInt(args[1], "K", 0, 255));
                          return picture;

@@ -1,153 +1,120 @@
 #include "cli/Arguments.h"
+#include "cli/BatchReport.h"
 #include "cli/CliError.h"
 #include "cli/Commands.h"
-#include "common/Text.h"
+#include "cli/FilterFamilies.h"
+#include "cli/FilterNameLookup.h"
+#include "cli/OutputFiles.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
 #include "raster/Parallel.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <set>
-#include <unistd.h>
 
 namespace ornell::cli {
 
 namespace {
 
-std::size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-// The usage error for a name outside the catalogue, naming the closest names.
-UsageError UnknownFilter(const std::string& name) {
-    std::vector<std::pair<std::size_t, std::string_view>> ranked;
-    for (const std::string_view candidate : FilterNames())
-        ranked.emplace_back(EditDistance(AsciiLower(name), AsciiLower(candidate)), candidate);
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::string text = "no filter '" + name + "'; the closest are";
-    for (std::size_t i = 0; i < 3; ++i)
-        text += (i == 0 ? " '" : i == 2 ? " and '" : ", '") + std::string(ranked[i].second) + "'";
-    return UsageError(text + " (ornell filters lists them all)");
-}
-
-// A progress bar on standard error when it is a terminal.
-class Progress {
-public:
-    explicit Progress(int total)
-        : m_total(total)
-        , m_shown(isatty(2) != 0) {
-        Show();
-    }
-    void Step() {
-        ++m_done;
-        Show();
-    }
-    void Finish() {
-        if (m_shown) std::fputs("\n", stderr);
-    }
-
-private:
-    void Show() {
-        if (!m_shown) return;
-        const int width = 30, filled = m_total ? m_done * width / m_total : width;
-        std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(filled, '#').c_str(),
-                     std::string(width - filled, '.').c_str(), m_done, m_total);
-        std::fflush(stderr);
-    }
-    int m_total;
-    int m_done = 0;
-    bool m_shown;
+struct Job {
+    std::string in;
+    std::string out;
 };
 
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-int RunBatch(const std::string& name, const std::string& folder, const Arguments& inputs,
-             const std::optional<std::string>& seed) {
+// Every picture into DIR under its own name.
+std::vector<Job> FolderJobs(const std::string& name, const std::string& folder,
+                            const Arguments& inputs) {
     if (inputs.empty()) throw UsageError("filter " + name + " -o DIR needs pictures to filter");
     if (!std::filesystem::is_directory(folder)) throw UsageError("no folder " + folder);
+    std::vector<Job> jobs;
     std::set<std::string> names;
     for (const std::string& in : inputs) {
-        CheckPictureName(in);
-        if (!names.insert(FileName(in)).second)
-            throw UsageError("two pictures are named " + FileName(in) +
+        const std::string out = WritableName(FileName(in));
+        if (!names.insert(out).second)
+            throw UsageError("two pictures would be written as " + out +
                              "; they would overwrite each other");
+        jobs.push_back({in, (std::filesystem::path(folder) / out).string()});
     }
+    return jobs;
+}
+
+// The pictures filtered in parallel, each on one thread with its own seed (the base seed plus
+// its position, so that a run can be repeated); a picture that fails does not stop the
+// others. Everything a user can get wrong is refused before the first picture is read.
+int RunJobs(const std::string& name, const std::vector<Job>& jobs,
+            const std::optional<std::string>& seed, const OutputOptions& options) {
+    std::vector<std::string> inputs, outputs;
+    for (const Job& job : jobs) {
+        CheckPictureName(job.out);
+        inputs.push_back(job.in);
+        outputs.push_back(job.out);
+    }
+    RefuseInputsAsOutputs(outputs, inputs, options);
     const std::uint64_t base =
         seed ? static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)) : 0;
 
-    std::mutex mutex;
-    Progress progress(static_cast<int>(inputs.size()));
-    std::atomic<int> failed{0};
+    BatchReport report(static_cast<int>(jobs.size()), options);
     ParallelFor(
-        static_cast<int>(inputs.size()),
+        static_cast<int>(jobs.size()),
         [&](int first, int last) {
             for (int i = first; i < last; ++i) {
-                const std::string& in = inputs[static_cast<std::size_t>(i)];
-                std::string error;
+                const Job& job = jobs[static_cast<std::size_t>(i)];
                 try {
+                    if (!ShouldWrite(job.out, options)) {
+                        report.Skipped(job.out);
+                        continue;
+                    }
                     Random random =
                         seed ? Random(base + static_cast<std::uint64_t>(i)) : Random::FromClock();
-                    const Bitmap32 result =
-                        ApplyFilterByName(ReadPicture(in), name, {random, !seed});
-                    WritePicture((std::filesystem::path(folder) / FileName(in)).string(), result);
+                    SaveOutput(job.out,
+                               ApplyFilterByName(ReadPicture(job.in), name, {random, !seed}),
+                               options, job.in);
+                    report.Done(job.in, job.out);
                 } catch (const std::exception& e) {
-                    error = e.what();
-                    ++failed;
+                    report.Failed(e.what());
                 }
-                std::lock_guard lock(mutex);
-                if (!error.empty())
-                    std::fprintf(stderr, "%sornell: %s\n", isatty(2) ? "\r" : "", error.c_str());
-                progress.Step();
             }
         },
         1);
-    progress.Finish();
-    return failed ? 1 : 0;
+    return report.Finish() ? 1 : 0;
 }
 
 } // namespace
 
 int RunFilters(Arguments args) {
-    if (!args.empty()) throw UsageError("usage: ornell filters");
-    for (const std::string_view name : FilterNames())
-        std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
+    const bool longForm = args.size() == 1 && args[0] == "--long";
+    if (!args.empty() && !longForm) throw UsageError("usage: ornell filters [--long]");
+    std::size_t width = 0;
+    for (const std::string_view name : FilterNames()) width = std::max(width, name.size());
+    for (const std::string_view name : FilterNames()) {
+        const std::string_view family = FilterFamily(name);
+        if (longForm)
+            std::printf("%-*.*s  %.*s\n", static_cast<int>(width), static_cast<int>(name.size()),
+                        name.data(), static_cast<int>(family.size()), family.data());
+        else
+            std::printf("%.*s\n", static_cast<int>(name.size()), name.data());
+    }
     return 0;
 }
 
 int RunFilter(Arguments args) {
+    const OutputOptions options = TakeOutputOptions(args);
     const auto seed = TakeOption(args, "--seed");
     const auto folder = TakeOption(args, "-o");
     const std::string usage =
         "usage: ornell filter NAME IN OUT [--seed N] | ornell filter NAME -o DIR IN...";
     if (args.empty()) throw UsageError(usage);
-    const std::string name = args[0];
-    if (!IsFilterName(name)) throw UnknownFilter(name);
-    if (folder) return RunBatch(name, *folder, Arguments(args.begin() + 1, args.end()), seed);
-    if (args.size() != 3) throw UsageError(usage);
-    CheckPictureName(args[2]);
-    Random random =
-        seed ? Random(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
-             : Random::FromClock();
-    WritePicture(args[2], ApplyFilterByName(ReadPicture(args[1]), name, {random, !seed}));
-    return 0;
+    const std::string name = ResolveFilterName(args[0]);
+    const Arguments rest(args.begin() + 1, args.end());
+    if (folder) return RunJobs(name, FolderJobs(name, *folder, rest), seed, options);
+    if (rest.size() != 2) throw UsageError(usage);
+    return RunJobs(name, {{rest[0], rest[1]}}, seed, options);
 }
 
 int RunPreviews(Arguments args) {

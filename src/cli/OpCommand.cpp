@@ -2,21 +2,39 @@
 #include "cli/CliError.h"
 #include "cli/Commands.h"
 #include "cli/Operations.h"
+#include "cli/OutputFiles.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace ornell::cli {
 
 namespace {
 
+constexpr std::size_t kListWidth = 100;
+constexpr const char* kListIndent = "    ";
+
+// Each operation as it is written, then what it does and the ranges of its arguments,
+// indented and wrapped at word boundaries.
 void PrintList() {
-    std::size_t width = 0;
-    for (const Operation& op : Operations())
-        width = std::max(width, op.name.size() + 1 + op.arguments.size());
     for (const Operation& op : Operations()) {
-        const std::string head = op.arguments.empty() ? op.name : op.name + " " + op.arguments;
-        std::printf("%-*s  %s\n", static_cast<int>(width), head.c_str(), op.summary.c_str());
+        std::printf("%s%s%s\n", op.name.c_str(), op.arguments.empty() ? "" : " ",
+                    op.arguments.c_str());
+        std::string line = kListIndent;
+        std::size_t start = 0;
+        while (start < op.summary.size()) {
+            const std::size_t space = op.summary.find(' ', start);
+            const std::string word = op.summary.substr(start, space - start);
+            if (line.size() > std::strlen(kListIndent) &&
+                line.size() + 1 + word.size() > kListWidth) {
+                std::printf("%s\n", line.c_str());
+                line = kListIndent;
+            }
+            line += (line.size() > std::strlen(kListIndent) ? " " : "") + word;
+            start = space == std::string::npos ? op.summary.size() : space + 1;
+        }
+        std::printf("%s\n", line.c_str());
     }
 }
 
@@ -36,6 +54,7 @@ int RunOp(Arguments args) {
         PrintList();
         return 0;
     }
+    const OutputOptions options = TakeOutputOptions(args);
     const auto seed = TakeOption(args, "--seed");
     if (args.empty()) throw UsageError("op needs an operation (ornell op --list shows them all)");
     const Operation& op = Find(args[0]);
@@ -47,13 +66,16 @@ int RunOp(Arguments args) {
     const std::string& in = args[args.size() - 2];
     const std::string& out = args.back();
     CheckPictureName(out);
+    // Every word may name a picture the operation reads (blend reads a second one).
+    RefuseInputsAsOutputs({out}, Arguments(args.begin() + 1, args.end() - 1), options);
+    if (!ShouldWrite(out, options)) return 0;
 
     Random random =
         seed ? Random(static_cast<std::uint64_t>(ParseInt(*seed, "--seed", 0, 0x7FFFFFFF)))
              : Random::FromClock();
     OperationContext context{random};
     Bitmap32 picture = ReadPicture(in);
-    WritePicture(out, op.run(std::move(picture), opArgs, context));
+    SaveOutput(out, op.run(std::move(picture), opArgs, context), options, in);
     return 0;
 }
 

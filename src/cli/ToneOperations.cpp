@@ -70,14 +70,17 @@ ChannelSet ParseChannelLetters(const std::string& text) {
 } // namespace
 
 void AddToneOperations(OperationTable& table) {
-    table.push_back({"curve", "PRESET", "a built-in curve preset (\"Argenta1\", ...)", 1, 1,
+    std::string presets;
+    for (const std::string& file : BuiltInCurvePresets())
+        presets += (presets.empty() ? "" : ", ") + file.substr(0, file.rfind('.'));
+    table.push_back({"curve", "PRESET", "a built-in curve preset: " + presets, 1, 1,
                      [](Bitmap32 picture, const auto& args, auto&) {
                          return Curve(std::move(picture), args[0]);
                      }});
     table.push_back(
         {"levels", "CHANNEL:key=value,... ...",
-         "levels; channels value, red, green, blue; keys gamma, low-in, high-in, low-out, "
-         "high-out",
+         "levels; CHANNEL value, red, green or blue; keys gamma (0..100), low-in, high-in, "
+         "low-out, high-out (each 0..255)",
          1, 4, [](Bitmap32 picture, const auto& args, auto&) {
              LevelsTool tool(picture);
              for (const std::string& arg : args) SetLevels(tool, arg);
@@ -91,7 +94,7 @@ void AddToneOperations(OperationTable& table) {
                          tool.Apply(picture, kRGBChannels);
                          return picture;
                      }});
-    table.push_back({"gamma", "G", "each level through the power G (above 1 darkens)", 1, 1,
+    table.push_back({"gamma", "G", "each level through the power G (0..100; above 1 darkens)", 1, 1,
                      [](Bitmap32 picture, const auto& args, auto&) {
                          ApplyGamma(picture, static_cast<float>(ParseDouble(args[0], "G", 0, 100)));
                          return picture;
@@ -113,19 +116,21 @@ void AddToneOperations(OperationTable& table) {
              AdjustContrast(scratch, result, 3 * contrast, kRGBChannels);
              return result;
          }});
-    table.push_back({"channel-contrast", "CHANNELS AMOUNT",
-                     "contrast of the channels named by letters of \"rgb\"; negative reduces", 2, 2,
-                     [](Bitmap32 picture, const auto& args, auto&) {
-                         ChannelContrast(picture, ParseChannelLetters(args[0]),
-                                         ParseInt(args[1], "AMOUNT", -1000, 1000));
-                         return picture;
-                     }});
+    table.push_back(
+        {"channel-contrast", "CHANNELS AMOUNT",
+         "contrast of the channels named by letters of \"rgb\", AMOUNT -1000..1000 (negative "
+         "reduces)",
+         2, 2, [](Bitmap32 picture, const auto& args, auto&) {
+             ChannelContrast(picture, ParseChannelLetters(args[0]),
+                             ParseInt(args[1], "AMOUNT", -1000, 1000));
+             return picture;
+         }});
     table.push_back({"brightness-offset", "N", "N (-255..255) added to every channel", 1, 1,
                      [](Bitmap32 picture, const auto& args, auto&) {
                          BrightnessOffset(picture, ParseInt(args[0], "N", -255, 255));
                          return picture;
                      }});
-    table.push_back({"s-curve", "MODE", "S-shaped value contrast: 1 more, 0 less", 1, 1,
+    table.push_back({"s-curve", "0|1", "S-shaped value contrast: 1 more, 0 less", 1, 1,
                      [](Bitmap32 picture, const auto& args, auto&) {
                          SCurveContrast(picture, ParseInt(args[0], "MODE", 0, 1));
                          return picture;

@@ -7,6 +7,7 @@
 #include "raster/PixelOperations.h"
 #include "raster/Rotate.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ornell {
@@ -15,6 +16,21 @@ namespace {
 
 constexpr int kDefaultCanvasWidth = 1024;
 constexpr int kDefaultCanvasHeight = 768;
+// The pattern lies this far inside the frame's edges.
+constexpr int kInnerMargin = 25;
+
+// The mask cut to width x height by leaving out a strip in the middle of each side.
+Bitmap32 CutMiddle(const Bitmap32& mask, int width, int height) {
+    Bitmap32 cut(width, height);
+    const int left = width / 2, right = width - left, top = height / 2;
+    for (int y = 0; y < height; ++y) {
+        const Color32* from = mask.ScanLine(y < top ? y : mask.Height() - (height - y));
+        Color32* to = cut.ScanLine(y);
+        std::copy(from, from + left, to);
+        std::copy(from + mask.Width() - right, from + mask.Width(), to + left);
+    }
+    return cut;
+}
 
 } // namespace
 
@@ -36,10 +52,46 @@ PatternCollage::PatternCollage() {
 bool PatternCollage::SetCanvasSide(int size, void (PatternFrameMask::*setTiles)(int)) {
     const int tiles = m_frameMask.TilesFor(size);
     if (m_frameMask.SideFor(tiles) > kMaxCollageSide) return false;
+    if (!m_exactMask.Empty()) {
+        // The other side keeps the size it had.
+        m_frameMask.SetColumnCount(m_frameMask.TilesFor(m_exactMask.Width()));
+        m_frameMask.SetRowCount(m_frameMask.TilesFor(m_exactMask.Height()));
+        m_exactMask = Bitmap32();
+    }
     (m_frameMask.*setTiles)(tiles);
     m_frameMask.MakeMask();
     Render();
     return true;
+}
+
+int PatternCollage::MinimumExactSide() const {
+    return std::max(static_cast<int>(m_frameMask.SideFor(0)), 2 * kInnerMargin + 1);
+}
+
+bool PatternCollage::SetExactCanvasSize(int width, int height) {
+    const int least = MinimumExactSide();
+    if (width < least || height < least || width > kMaxCollageSide || height > kMaxCollageSide)
+        return false;
+    MakeExactMask(width, height);
+    Render();
+    return true;
+}
+
+void PatternCollage::MakeExactMask(int width, int height) {
+    m_frameMask.SetColumnCount(m_frameMask.TilesFor(width));
+    m_frameMask.SetRowCount(m_frameMask.TilesFor(height));
+    m_frameMask.MakeMask();
+    m_exactMask = CutMiddle(m_frameMask.Mask(), width, height);
+}
+
+const Bitmap32& PatternCollage::CanvasMask() const {
+    return m_exactMask.Empty() ? m_frameMask.Mask() : m_exactMask;
+}
+
+Rect PatternCollage::CanvasInnerRect() const {
+    if (m_exactMask.Empty()) return m_frameMask.InnerRect();
+    return {kInnerMargin, kInnerMargin, m_exactMask.Width() - kInnerMargin,
+            m_exactMask.Height() - kInnerMargin};
 }
 
 bool PatternCollage::SetCanvasWidth(int width) {
@@ -54,6 +106,13 @@ void PatternCollage::SetFrame(const Bitmap32* corner, const Bitmap32* edge) {
     const int width = m_collage.Empty() ? kDefaultCanvasWidth : m_collage.Width();
     const int height = m_collage.Empty() ? kDefaultCanvasHeight : m_collage.Height();
     m_frameMask.SetPieces(corner, edge);
+    if (!m_exactMask.Empty() && m_exactMask.Width() >= MinimumExactSide() &&
+        m_exactMask.Height() >= MinimumExactSide()) {
+        MakeExactMask(m_exactMask.Width(), m_exactMask.Height());
+        Render();
+        return;
+    }
+    m_exactMask = Bitmap32();
     m_frameMask.SetColumnCount(m_frameMask.TilesFor(width));
     m_frameMask.SetRowCount(m_frameMask.TilesFor(height));
     m_frameMask.MakeMask();
@@ -171,11 +230,12 @@ void PatternCollage::SwapImages(int from, int to) {
 }
 
 Point PatternCollage::PatternOffset() const {
-    return {m_frameMask.InnerRect().left, m_frameMask.InnerRect().top};
+    const Rect inner = CanvasInnerRect();
+    return {inner.left, inner.top};
 }
 
 void PatternCollage::RenderBackground() {
-    const Bitmap32& mask = m_frameMask.Mask();
+    const Bitmap32& mask = CanvasMask();
     m_collage.SetSize(mask.Width(), mask.Height());
     m_collage.drawMode = DrawMode::Blend;
     if (m_backgroundMode == 0) {
@@ -191,7 +251,7 @@ void PatternCollage::RenderBackground() {
 // The frame tints the background where it is opaque (the white inside leaves it as it
 // is); everywhere else the collage takes the frame's alpha with black colour.
 void PatternCollage::CutToFrame() {
-    const Bitmap32& mask = m_frameMask.Mask();
+    const Bitmap32& mask = CanvasMask();
     ParallelRows(m_collage.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             Color32* row = m_collage.ScanLine(y);
@@ -209,7 +269,7 @@ void PatternCollage::CutToFrame() {
 }
 
 void PatternCollage::Render() {
-    if (m_frameMask.Mask().Empty()) return;
+    if (CanvasMask().Empty()) return;
     RenderBackground();
     CutToFrame();
     Bitmap32 softened = m_collage;
@@ -217,7 +277,7 @@ void PatternCollage::Render() {
     softened.drawMode = DrawMode::Blend;
     softened.masterAlpha = 255;
     m_collage.Draw(0, 0, softened);
-    const Rect& inner = m_frameMask.InnerRect();
+    const Rect inner = CanvasInnerRect();
     m_pattern.RenderAt(inner.Width(), inner.Height());
     if (inner.Width() >= 1 && inner.Height() >= 1)
         m_collage.Draw(inner.left, inner.top, m_pattern.Output());

@@ -26,6 +26,14 @@ public:
     // no usable pieces.
     bool SetCanvasWidth(int width);
     bool SetCanvasHeight(int height);
+    // The canvas exactly width x height with the frame inside it: the frame is made for the
+    // size rounded up to whole tiles, and what lies beyond the size is cut out of the middle
+    // of each side, so the corners stay whole. Holds through later frames until a side is set
+    // on its own. False, and nothing changes, for a side below MinimumExactSide() or above
+    // kMaxCollageSide.
+    bool SetExactCanvasSize(int width, int height);
+    // Two frame corners, and room for a pattern between the frame's margins.
+    int MinimumExactSide() const;
     int CanvasWidth() const { return m_collage.Width(); }
     int CanvasHeight() const { return m_collage.Height(); }
 
@@ -78,12 +86,19 @@ public:
 
 private:
     bool SetCanvasSide(int size, void (PatternFrameMask::*setTiles)(int));
+    // The frame for an exact size, from the tiles that cover it.
+    void MakeExactMask(int width, int height);
+    // The frame mask and the pattern's place as the canvas has them.
+    const Bitmap32& CanvasMask() const;
+    Rect CanvasInnerRect() const;
     void RenderBackground();
     void CutToFrame();
 
     PatternFrameMask m_frameMask;
     PatternPuzzle m_pattern;
     Bitmap32 m_collage;
+    // Set by SetExactCanvasSize; empty while the canvas is whole tiles.
+    Bitmap32 m_exactMask;
     Bitmap32 m_texture;
     std::uint8_t m_backgroundMode = 0; // 0 colour, 1 texture
     Color32 m_backColor = 0xFFFFFFFF;

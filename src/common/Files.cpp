@@ -78,6 +78,14 @@ mode_t FileCreationMode() {
     return mode;
 }
 
+// A file that is replaced keeps its permissions, as when it is written in place; a new one
+// gets the mode of any new file.
+mode_t ModeFor(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+    return FileCreationMode();
+}
+
 [[noreturn]] void ThrowFileError(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
@@ -177,7 +185,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         if (n <= 0) fail("cannot write");
         done += static_cast<std::size_t>(n);
     }
-    fchmod(fd, FileCreationMode());
+    fchmod(fd, ModeFor(path));
     // The data reaches the disk before the new name does, so that a crash or a power cut
     // leaves the old file or the whole new one, never an empty one.
     if (fsync(fd) != 0) fail("cannot write");

@@ -28,8 +28,8 @@ std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxByt
 // either the old file or the whole new one, also after a crash or a power cut (the data and
 // then the folder are flushed to the disk), and a failure leaves no half-written file. The
 // new file is a hidden "." + name + ".part-…" while it is written; the parts a killed
-// writer left behind go with the next write of the same name. Throws std::system_error
-// naming the path when anything fails.
+// writer left behind go with the next write of the same name. A file that is replaced keeps
+// its permissions. Throws std::system_error naming the path when anything fails.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data);
 
 } // namespace ornell

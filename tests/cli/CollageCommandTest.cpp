@@ -1,6 +1,6 @@
 #include "raster/ImageIO.h"
 
-#include "RunProgram.h"
+#include "OrnellProgram.h"
 #include "TempDir.h"
 
 #include <algorithm>
@@ -10,17 +10,9 @@
 namespace ornell {
 namespace {
 
+using test::Ornell;
+using test::ReadOutput;
 using test::TempDir;
-
-test::ProgramResult Ornell(const std::vector<std::string>& args) {
-    return test::RunProgram(ORNELL_CLI, args);
-}
-
-Bitmap32 Read(const std::string& path) {
-    auto picture = LoadPicture(path);
-    EXPECT_TRUE(picture) << path;
-    return picture ? *picture : Bitmap32();
-}
 
 class CollageCommand : public ::testing::Test {
 protected:
@@ -36,11 +28,11 @@ TEST_F(CollageCommand, PatternPageFillsTheShapesWithThePicturesInOrder) {
     const auto r = Ornell({"collage", "pattern", "Pattern0001", "1024x768", dir / "page.png",
                            dir / "red.png", dir / "green.png", dir / "blue.jpg"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Bitmap32 page = Read(dir / "page.png");
-    // Frame 1 rounds 1024 x 768 up to whole tiles; the pattern lies 25 pixels inside.
-    ASSERT_EQ(page.Width(), 1052);
-    ASSERT_EQ(page.Height(), 782);
-    const int w = 1052 - 50, h = 782 - 50;
+    const Bitmap32 page = ReadOutput(dir / "page.png");
+    // The page is the size asked for; the pattern lies 25 pixels inside.
+    ASSERT_EQ(page.Width(), 1024);
+    ASSERT_EQ(page.Height(), 768);
+    const int w = 1024 - 50, h = 768 - 50;
     EXPECT_EQ(page.Pixel(25 + w / 4, 25 + h / 4), 0xFFFF0000u) << "top-left panel";
     EXPECT_EQ(page.Pixel(25 + w / 4, 25 + 3 * h / 4), 0xFF00FF00u) << "bottom-left panel";
     const Color32 blue = page.Pixel(25 + 3 * w / 4, 25 + h / 2);
@@ -54,7 +46,7 @@ TEST_F(CollageCommand, FlatFormatsShowWhiteWhereThePageIsTransparent) {
                           "--background", "D0E8FF", dir / "red.png"})
                       .exitCode,
                   0);
-    const Bitmap32 png = Read(dir / "page.png"), jpg = Read(dir / "page.jpg");
+    const Bitmap32 png = ReadOutput(dir / "page.png"), jpg = ReadOutput(dir / "page.jpg");
     ASSERT_EQ(png.Width(), jpg.Width());
     int transparent = 0;
     for (int y = 0; y < png.Height(); ++y)
@@ -86,7 +78,8 @@ TEST_F(CollageCommand, PatternPageRefusesWhatItCannotDo) {
         {{"Pattern0001", "400x300", dir / "out/page.gif"}, 2},
         {{"Pattern0001", "400", out}, 2},
         {{"Pattern0001", "6000x300", out}, 2},
-        {{"Pattern0001", "4990x300", out}, 2},
+        {{"Pattern0001", "5001x300", out}, 2},
+        {{"Pattern0001", "400x50", out}, 2},
         {{"Pattern0001", "400x300", out, "--frame", "12"}, 2},
         {{"Pattern0001", "400x300", out, "--background", "blue"}, 2},
         {{"Pattern0001", "400x300"}, 2},
@@ -114,7 +107,7 @@ TEST_F(CollageCommand, JointSizesFollowTheFirstPicture) {
         const auto r = Ornell({"collage", "joint", c.arrangement, "10", dir / "joint.png",
                                dir / "landscape.png", dir / "portrait.png", "--colour", "203040"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const Bitmap32 joint = Read(dir / "joint.png");
+        const Bitmap32 joint = ReadOutput(dir / "joint.png");
         EXPECT_EQ(joint.Width(), c.width) << c.arrangement;
         EXPECT_EQ(joint.Height(), c.height) << c.arrangement;
         EXPECT_EQ(joint.Pixel(5, 5), 0xFF203040u);

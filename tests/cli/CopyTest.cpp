@@ -1,7 +1,7 @@
 #include "raster/ImageIO.h"
 
+#include "OrnellProgram.h"
 #include "PhotoLike.h"
-#include "RunProgram.h"
 #include "TempDir.h"
 
 #include <cstring>
@@ -11,18 +11,9 @@
 namespace ornell {
 namespace {
 
-using test::RunProgram;
+using test::Ornell;
+using test::ReadOutput;
 using test::TempDir;
-
-test::ProgramResult Ornell(const std::vector<std::string>& args) {
-    return RunProgram(ORNELL_CLI, args);
-}
-
-Bitmap32 Read(const std::string& path) {
-    auto picture = LoadPicture(path);
-    EXPECT_TRUE(picture) << path;
-    return picture ? *picture : Bitmap32();
-}
 
 int FilesIn(const std::string& folder) {
     int n = 0;
@@ -35,14 +26,15 @@ TEST(OpCopy, RealPhotographJpegToPngAndBack) {
     const std::string photo = std::string(ORNELL_FIXTURES) + "rocket.jpg";
     auto r = Ornell({"op", "copy", photo, dir / "rocket.png"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Bitmap32 decoded = Read(photo);
+    const Bitmap32 decoded = ReadOutput(photo);
     EXPECT_EQ(decoded.Width(), 640);
     EXPECT_EQ(decoded.Height(), 427);
-    EXPECT_EQ(Read(dir / "rocket.png"), decoded) << "PNG holds exactly the decoded photograph";
+    EXPECT_EQ(ReadOutput(dir / "rocket.png"), decoded)
+        << "PNG holds exactly the decoded photograph";
 
     r = Ornell({"op", "copy", dir / "rocket.png", dir / "again.jpg"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const Bitmap32 again = Read(dir / "again.jpg");
+    const Bitmap32 again = ReadOutput(dir / "again.jpg");
     ASSERT_EQ(again.Width(), 640);
     long long difference = 0;
     for (std::size_t i = 0; i < again.PixelCount(); ++i)
@@ -57,7 +49,7 @@ TEST(OpCopy, PngWithTransparencyKeepsEveryPixel) {
     SavePNG(dir / "in.png", picture);
     const auto r = Ornell({"op", "copy", dir / "in.png", dir / "out.png"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Read(dir / "out.png"), picture);
+    EXPECT_EQ(ReadOutput(dir / "out.png"), picture);
 }
 
 TEST(OpCopy, OpaquePictureThroughBmpKeepsEveryPixel) {
@@ -66,7 +58,7 @@ TEST(OpCopy, OpaquePictureThroughBmpKeepsEveryPixel) {
     SavePNG(dir / "in.png", picture);
     ASSERT_EQ(Ornell({"op", "copy", dir / "in.png", dir / "mid.bmp"}).exitCode, 0);
     ASSERT_EQ(Ornell({"op", "copy", dir / "mid.bmp", dir / "out.png"}).exitCode, 0);
-    EXPECT_EQ(Read(dir / "out.png"), picture);
+    EXPECT_EQ(ReadOutput(dir / "out.png"), picture);
 }
 
 TEST(OpCopy, DamagedInputsFailClearlyAndWriteNothing) {

@@ -1,8 +1,8 @@
 #include "filters/FilterCatalogue.h"
 #include "raster/ImageIO.h"
 
+#include "OrnellProgram.h"
 #include "PhotoLike.h"
-#include "RunProgram.h"
 #include "TempDir.h"
 
 #include <filesystem>
@@ -11,11 +11,8 @@
 namespace ornell {
 namespace {
 
+using test::Ornell;
 using test::TempDir;
-
-test::ProgramResult Ornell(const std::vector<std::string>& args) {
-    return test::RunProgram(ORNELL_CLI, args);
-}
 
 TEST(FilterCommands, ListsTheCatalogueInOrder) {
     const auto r = Ornell({"filters"});
@@ -55,7 +52,8 @@ TEST(FilterCommands, BatchGoesOnPastAFailingPicture) {
                            dir / "broken.png", dir / "c.bmp"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("broken.png"), std::string::npos) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2)
+        << "the error and the summary: " << r.err;
     for (const char* name : {"a.png", "b.jpg", "c.bmp"})
         EXPECT_TRUE(LoadPicture(dir / "out/" + name)) << name;
     EXPECT_FALSE(std::filesystem::exists(dir / "out/broken.png"));

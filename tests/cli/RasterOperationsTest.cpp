@@ -3,8 +3,8 @@
 #include "raster/ImageIO.h"
 #include "raster/Noise.h"
 
+#include "OrnellProgram.h"
 #include "PhotoLike.h"
-#include "RunProgram.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,8 @@
 namespace ornell {
 namespace {
 
+using test::Ornell;
 using test::TempDir;
-
-test::ProgramResult Ornell(const std::vector<std::string>& args) {
-    return test::RunProgram(ORNELL_CLI, args);
-}
 
 // Runs `ornell op` on a small photograph and gives what it wrote.
 struct OpRun {

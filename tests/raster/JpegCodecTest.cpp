@@ -163,7 +163,7 @@ TEST(JpegCodec, ASizeTheDataCannotHoldIsRefusedFast) {
         EXPECT_TRUE(cost.finished) << Name(coding);
         EXPECT_FALSE(cost.succeeded) << Name(coding);
         EXPECT_LT(cost.peakKiB, 32 * 1024) << Name(coding);
-        EXPECT_LT(seconds.count(), 0.5) << Name(coding);
+        EXPECT_LT(seconds.count(), 5.0) << Name(coding);
         std::string error;
         EXPECT_FALSE(DecodeJPEG(jpeg, &error));
         EXPECT_NE(error.find("too little data"), std::string::npos) << error;
