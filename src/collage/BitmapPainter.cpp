@@ -18,16 +18,21 @@ BitmapPainter::~BitmapPainter() {
     if (isActive()) end();
 }
 
-QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
-                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, Color32 fill,
-                               Color32 edge) {
+QPainterPath StrokeArea(const QPainterPath& path, qreal width, Qt::PenJoinStyle join,
+                        Qt::PenCapStyle cap) {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setJoinStyle(join);
     stroker.setCapStyle(cap);
     // Qt's stroker traces each round join as a whole circle and overlaps itself at joins;
-    // simplified, the area has only its true edges, which the pen then traces.
-    const QPainterPath area = stroker.createStroke(path).simplified();
+    // simplified, the area has only its true edges, which a pen can then trace.
+    return stroker.createStroke(path).simplified();
+}
+
+QPainterPath StrokeFillAndEdge(QPainter& painter, const QPainterPath& path, qreal width,
+                               Qt::PenJoinStyle join, Qt::PenCapStyle cap, Color32 fill,
+                               Color32 edge) {
+    const QPainterPath area = StrokeArea(path, width, join, cap);
     painter.setBrush(ToQColor(fill));
     painter.setPen(QPen(ToQColor(edge), 1));
     painter.drawPath(area);

@@ -28,6 +28,10 @@ private:
     QImage m_image;
 };
 
+// The area a pen of `width` covers along `path`, without overlaps.
+QPainterPath StrokeArea(const QPainterPath& path, qreal width, Qt::PenJoinStyle join,
+                        Qt::PenCapStyle cap);
+
 // Strokes `path` with a pen of `width` and paints the stroke the way the collage's strokes
 // are drawn: its area filled with `fill` and its edge traced with a one-pixel line in
 // `edge`. Gives the stroke's area as a path without overlaps.

@@ -66,11 +66,7 @@ QPolygonF ShrunkOutline(const std::vector<Point>& points, const Rect& bounds) {
 // The area of the stroke that rounds the corners, as StrokeFillAndEdge paints it: the hit
 // outline is its outer edge, known before (and without) painting the mask.
 QPainterPath RoundedStrokeArea(const QPolygonF& shrunk) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(kCornerPen);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setCapStyle(Qt::FlatCap);
-    return stroker.createStroke(ClosedPath(shrunk)).simplified();
+    return StrokeArea(ClosedPath(shrunk), kCornerPen, Qt::RoundJoin, Qt::FlatCap);
 }
 
 std::vector<FixedPoint> FixedPolygon(const QPolygonF& polygon) {
