@@ -17,6 +17,12 @@ heif_error WriteToBytes(heif_context*, const void* data, size_t size, void* targ
 
 } // namespace
 
+// The HEVC encoder (x265, behind libheif) keeps one block it never frees; LeakSanitizer
+// would fail every sanitized test that makes a HEIC picture for it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libx265.so\n";
+}
+
 Bytes EncodeHeic(const Bitmap32& picture) {
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
