@@ -8,11 +8,14 @@ program=$1
 probe=$(cd "$(dirname "$0")" && pwd)/accessibility_probe.py
 . "$(dirname "$0")/screen_reader_session.sh"
 
+# What the editor says goes to a file, shown only when the probe fails.
+log=$home/editor.log
 xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' dbus-run-session -- sh -c '
-    "$0" 2>/dev/null & pid=$!
+    "$0" 2>"$3" & pid=$!
     "$1" "$2" "Quorvel Ornell Photo v2.5" File Edit "Adjust Picture" Help -- \
         "Save Picture" "Open Picture" "Undo Changes" Reset "Merge Layers"
     status=$?
     kill $pid 2>/dev/null
     wait $pid 2>/dev/null
-    exit $status' "$program" "$python" "$probe"
+    [ $status -eq 0 ] || { echo "the editor said:"; tail -n 40 "$3"; }
+    exit $status' "$program" "$python" "$probe" "$log"
