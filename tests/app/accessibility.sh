@@ -10,7 +10,7 @@ probe=$(cd "$(dirname "$0")" && pwd)/accessibility_probe.py
 
 # What the editor says goes to a file, shown only when the probe fails.
 log=$home/editor.log
-xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' dbus-run-session -- sh -c '
+on_virtual_display dbus-run-session -- sh -c '
     "$0" 2>"$3" & pid=$!
     "$1" "$2" "Quorvel Ornell Photo v2.5" File Edit "Adjust Picture" Help -- \
         "Save Picture" "Open Picture" "Undo Changes" Reset "Merge Layers"

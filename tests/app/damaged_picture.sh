@@ -11,7 +11,7 @@ probe=$(cd "$(dirname "$0")" && pwd)/message_probe.py
 picture=$home/damaged.png
 printf '\211PNG\r\n\032\n-- not the rest of a picture --' >"$picture"
 
-xvfb-run -a -n $((100 + RANDOM % 900)) -s '-screen 0 1280x800x24' dbus-run-session -- sh -c '
+on_virtual_display dbus-run-session -- sh -c '
     "$0" "$3" 2>/dev/null & pid=$!
     "$1" "$2" Warning "$3"
     status=$?

@@ -1,7 +1,7 @@
 # Sourced by the tests that look at the desktop program as a screen reader does. Leaves in
 # $python a python3 that carries pyatspi and in $home a private home folder (removed at the
 # end) for the program's settings, data and cache; exits 77 (skip) when a tool is missing.
-for tool in xvfb-run dbus-run-session; do
+for tool in Xvfb dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 # The system's python3 carries pyatspi; another python3 earlier on the path may not.
@@ -23,7 +23,28 @@ export XDG_CONFIG_HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
-# Tests run side by side: each starts its X server's search for a free display at a random
-# number (xvfb-run -n), so two of them do not race for the same one.
+
+# on_virtual_display COMMAND...: runs COMMAND on an X server of its own. The server takes a
+# free display itself and says which (-displayfd), so tests side by side never race for
+# one; it listens only on its local socket.
+on_virtual_display() {
+    Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1280x800x24 \
+        3>"$home/display" 2>"$home/xvfb.log" &
+    local server=$! status=0
+    for _ in $(seq 200); do
+        grep -q . "$home/display" 2>/dev/null && break
+        sleep 0.05
+    done
+    if ! grep -q . "$home/display"; then
+        echo "the virtual X server did not start:"
+        cat "$home/xvfb.log"
+        kill $server 2>/dev/null
+        return 1
+    fi
+    DISPLAY=:$(head -n 1 "$home/display") "$@" || status=$?
+    kill $server 2>/dev/null
+    wait $server 2>/dev/null || true
+    return $status
+}
 # Qt joins the accessibility bus even though no screen reader asked for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
