@@ -2,6 +2,7 @@
 
 #include "dialogs/ZoomLevels.h"
 #include "rasterqt/BitmapImage.h"
+#include "scene/Checkerboard.h"
 #include "shell/Lang.h"
 
 #include <QKeyEvent>
@@ -24,17 +25,6 @@ const QColor kOutlineDark(0x00, 0x00, 0x00, 0xA0);
 const QColor kOutlineLight(0xFF, 0xFF, 0xFF, 0xA0);
 constexpr int kWheelNotch = 120;
 
-QBrush checkerboard() {
-    constexpr int cell = 8;
-    QImage tile(2 * cell, 2 * cell, QImage::Format_RGB32);
-    tile.fill(QColor(0xFF, 0xFF, 0xFF));
-    QPainter painter(&tile);
-    const QColor grey(0xB0, 0xB0, 0xB0);
-    painter.fillRect(cell, 0, cell, cell, grey);
-    painter.fillRect(0, cell, cell, cell, grey);
-    return QBrush(tile);
-}
-
 // Where the zoomed picture starts along one axis of the viewport.
 int originAlong(int zoomed, int viewport, int scrolled) {
     return zoomed > viewport ? -scrolled : (viewport - zoomed) / 2;
@@ -55,7 +45,7 @@ QRect outlineArea(const QRectF& outline) {
 
 PictureView::PictureView(QWidget* parent)
     : QAbstractScrollArea(parent)
-    , m_checkerboard(checkerboard()) {
+    , m_checkerboard(checkerboardTile()) {
     setObjectName(QStringLiteral("pictureView"));
     setAccessibleName(lang(TextKey::STR_CURRENT_PHOTO));
     setFocusPolicy(Qt::StrongFocus);
