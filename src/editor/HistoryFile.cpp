@@ -1,5 +1,6 @@
 #include "editor/HistoryFile.h"
 
+#include "common/Deflate.h"
 #include "raster/Parallel.h"
 
 #include <algorithm>
@@ -26,9 +27,6 @@ constexpr std::size_t kChecksumBytes = 4;
 // Bands of about 1 MiB: enough of them to keep both cores busy on a photograph, few enough
 // that the streams' own costs do not count.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
-// Deflate never makes data smaller than 1/1032 of its size, so a band shorter than that for
-// its rows is a lie, found before the picture is allocated.
-constexpr std::uint64_t kMaxDeflateRatio = 1032;
 // The largest picture (kMaxBitmapPixels, 1 GiB of pixels) with room for deflate's worst-case
 // growth and the band table.
 constexpr std::uint64_t kMaxFileBytes = (std::uint64_t{1} << 30) + (std::uint64_t{1} << 26);

@@ -1,5 +1,6 @@
 // PNG through libpng's classic interface, so that pixel values come through exactly as
 // stored (no gamma conversion) and every limit is ours to set.
+#include "common/Deflate.h"
 #include "raster/ImageIO.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace {
 constexpr png_uint_32 kMaxPngSide = 1000000;
 constexpr png_alloc_size_t kMaxAncillaryChunkBytes = png_alloc_size_t{8} << 20;
 constexpr png_uint_32 kMaxKeptChunks = 256;
-// Deflate never expands its input more than 1032 times (a 258-byte match in two bits).
-constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
 std::uint32_t BigEndian32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |

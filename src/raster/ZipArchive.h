@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Deflate.h"
 #include "common/Files.h"
 
 #include <span>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace ornell {
-
-// Deflate spends at least two bits on a match of 258 bytes, so one compressed byte turns
-// into at most this many.
-inline constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
 // Members larger than this are not extracted, and neither are members that declare more
 // than their compressed bytes can inflate to.

@@ -1,6 +1,6 @@
 #include "shell/LanguageFile.h"
 
-#include "raster/ZipArchive.h"
+#include "common/Deflate.h"
 #include "shell/Utf16.h"
 
 #include <stdexcept>
