@@ -1,13 +1,14 @@
 #include "collage/PatternStream.h"
 
+#include "common/ByteOrder.h"
+
 namespace ornell {
 
 std::uint32_t PatternReader::ReadUInt32() {
     if (Remaining() < 4) throw BadPatternData("the pattern file ends inside a record");
     const std::uint8_t* p = m_data.data() + m_position;
     m_position += 4;
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return LittleEndian32(p);
 }
 
 std::int32_t PatternReader::ReadInt32() {

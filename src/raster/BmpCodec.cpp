@@ -6,6 +6,7 @@
 // Written uncompressed, bottom-up, with a 40-byte header.
 #include "raster/ImageIO.h"
 
+#include "common/ByteOrder.h"
 #include "raster/BmpHeaders.h"
 #include "raster/BmpRunLength.h"
 
@@ -27,9 +28,7 @@ void DecodeRow(const std::uint8_t* row, const bmp::Layout& layout, Color32* out)
         case 16:
         case 32: {
             const std::uint8_t* p = row + x * (bits / 8);
-            const std::uint32_t v =
-                bits == 16 ? p[0] | p[1] << 8
-                           : p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+            const std::uint32_t v = bits == 16 ? LittleEndian16(p) : LittleEndian32(p);
             const auto& [red, green, blue] = layout.channels;
             out[x] = Rgba(red(v), green(v), blue(v));
             break;

@@ -1,5 +1,6 @@
 // PNG through libpng's classic interface, so that pixel values come through exactly as
 // stored (no gamma conversion) and every limit is ours to set.
+#include "common/ByteOrder.h"
 #include "common/Deflate.h"
 #include "raster/ImageIO.h"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr png_uint_32 kMaxPngSide = 1000000;
 constexpr png_alloc_size_t kMaxAncillaryChunkBytes = png_alloc_size_t{8} << 20;
 constexpr png_uint_32 kMaxKeptChunks = 256;
-
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
 
 // What the chunks of a file really hold, whatever they claim.
 struct PngChunks {

@@ -1,5 +1,6 @@
 #include "rasterqt/PictureFormats.h"
 
+#include "common/ByteOrder.h"
 #include "common/Log.h"
 #include "common/Text.h"
 #include "raster/PhotoMetadata.h"
@@ -44,9 +45,7 @@ enum class IsoMedia { None, HEIF, AVIF };
 // a file that lists an AVIF brand holds AV1 pictures whatever else it lists.
 IsoMedia IsoMediaOf(std::span<const std::uint8_t> data) {
     if (data.size() < 16 || std::memcmp(&data[4], "ftyp", 4) != 0) return IsoMedia::None;
-    const std::size_t boxSize =
-        std::min<std::size_t>(data.size(), std::size_t{data[0]} << 24 | std::size_t{data[1]} << 16 |
-                                               std::size_t{data[2]} << 8 | data[3]);
+    const std::size_t boxSize = std::min<std::size_t>(data.size(), BigEndian32(data.data()));
     const auto hasBrand = [&](std::initializer_list<const char*> brands) {
         for (std::size_t at = 8; at + 4 <= boxSize; at += at == 8 ? 8 : 4)
             for (const char* brand : brands)

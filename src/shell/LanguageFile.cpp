@@ -1,5 +1,6 @@
 #include "shell/LanguageFile.h"
 
+#include "common/ByteOrder.h"
 #include "common/Deflate.h"
 #include "shell/Utf16.h"
 
@@ -52,8 +53,7 @@ std::u16string decodeLanguageFile(std::span<const std::uint8_t> file) {
     std::uint8_t prefix[4];
     if (inflater.fill(prefix) != sizeof prefix)
         throw std::runtime_error("the language file has no length");
-    const std::uint32_t length = prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) |
-                                 (static_cast<std::uint32_t>(prefix[3]) << 24);
+    const std::uint32_t length = LittleEndian32(prefix);
     if (length > kMaxLanguageTextBytes)
         throw std::runtime_error("the language file declares " + std::to_string(length) +
                                  " bytes, more than a language file holds");

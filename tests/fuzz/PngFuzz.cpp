@@ -2,6 +2,7 @@
 // critical chunk whose CRC is wrong, so each input is also decoded with every CRC mended:
 // that lets the mutations reach what the chunks say.
 #include "SoundPicture.h"
+#include "common/ByteOrder.h"
 #include "raster/ImageIO.h"
 
 #include <algorithm>
@@ -12,16 +13,12 @@ namespace {
 
 constexpr std::size_t kSignatureBytes = 8;
 
-std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
-    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
-}
-
 // The chunks that lie wholly in the data get the CRC of their type and contents.
 std::vector<std::uint8_t> WithCrcsMended(std::span<const std::uint8_t> data) {
     std::vector<std::uint8_t> mended(data.begin(), data.end());
     std::size_t at = kSignatureBytes;
     while (mended.size() - at >= 12) {
-        const std::uint64_t length = ReadBigEndian32(&mended[at]);
+        const std::uint64_t length = ornell::BigEndian32(&mended[at]);
         if (length > mended.size() - at - 12) break;
         const std::uint8_t* typeAndData = &mended[at + 4];
         const uLong crc = crc32(0, typeAndData, static_cast<uInt>(length + 4));
