@@ -1,6 +1,6 @@
 // Pattern files beyond what the designer makes: refused whole, or read and drawn in bounded
 // memory and time.
-#include "../raster/ChildCost.h"
+#include "ChildCost.h"
 #include "PatternFiles.h"
 
 #include "collage/PatternStream.h"

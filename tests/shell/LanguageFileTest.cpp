@@ -2,7 +2,7 @@
 #include "shell/IniText.h"
 #include "shell/Utf16.h"
 
-#include "../raster/ChildCost.h"
+#include "ChildCost.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
