@@ -14,49 +14,54 @@ namespace ornell {
 
 namespace {
 
-using Line = std::vector<std::uint8_t>;
+// Both passes filter lines side by side in the lanes of the recursive filter: the column pass
+// the red, green and blue of kColumns neighbouring columns, the row pass the grey of kLanes
+// neighbouring rows.
+constexpr int kLanes = 24;
+constexpr int kColumns = kLanes / 3;
 
-// Filters `in` through both blurs into `narrow` and `wide`.
-void BlurLine(const RecursiveGaussianConstants& n, const RecursiveGaussianConstants& w,
-              const Line& in, Line& narrow, Line& wide) {
-    RecursiveGaussianLine(n, in, narrow);
-    RecursiveGaussianLine(w, in, wide);
-}
+using Lanes = std::vector<std::uint8_t>;
 
 // The column pass: each of red, green, blue blurred down the column with both radii; the
-// two results are the greys halfway between the largest and smallest channel. Columns go in
-// blocks side by side, so that the picture is read a row segment at a time.
+// two results are the greys halfway between the largest and smallest channel.
 void ColumnPass(const Bitmap32& P, const RecursiveGaussianConstants& cn,
                 const RecursiveGaussianConstants& cw, Bitmap32& N, Bitmap32& W) {
     const int h = P.Height(), w = P.Width();
-    // Nine lines of the column's height for each column of a block: keep them to a few MiB.
-    const int block = std::clamp((1 << 22) / (9 * h), 1, 16);
-    const int blocks = (w + block - 1) / block;
+    const auto size = static_cast<std::size_t>(h) * kLanes;
+    // round(s / 2) for every sum s of a largest and a smallest channel.
+    std::array<int, 511> halfway{};
+    for (int sum = 0; sum <= 510; ++sum)
+        halfway[static_cast<std::size_t>(sum)] = RoundToInt(sum / 2.0);
     ParallelFor(
-        blocks,
+        (w + kColumns - 1) / kColumns,
         [&](int firstBlock, int lastBlock) {
-            const std::size_t lines = static_cast<std::size_t>(3 * block);
-            std::vector<Line> in(lines, Line(static_cast<std::size_t>(h))), narrow = in, wide = in;
-            for (int b = firstBlock; b < lastBlock; ++b) {
-                const int x0 = b * block, count = std::min(block, w - x0);
+            Lanes in(size, 0), narrow(size), wide(size);
+            std::vector<double> scratch;
+            // Position y of column k's channel c (0 red, 1 green, 2 blue) is at
+            // y * kLanes + c * kColumns + k.
+            auto middle = [&halfway](const Lanes& v, int y, int k) {
+                const std::uint8_t* at = v.data() + static_cast<std::size_t>(y) * kLanes + k;
+                const int r = at[0], g = at[kColumns], b = at[2 * kColumns];
+                return halfway[static_cast<std::size_t>(std::max({r, g, b}) + std::min({r, g, b}))];
+            };
+            for (int block = firstBlock; block < lastBlock; ++block) {
+                const int x0 = block * kColumns, count = std::min(kColumns, w - x0);
                 for (int y = 0; y < h; ++y) {
                     const Color32* row = P.ScanLine(y) + x0;
+                    std::uint8_t* at = in.data() + static_cast<std::size_t>(y) * kLanes;
                     for (int k = 0; k < count; ++k)
                         for (int channel = 0; channel < 3; ++channel)
-                            in[3 * k + channel][y] =
+                            at[channel * kColumns + k] =
                                 static_cast<std::uint8_t>(row[k] >> (16 - 8 * channel));
                 }
-                for (int i = 0; i < 3 * count; ++i) BlurLine(cn, cw, in[i], narrow[i], wide[i]);
-                auto middle = [](const std::vector<Line>& c, int k, int y) {
-                    const int r = c[3 * k][y], g = c[3 * k + 1][y], b = c[3 * k + 2][y];
-                    return RoundToInt((std::max({r, g, b}) + std::min({r, g, b})) / 2.0);
-                };
+                RecursiveGaussianLines(cn, h, kLanes, kLanes, in.data(), narrow.data(), scratch);
+                RecursiveGaussianLines(cw, h, kLanes, kLanes, in.data(), wide.data(), scratch);
                 for (int y = 0; y < h; ++y) {
                     Color32* nRow = N.ScanLine(y) + x0;
                     Color32* wRow = W.ScanLine(y) + x0;
                     for (int k = 0; k < count; ++k) {
-                        nRow[k] = SetAlpha(Gray32(middle(narrow, k, y)), AlphaComponent(nRow[k]));
-                        wRow[k] = SetAlpha(Gray32(middle(wide, k, y)), AlphaComponent(wRow[k]));
+                        nRow[k] = SetAlpha(Gray32(middle(narrow, y, k)), AlphaComponent(nRow[k]));
+                        wRow[k] = SetAlpha(Gray32(middle(wide, y, k)), AlphaComponent(wRow[k]));
                     }
                 }
             }
@@ -66,16 +71,31 @@ void ColumnPass(const Bitmap32& P, const RecursiveGaussianConstants& cn,
 
 // The row pass over one grey picture.
 void RowPass(Bitmap32& G, const RecursiveGaussianConstants& c) {
-    const int w = G.Width();
-    ParallelRows(G.Height(), [&](int first, int last) {
-        Line in(static_cast<std::size_t>(w)), out(static_cast<std::size_t>(w));
-        for (int y = first; y < last; ++y) {
-            Color32* row = G.ScanLine(y);
-            for (int x = 0; x < w; ++x) in[x] = static_cast<std::uint8_t>(BlueComponent(row[x]));
-            RecursiveGaussianLine(c, in, out);
-            for (int x = 0; x < w; ++x) row[x] = SetAlpha(Gray32(out[x]), AlphaComponent(row[x]));
-        }
-    });
+    const int h = G.Height(), w = G.Width();
+    const auto size = static_cast<std::size_t>(w) * kLanes;
+    ParallelFor(
+        (h + kLanes - 1) / kLanes,
+        [&](int firstGroup, int lastGroup) {
+            Lanes in(size, 0), out(size);
+            std::vector<double> scratch;
+            for (int group = firstGroup; group < lastGroup; ++group) {
+                const int y0 = group * kLanes, count = std::min(kLanes, h - y0);
+                for (int j = 0; j < count; ++j) {
+                    const Color32* row = G.ScanLine(y0 + j);
+                    for (int x = 0; x < w; ++x)
+                        in[static_cast<std::size_t>(x) * kLanes + j] =
+                            static_cast<std::uint8_t>(BlueComponent(row[x]));
+                }
+                RecursiveGaussianLines(c, w, kLanes, kLanes, in.data(), out.data(), scratch);
+                for (int j = 0; j < count; ++j) {
+                    Color32* row = G.ScanLine(y0 + j);
+                    for (int x = 0; x < w; ++x)
+                        row[x] = SetAlpha(Gray32(out[static_cast<std::size_t>(x) * kLanes + j]),
+                                          AlphaComponent(row[x]));
+                }
+            }
+        },
+        1);
 }
 
 // How steeply lightness falls below the threshold: from the darkest `percentBlack` of the
@@ -133,15 +153,31 @@ void PullLightness(Bitmap32& P, const Bitmap32& N, const Bitmap32& W, double ram
     for (int band = 1; band < bands; ++band)
         starts[band] = leaves[band - 1].value_or(starts[band - 1]);
     ParallelFor(bands, [&](int first, int last) {
+        // The new colour depends only on the old red, green, blue and the new lightness:
+        // remembered per slot of a table indexed by both, since photographs repeat colours.
+        constexpr int kSlotBits = 16;
+        std::vector<std::uint64_t> keys(std::size_t{1} << kSlotBits, 0);
+        std::vector<std::uint32_t> values(keys.size());
         for (int band = first; band < last; ++band) {
             const auto [begin, end] = bandPixels(band);
             double m = starts[band];
             for (std::size_t i = begin; i < end; ++i) {
                 m = multiplier(i, m);
                 const double lum = std::clamp(BlueComponent(N.Bits()[i]) * m, 0.0, 255.0);
+                const int lightness = RoundToInt(lum);
                 Color32& pixel = P.Bits()[i];
-                const ByteHsl hsl = ToByteHsl(pixel);
-                pixel = FromByteHsl(hsl.h, hsl.s, RoundToInt(lum), AlphaComponent(pixel));
+                // Red, green, blue, then the lightness, and a bit that no slot starts with.
+                const std::uint32_t colour =
+                    (pixel & 0x00FFFFFFu) | static_cast<std::uint32_t>(lightness) << 24;
+                const std::uint64_t key = colour | std::uint64_t{1} << 32;
+                const std::uint32_t slot =
+                    (colour ^ (colour >> kSlotBits)) & ((1u << kSlotBits) - 1);
+                if (keys[slot] != key) {
+                    const ByteHsl hsl = ToByteHsl(pixel);
+                    keys[slot] = key;
+                    values[slot] = FromByteHsl(hsl.h, hsl.s, lightness, 0) & 0x00FFFFFFu;
+                }
+                pixel = values[slot] | (pixel & 0xFF000000u);
             }
         }
     });

@@ -2,6 +2,7 @@
 
 #include "raster/Color32.h"
 #include "raster/Geometry.h"
+#include "raster/PixelMemory.h"
 
 #include <cstdint>
 #include <vector>
@@ -73,7 +74,7 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<Color32> m_bits;
+    std::vector<Color32, PixelAllocator<Color32>> m_bits;
 };
 
 // Combines a row of source pixels onto a row of destination pixels by a draw mode.

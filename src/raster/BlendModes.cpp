@@ -82,11 +82,21 @@ bool AllOpaque(const Color32* row, int count) {
 }
 
 template <class Mode> void CompositeRow(const Color32* f, Color32* b, int count, int opacity) {
+    Color32 before = 0; // b[i - 1] as it was before its blend
     if (AllOpaque(b, count)) {
         const unsigned o = static_cast<unsigned>(opacity);
         for (int i = 0; i < count; ++i) b[i] = OpaqueCompositePixel<Mode>(f[i], b[i], o);
     } else {
-        for (int i = 0; i < count; ++i) CompositePixel<Mode>(f[i], b[i], opacity);
+        // Layers are often runs of one colour over runs of another (a ramp over a clear
+        // layer): a pixel equal to the one before it on both sides gets its result again.
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && f[i] == f[i - 1] && b[i] == before) {
+                b[i] = b[i - 1];
+                continue;
+            }
+            before = b[i];
+            CompositePixel<Mode>(f[i], b[i], opacity);
+        }
     }
 }
 
@@ -97,19 +107,17 @@ template <class Mode> Color32 SimplePixel(Color32 F, Color32 B, int opacity) {
                 channel(BlueComponent(B), x.b), AlphaComponent(B));
 }
 
-using PixelFunction = void (*)(Color32, Color32&, int);
 using RowFunction = void (*)(const Color32*, Color32*, int, int);
 using SimpleFunction = Color32 (*)(Color32, Color32, int);
 
 struct ModeFunctions {
-    PixelFunction pixel;
     RowFunction row;
     SimpleFunction simple;
 };
 
 template <class... Modes>
 constexpr std::array<ModeFunctions, sizeof...(Modes)> MakeModeTable(ModeList<Modes...>) {
-    return {ModeFunctions{&CompositePixel<Modes>, &CompositeRow<Modes>, &SimplePixel<Modes>}...};
+    return {ModeFunctions{&CompositeRow<Modes>, &SimplePixel<Modes>}...};
 }
 
 constexpr auto kModes = MakeModeTable(CompositeOrder{});
@@ -138,9 +146,10 @@ BlendMode BlendModeFromApplyNumber(int applyNumber) {
     }
 }
 
+// A row of one pixel: over an opaque background the row takes the opaque form.
 void CompositeBlend(BlendMode mode, Color32 F, Color32& B, int opacity) {
     if (!ValidNumber(static_cast<int>(mode))) return;
-    Functions(mode).pixel(F, B, Opacity(opacity));
+    Functions(mode).row(&F, &B, 1, Opacity(opacity));
 }
 
 void CompositeBlendByNumber(int compositeNumber, Color32 F, Color32& B, int opacity) {

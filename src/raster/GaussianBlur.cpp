@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace ornell {
@@ -60,139 +61,211 @@ struct Lines {
     int count, length;
 };
 
-constexpr int kBlockPixels = kRecursiveLanes / 4;
-// Longer lines are filtered one by one, so the scratch of a block stays small.
-constexpr int kLongestBlockLine = 1 << 16;
-// Columns are read and written four blocks at a time: each row then gives four neighbouring
-// cache lines of one page instead of one.
-constexpr int kColumnBlocks = 4;
-constexpr int kPrefetchAhead = 24;
-// Rows are gathered a stretch of positions at a time, so the block's part stays in the
-// first-level cache.
-constexpr int kStretch = 128;
+// A block: kBlockPixels neighbouring lines side by side. Position i of a block holds their
+// blue values, then their green, red and alpha values, so that the colour lanes come first
+// and an opaque block can leave its alpha lanes out of the filter.
+constexpr int kBlockPixels = 8;
+constexpr int kBlockStride = 4 * kBlockPixels;
+constexpr int kColourLanes = 3 * kBlockPixels;
+// Columns are read and written eight blocks at a time: each row then gives four neighbouring
+// cache lines of one page instead of half of one.
+constexpr int kColumnBlocks = 8;
+constexpr int kPrefetchAhead = 64;
 
-bool AllOpaque(const Color32* p, int count) {
+// Eight pixels, and the shuffles of their bytes between memory order (blue, green, red, alpha
+// of each pixel in turn) and block order (the eight blues, then the greens, reds, alphas).
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline void ToBlockOrder(const Pixels8& pixels, std::uint8_t* block) {
+    const auto v = __builtin_bit_cast(Bytes32, pixels);
+    const Bytes32 w =
+        __builtin_shufflevector(v, v, 0, 4, 8, 12, 16, 20, 24, 28, 1, 5, 9, 13, 17, 21, 25, 29, 2,
+                                6, 10, 14, 18, 22, 26, 30, 3, 7, 11, 15, 19, 23, 27, 31);
+    std::memcpy(block, &w, sizeof w);
+}
+
+[[gnu::always_inline]] inline void FromBlockOrder(const std::uint8_t* block, Pixels8& pixels) {
+    Bytes32 v;
+    std::memcpy(&v, block, sizeof v);
+    const Bytes32 w =
+        __builtin_shufflevector(v, v, 0, 8, 16, 24, 1, 9, 17, 25, 2, 10, 18, 26, 3, 11, 19, 27, 4,
+                                12, 20, 28, 5, 13, 21, 29, 6, 14, 22, 30, 7, 15, 23, 31);
+    pixels = __builtin_bit_cast(Pixels8, w);
+}
+
+// v := line[j * step] for j < pixels, the rest 0. Whole blocks go straight into the vector.
+[[gnu::always_inline]] inline void Gather(const Color32* line, std::ptrdiff_t step, int pixels,
+                                          Pixels8& v) {
+    if (pixels == kBlockPixels && step == 1) {
+        std::memcpy(&v, line, sizeof v);
+    } else if (pixels == kBlockPixels) {
+        v = Pixels8{line[0],        line[step],     line[2 * step], line[3 * step],
+                    line[4 * step], line[5 * step], line[6 * step], line[7 * step]};
+    } else {
+        v = Pixels8{};
+        for (int j = 0; j < pixels; ++j) v[j] = line[j * step];
+    }
+}
+
+// The first `pixels` of v all ANDed together; a whole block in the vector registers.
+[[gnu::always_inline]] inline Color32 AllOf(const Pixels8& v, int pixels) {
+    if (pixels == kBlockPixels) {
+        Pixels8 a = v & __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+        a &= __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
+        a &= __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+        return a[0];
+    }
     Color32 all = 0xFFFFFFFF;
-    for (int j = 0; j < count; ++j) all &= p[j];
+    for (int j = 0; j < pixels; ++j) all &= v[j];
+    return all;
+}
+
+// Calls visit(i, block, pixels) for every position i of every block of the lines first ..
+// first + count - 1, pixels pointing at the block's first line at position i, and the
+// number of lines of the block. Columns go row by row, asking early for the rows ahead since
+// every row is far from the last one.
+template <class Visit>
+[[gnu::always_inline]] inline void VisitGroup(const Lines& lines, int first, int count,
+                                              Visit visit) {
+    for (int i = 0; i < lines.length; ++i) {
+        Color32* at = &lines.At(first, i);
+        if (lines.step != 1 && i + kPrefetchAhead < lines.length)
+            for (int j = 0; j < count; j += 16)
+                __builtin_prefetch(at + j + kPrefetchAhead * lines.step, 1);
+        for (int b = 0; b * kBlockPixels < count; ++b)
+            visit(i, b, at + b * kBlockPixels * lines.lineStep,
+                  std::min(kBlockPixels, count - b * kBlockPixels));
+    }
+}
+
+// The lines' pixels premultiplied into the blocks; true when all of them are opaque. Built
+// twice: for processors with AVX2's byte shuffles, and for any other.
+[[gnu::target_clones("avx2", "default")]] bool LoadBlocks(const Lines& lines, int first, int count,
+                                                          std::uint8_t* x, std::size_t blockSize) {
+    Color32 all = 0xFFFFFFFF;
+    VisitGroup(
+        lines, first,
+        count, [&](int i, int b, const Color32* line, int pixels) __attribute__((always_inline)) {
+            Pixels8 v;
+            Gather(line, lines.lineStep, pixels, v);
+            const Color32 here = AllOf(v, pixels);
+            if (here < 0xFF000000u)
+                for (int j = 0; j < pixels; ++j) v[j] = Premultiply(v[j]);
+            all &= here;
+            ToBlockOrder(v, x + b * blockSize + static_cast<std::size_t>(i) * kBlockStride);
+        });
     return all >= 0xFF000000u;
 }
 
-// Blocks of kBlockPixels lines from line `first` on, `pixels` lines in all: position i of
-// line first + j is x[(j / kBlockPixels) * size + i * kBlockPixels + j % kBlockPixels],
-// premultiplied, size being one block's length * kBlockPixels.
-[[gnu::noinline]] void LoadBlocks(const Lines& lines, int first, int pixels, Color32* x) {
-    const int n = lines.length;
-    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
-    if (lines.step == 1) { // rows (one block): one pixel from each row, a stretch at a time
-        for (int i0 = 0; i0 < n; i0 += kStretch)
-            for (int j = 0; j < pixels; ++j) {
-                const Color32* row = lines.Line(first + j);
-                for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
-                    x[i * kBlockPixels + j] = Premultiply(row[i]);
-            }
-        return;
-    }
-    // Columns: the blocks' pixels lie side by side in each row, but every row is far from the
-    // last one, so the next rows are asked for early.
-    for (int i = 0; i < n; ++i) {
-        const Color32* src = lines.Line(first) + i * lines.step;
-        if (i + kPrefetchAhead < n)
-            for (int j = 0; j < pixels; j += 16)
-                __builtin_prefetch(src + j + kPrefetchAhead * lines.step);
-        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
-            const int count = std::min(kBlockPixels, pixels - j0);
-            Color32* xi = x + (j0 / kBlockPixels) * size + i * kBlockPixels;
-            if (AllOpaque(src + j0, count))
-                std::copy_n(src + j0, count, xi);
-            else
-                for (int j = 0; j < count; ++j) xi[j] = Premultiply(src[j0 + j]);
-        }
-    }
-}
-
 // The other way: the blocks' values divided back into the lines.
-[[gnu::noinline]] void StoreBlocks(const Lines& lines, int first, int pixels, const Color32* y) {
-    const int n = lines.length;
-    const std::size_t size = static_cast<std::size_t>(n) * kBlockPixels;
-    if (lines.step == 1) {
-        for (int i0 = 0; i0 < n; i0 += kStretch)
-            for (int j = 0; j < pixels; ++j) {
-                Color32* row = lines.Line(first + j);
-                for (int i = i0; i < std::min(i0 + kStretch, n); ++i)
-                    row[i] = Unpremultiply(y[i * kBlockPixels + j]);
-            }
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        Color32* dst = lines.Line(first) + i * lines.step;
-        if (i + kPrefetchAhead < n)
-            for (int j = 0; j < pixels; j += 16)
-                __builtin_prefetch(dst + j + kPrefetchAhead * lines.step, 1);
-        for (int j0 = 0; j0 < pixels; j0 += kBlockPixels) {
-            const int count = std::min(kBlockPixels, pixels - j0);
-            const Color32* yi = y + (j0 / kBlockPixels) * size + i * kBlockPixels;
-            if (AllOpaque(yi, count))
-                std::copy_n(yi, count, dst + j0);
+[[gnu::target_clones("avx2", "default")]] void StoreBlocks(const Lines& lines, int first, int count,
+                                                           const std::uint8_t* y,
+                                                           std::size_t blockSize) {
+    VisitGroup(
+        lines, first,
+        count, [&](int i, int b, Color32* line, int pixels) __attribute__((always_inline)) {
+            Pixels8 v;
+            FromBlockOrder(y + b * blockSize + static_cast<std::size_t>(i) * kBlockStride, v);
+            if (AllOf(v, pixels) < 0xFF000000u)
+                for (int j = 0; j < pixels; ++j) v[j] = Unpremultiply(v[j]);
+            if (pixels == kBlockPixels && lines.lineStep == 1)
+                std::memcpy(line, &v, sizeof v);
             else
-                for (int j = 0; j < count; ++j) dst[j0 + j] = Unpremultiply(yi[j]);
-        }
-    }
+                for (int j = 0; j < pixels; ++j) line[j * lines.lineStep] = v[j];
+        });
 }
 
-// The recursive filter over blocks of neighbouring lines, their four channels side by side.
-void RecursivePassInBlocks(const Lines& lines, const RecursiveGaussianConstants& c) {
+// A filter over blocks of neighbouring lines: makeFilter() gives each thread its own
+// filter(x, y, opaque), which filters the kBlockStride lanes of the block x into y, opaque
+// saying that every alpha lane holds 255.
+template <class MakeFilter> void PassInBlocks(const Lines& lines, MakeFilter makeFilter) {
     const int n = lines.length, count = lines.count;
     const int perGroup = lines.step == 1 ? 1 : kColumnBlocks;
     const int groupPixels = perGroup * kBlockPixels;
     const int groups = (count + groupPixels - 1) / groupPixels;
-    const auto size = static_cast<std::size_t>(n) * kBlockPixels;
+    const auto blockSize = static_cast<std::size_t>(n) * kBlockStride;
     ParallelFor(
         groups,
         [&](int firstGroup, int lastGroup) {
-            // Position i of a block's lines: kBlockPixels premultiplied pixels, one from
-            // each line, in the bitmap's byte order.
-            std::vector<Color32> x(size * perGroup, 0), y(size * perGroup);
-            std::vector<double> p(size * 4);
+            auto filter = makeFilter();
+            std::vector<std::uint8_t> x(blockSize * perGroup, 0), y(blockSize * perGroup);
             for (int group = firstGroup; group < lastGroup; ++group) {
                 const int first = group * groupPixels;
                 const int pixels = std::min(groupPixels, count - first);
-                LoadBlocks(lines, first, pixels, x.data());
+                const bool opaque = LoadBlocks(lines, first, pixels, x.data(), blockSize);
                 for (int b = 0; b * kBlockPixels < pixels; ++b)
-                    RecursiveGaussianLanes(
-                        c, n, reinterpret_cast<const std::uint8_t*>(x.data() + b * size), p.data(),
-                        reinterpret_cast<std::uint8_t*>(y.data() + b * size));
-                StoreBlocks(lines, first, pixels, y.data());
+                    filter(x.data() + b * blockSize, y.data() + b * blockSize, opaque);
+                StoreBlocks(lines, first, pixels, y.data(), blockSize);
             }
         },
         1);
 }
 
-// Every line on its own, channel by channel: filter(values) filters one channel in place.
-template <class MakeFilter> void PassLineByLine(Lines lines, MakeFilter makeFilter) {
+// The recursive filter over blocks. An opaque block filters only its colour lanes: its alpha
+// lanes all hold 255, and so become what a line of 255s becomes.
+void RecursivePassInBlocks(const Lines& lines, const RecursiveGaussianConstants& c) {
     const int n = lines.length;
-    ParallelFor(lines.count, [&](int firstLine, int lastLine) {
-        auto filter = makeFilter();
-        std::array<std::vector<std::uint8_t>, 4> channels;
-        for (auto& ch : channels) ch.resize(static_cast<std::size_t>(n));
-        for (int line = firstLine; line < lastLine; ++line) {
-            for (int i = 0; i < n; ++i) {
-                const Color32 v = Premultiply(lines.At(line, i));
-                for (int ch = 0; ch < 4; ++ch) channels[ch][i] = (v >> (8 * ch)) & 0xFF;
-            }
-            for (auto& ch : channels) filter(ch);
-            for (int i = 0; i < n; ++i)
-                lines.At(line, i) = Unpremultiply(
-                    Rgba(channels[2][i], channels[1][i], channels[0][i], channels[3][i]));
-        }
+    std::vector<std::uint8_t> opaqueAlpha(static_cast<std::size_t>(n), 255);
+    RecursiveGaussianLine(c, opaqueAlpha, opaqueAlpha);
+    PassInBlocks(lines, [&] {
+        return [&, p = std::vector<double>(static_cast<std::size_t>(n) * kBlockStride)](
+                   const std::uint8_t* x, std::uint8_t* y, bool opaque) mutable {
+            RecursiveGaussianLanes(c, n, opaque ? kColourLanes : kBlockStride, kBlockStride, x,
+                                   p.data(), y);
+            if (opaque)
+                for (int i = 0; i < n; ++i)
+                    std::fill_n(y + static_cast<std::size_t>(i) * kBlockStride + kColourLanes,
+                                kBlockPixels, opaqueAlpha[static_cast<std::size_t>(i)]);
+        };
     });
 }
 
+// Every line on its own, channel by channel: filter(values) filters one channel in place.
+// Neighbouring lines are read and written together, position by position, so that columns
+// are read a row segment at a time; only short lines, so the group's channels stay small.
+template <class MakeFilter> void PassLineByLine(Lines lines, MakeFilter makeFilter) {
+    const int n = lines.length;
+    const int together = std::clamp((1 << 20) / n, 1, 16);
+    const int groups = (lines.count + together - 1) / together;
+    ParallelFor(
+        groups,
+        [&](int firstGroup, int lastGroup) {
+            auto filter = makeFilter();
+            std::vector<std::array<std::vector<std::uint8_t>, 4>> channels(
+                static_cast<std::size_t>(together));
+            for (auto& line : channels)
+                for (auto& ch : line) ch.resize(static_cast<std::size_t>(n));
+            for (int group = firstGroup; group < lastGroup; ++group) {
+                const int first = group * together;
+                const int count = std::min(together, lines.count - first);
+                for (int i = 0; i < n; ++i)
+                    for (int j = 0; j < count; ++j) {
+                        const Color32 v = Premultiply(lines.At(first + j, i));
+                        for (int ch = 0; ch < 4; ++ch) channels[j][ch][i] = (v >> (8 * ch)) & 0xFF;
+                    }
+                for (int j = 0; j < count; ++j)
+                    for (auto& ch : channels[j]) filter(ch);
+                for (int i = 0; i < n; ++i)
+                    for (int j = 0; j < count; ++j) {
+                        const auto& line = channels[j];
+                        lines.At(first + j, i) =
+                            Unpremultiply(Rgba(line[2][i], line[1][i], line[0][i], line[3][i]));
+                    }
+            }
+        },
+        1);
+}
+
+// Lines up to kLongestLaneLine go in blocks; longer ones one by one, so that the scratch of
+// a block stays small.
 void Pass(Bitmap32& bitmap, bool columns, double radius, bool recursive) {
     const Lines lines(bitmap, columns);
     const double sigma = GaussianSigma(radius);
+    const bool inBlocks = lines.length <= kLongestLaneLine;
     if (recursive) {
         const RecursiveGaussianConstants c = MakeRecursiveGaussianConstants(sigma);
-        if (lines.length <= kLongestBlockLine) {
+        if (inBlocks) {
             RecursivePassInBlocks(lines, c);
             return;
         }
@@ -202,6 +275,16 @@ void Pass(Bitmap32& bitmap, bool columns, double radius, bool recursive) {
         return;
     }
     const RunLengthCurve curve = MakeRunLengthCurve(sigma);
+    if (inBlocks) {
+        PassInBlocks(lines, [&] {
+            return [&, scratch = RunLengthScratch()](const std::uint8_t* x, std::uint8_t* y,
+                                                     bool) mutable {
+                RunLengthGaussianLanes(curve, lines.length, kBlockStride, kBlockStride, x, y,
+                                       scratch);
+            };
+        });
+        return;
+    }
     PassLineByLine(lines, [&] {
         return [&curve, scratch = RunLengthScratch()](std::vector<std::uint8_t>& v) mutable {
             RunLengthGaussianLine(curve, v, v, scratch);

@@ -135,9 +135,11 @@ Color32 HSVIntToColor32(int alpha, int H, int S, int V) {
 
 namespace {
 
+// The shifts' red, green and blue depend on the source's alone, and the alpha is the
+// source's: a pure function of the colour, so each distinct colour is worked out once.
 template <class Op> void MapIfSameSize(const Bitmap32& source, Bitmap32& dest, Op op) {
     if (source.Width() == dest.Width() && source.Height() == dest.Height())
-        MapPixels(source, dest, op);
+        MapColours(source, dest, true, op);
 }
 
 // The hue rules as lambdas, so that each loop below is made with its rule inlined.

@@ -67,11 +67,14 @@ void MotionBlur(const Bitmap32& source, Bitmap32& destination, int radius, int a
         std::all_of(offsets.begin(), offsets.end(), [](Point o) { return o.y == 0; });
     const bool vertical =
         std::all_of(offsets.begin(), offsets.end(), [](Point o) { return o.x == 0; });
+    // min(sum / taps, 255) for every sum a window can reach, worked out once.
+    std::vector<std::uint8_t> average(static_cast<std::size_t>(255 * taps + 1));
+    for (std::size_t sum = 0; sum < average.size(); ++sum)
+        average[sum] = static_cast<std::uint8_t>(std::min(static_cast<int>(sum) / taps, 255));
     auto store = [&](Color32* out, const int* sums, int count) {
         for (int x = 0; x < count; ++x)
-            out[x] =
-                Rgba(std::min(sums[4 * x + 2] / taps, 255), std::min(sums[4 * x + 1] / taps, 255),
-                     std::min(sums[4 * x] / taps, 255), std::min(sums[4 * x + 3] / taps, 255));
+            out[x] = Rgba(average[sums[4 * x + 2]], average[sums[4 * x + 1]], average[sums[4 * x]],
+                          average[sums[4 * x + 3]]);
     };
     auto addPixel = [](int* sum, Color32 c, int sign) {
         for (int ch = 0; ch < 4; ++ch) sum[ch] += sign * static_cast<int>((c >> (8 * ch)) & 0xFF);

@@ -1,8 +1,14 @@
 #include "raster/RecursiveGaussian.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <numbers>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ornell {
@@ -85,88 +91,195 @@ void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const 
 
 namespace {
 
-constexpr int L = kRecursiveLanes;
+// Eight lanes as one value, which the compiler maps onto the vector registers of the target.
+// Bytes are widened and narrowed eight lanes at a time, so that the loops over the lanes hold
+// only doubles and vectorise for any lane count that is a multiple of eight.
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
+using Words2 = std::uint64_t __attribute__((vector_size(16)));
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+using Ints8 = std::int32_t __attribute__((vector_size(32)));
+using Doubles8 = double __attribute__((vector_size(64)));
 
-// Four taps over all lanes: a + (n1 x1 - d1 s1) + ... + (n4 x4 - d4 s4), summed in that
-// order, where x are the line's values and s the sums at the four neighbouring positions.
-struct Taps {
-    const double *x1, *x2, *x3, *x4, *s1, *s2, *s3, *s4;
-};
-
-[[gnu::always_inline]] inline double AddTaps(double a, const double (&nk)[5], const double (&dk)[5],
-                                             const Taps& t, int l) {
-    a = a + (nk[1] * t.x1[l] - dk[1] * t.s1[l]);
-    a = a + (nk[2] * t.x2[l] - dk[2] * t.s2[l]);
-    a = a + (nk[3] * t.x3[l] - dk[3] * t.s3[l]);
-    a = a + (nk[4] * t.x4[l] - dk[4] * t.s4[l]);
-    return a;
-}
-
-// A causal step: the values of the position widened to doubles (kept in `wide`) and
-// p := n0 x + the taps. Parameters, not locals, carry the no-overlap promise the vectoriser
-// needs.
-[[gnu::always_inline]] inline void
-CausalStep(const RecursiveGaussianConstants& c, const std::uint8_t* __restrict x,
-           double* __restrict wide, const double* __restrict x1, const double* __restrict x2,
-           const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
-           const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
-           double* __restrict p) {
-    const Taps taps{x1, x2, x3, x4, s1, s2, s3, s4};
-    for (int l = 0; l < L; ++l) {
-        wide[l] = x[l];
-        p[l] = AddTaps(c.n_p[0] * wide[l], c.n_p, c.d_p, taps, l);
-    }
-}
-
-// An anti-causal step: m := 0 + the taps, and the output y := clamp(round(p + m)).
-[[gnu::always_inline]] inline void AntiCausalStep(
-    const RecursiveGaussianConstants& c, const double* __restrict x1, const double* __restrict x2,
-    const double* __restrict x3, const double* __restrict x4, const double* __restrict s1,
-    const double* __restrict s2, const double* __restrict s3, const double* __restrict s4,
-    const double* __restrict p, double* __restrict m, std::uint8_t* __restrict y) {
-    const Taps taps{x1, x2, x3, x4, s1, s2, s3, s4};
-    for (int l = 0; l < L; ++l) {
-        m[l] = AddTaps(0.0, c.n_m, c.d_m, taps, l);
-        const double v = std::nearbyint(p[l] + m[l]);
-        y[l] = static_cast<std::uint8_t>(static_cast<int>(std::min(std::max(v, 0.0), 255.0)));
-    }
-}
-
+template <int L>
 [[gnu::always_inline]] inline void Widen(const std::uint8_t* __restrict x,
                                          double* __restrict wide) {
-    for (int l = 0; l < L; ++l) wide[l] = x[l];
+    for (int l = 0; l < L; l += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, x + l, sizeof eight);
+        const Bytes16 b = __builtin_bit_cast(Bytes16, Words2{eight, 0});
+        // Each byte followed by three zero bytes: the lanes as 32-bit integers.
+        const Bytes32 spread = __builtin_shufflevector(b, Bytes16{}, 0, 16, 16, 16, 1, 16, 16, 16,
+                                                       2, 16, 16, 16, 3, 16, 16, 16, 4, 16, 16, 16,
+                                                       5, 16, 16, 16, 6, 16, 16, 16, 7, 16, 16, 16);
+        const Doubles8 d = __builtin_convertvector(__builtin_bit_cast(Ints8, spread), Doubles8);
+        std::memcpy(wide + l, &d, sizeof d);
+    }
 }
 
+// Values already rounded and limited to 0 .. 255, as bytes.
+template <int L>
+[[gnu::always_inline]] inline void Narrow(const double* __restrict v, std::uint8_t* __restrict y) {
+    for (int l = 0; l < L; l += 8) {
+        Doubles8 d;
+        std::memcpy(&d, v + l, sizeof d);
+        const Bytes8 b = __builtin_convertvector(__builtin_convertvector(d, Ints8), Bytes8);
+        std::memcpy(y + l, &b, sizeof b);
+    }
+}
+
+// clamp(round(p + m), 0, 255) of every lane.
+template <int L>
 [[gnu::always_inline]] inline void Combine(const double* __restrict p, const double* __restrict m,
                                            std::uint8_t* __restrict y) {
+    alignas(64) double v[L];
     for (int l = 0; l < L; ++l) {
-        const double v = std::nearbyint(p[l] + m[l]);
-        y[l] = static_cast<std::uint8_t>(static_cast<int>(std::min(std::max(v, 0.0), 255.0)));
+        const double r = std::nearbyint(p[l] + m[l]);
+        // Written so that they map onto the processor's maximum and minimum: r is never NaN.
+        const double atLeast0 = r > 0.0 ? r : 0.0;
+        v[l] = atLeast0 < 255.0 ? atLeast0 : 255.0;
+    }
+    Narrow<L>(v, y);
+}
+
+// One group of eight lanes from bytes.
+[[gnu::always_inline]] inline void Widen8(const std::uint8_t* x, Doubles8& wide) {
+    Widen<8>(x, reinterpret_cast<double*>(&wide));
+}
+
+// The steady part of the causal pass, positions `from` (at least 4) to n - 1, over G groups
+// of eight lanes at lane offset 8 * first of L: the line's values and the sums of the last
+// four positions stay in registers, so each step reads one row of bytes and writes one row
+// of sums. The sums are those of RecursiveGaussianLine, in its order: n0 x, then + (n_k x_k -
+// d_k s_k) for k = 1 .. 4.
+template <int L, int G>
+[[gnu::always_inline]] inline void CausalRun(const RecursiveGaussianConstants& c, int from, int n,
+                                             std::ptrdiff_t stride, int first,
+                                             const std::uint8_t* x, double* p) {
+    Doubles8 x1[G], x2[G], x3[G], x4[G], s1[G], s2[G], s3[G], s4[G];
+    auto sums = [&](int i, int g) {
+        return p + static_cast<std::ptrdiff_t>(i) * L + 8 * (first + g);
+    };
+    auto bytes = [&](int i, int g) { return x + i * stride + 8 * (first + g); };
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g) {
+        Widen8(bytes(from - 1, g), x1[g]);
+        Widen8(bytes(from - 2, g), x2[g]);
+        Widen8(bytes(from - 3, g), x3[g]);
+        Widen8(bytes(from - 4, g), x4[g]);
+        std::memcpy(&s1[g], sums(from - 1, g), sizeof(Doubles8));
+        std::memcpy(&s2[g], sums(from - 2, g), sizeof(Doubles8));
+        std::memcpy(&s3[g], sums(from - 3, g), sizeof(Doubles8));
+        std::memcpy(&s4[g], sums(from - 4, g), sizeof(Doubles8));
+    }
+    const double n0 = c.n_p[0], n1 = c.n_p[1], n2 = c.n_p[2], n3 = c.n_p[3], n4 = c.n_p[4];
+    const double d1 = c.d_p[1], d2 = c.d_p[2], d3 = c.d_p[3], d4 = c.d_p[4];
+    for (int i = from; i < n; ++i) {
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) {
+            Doubles8 xi;
+            Widen8(bytes(i, g), xi);
+            Doubles8 a = n0 * xi;
+            a = a + (n1 * x1[g] - d1 * s1[g]);
+            a = a + (n2 * x2[g] - d2 * s2[g]);
+            a = a + (n3 * x3[g] - d3 * s3[g]);
+            a = a + (n4 * x4[g] - d4 * s4[g]);
+            std::memcpy(sums(i, g), &a, sizeof a);
+            x4[g] = x3[g], x3[g] = x2[g], x2[g] = x1[g], x1[g] = xi;
+            s4[g] = s3[g], s3[g] = s2[g], s2[g] = s1[g], s1[g] = a;
+        }
+    }
+}
+
+// The steady part of the anti-causal pass, from position `from` (at most n - 5) down to 0,
+// likewise in registers: m := 0 + (n_k x_k - d_k m_k) for k = 1 .. 4, added to the causal sum
+// of its position for the output. `wide` and `ring` hold the values and anti-causal sums of
+// positions from + 1 .. from + 4 (position k in row k % 5).
+template <int L, int G>
+[[gnu::always_inline]] inline void
+AntiCausalRun(const RecursiveGaussianConstants& c, int from, std::ptrdiff_t stride, int first,
+              const std::uint8_t* x, const double* p, const double (&wide)[5][L],
+              const double (&ring)[5][L], std::uint8_t* y) {
+    Doubles8 x1[G], x2[G], x3[G], x4[G], s1[G], s2[G], s3[G], s4[G];
+#pragma GCC unroll 4
+    for (int g = 0; g < G; ++g) {
+        const int l = 8 * (first + g);
+        std::memcpy(&x1[g], &wide[(from + 1) % 5][l], sizeof(Doubles8));
+        std::memcpy(&x2[g], &wide[(from + 2) % 5][l], sizeof(Doubles8));
+        std::memcpy(&x3[g], &wide[(from + 3) % 5][l], sizeof(Doubles8));
+        std::memcpy(&x4[g], &wide[(from + 4) % 5][l], sizeof(Doubles8));
+        std::memcpy(&s1[g], &ring[(from + 1) % 5][l], sizeof(Doubles8));
+        std::memcpy(&s2[g], &ring[(from + 2) % 5][l], sizeof(Doubles8));
+        std::memcpy(&s3[g], &ring[(from + 3) % 5][l], sizeof(Doubles8));
+        std::memcpy(&s4[g], &ring[(from + 4) % 5][l], sizeof(Doubles8));
+    }
+    const double n1 = c.n_m[1], n2 = c.n_m[2], n3 = c.n_m[3], n4 = c.n_m[4];
+    const double d1 = c.d_m[1], d2 = c.d_m[2], d3 = c.d_m[3], d4 = c.d_m[4];
+    for (int q = from; q >= 0; --q) {
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) {
+            const int l = 8 * (first + g);
+            Doubles8 a = 0.0 + (n1 * x1[g] - d1 * s1[g]);
+            a = a + (n2 * x2[g] - d2 * s2[g]);
+            a = a + (n3 * x3[g] - d3 * s3[g]);
+            a = a + (n4 * x4[g] - d4 * s4[g]);
+            alignas(64) double m[8];
+            std::memcpy(m, &a, sizeof a);
+            Combine<8>(p + static_cast<std::ptrdiff_t>(q) * L + l, m, y + q * stride + l);
+            Doubles8 xq;
+            Widen8(x + q * stride + l, xq);
+            x4[g] = x3[g], x3[g] = x2[g], x2[g] = x1[g], x1[g] = xq;
+            s4[g] = s3[g], s3[g] = s2[g], s2[g] = s1[g], s1[g] = a;
+        }
+    }
+}
+
+// The lanes go through the runs a few groups at a time: as many as keep their state in the
+// registers.
+constexpr int kGroupsTogether = 3;
+
+template <int L, int First = 0>
+[[gnu::always_inline]] inline void CausalGroups(const RecursiveGaussianConstants& c, int n,
+                                                std::ptrdiff_t stride, const std::uint8_t* x,
+                                                double* p) {
+    if constexpr (First < L / 8) {
+        constexpr int G = std::min(kGroupsTogether, L / 8 - First);
+        CausalRun<L, G>(c, 4, n, stride, First, x, p);
+        CausalGroups<L, First + G>(c, n, stride, x, p);
+    }
+}
+
+template <int L, int First = 0>
+[[gnu::always_inline]] inline void AntiCausalGroups(const RecursiveGaussianConstants& c, int n,
+                                                    std::ptrdiff_t stride, const std::uint8_t* x,
+                                                    const double* p, const double (&wide)[5][L],
+                                                    const double (&ring)[5][L], std::uint8_t* y) {
+    if constexpr (First < L / 8) {
+        constexpr int G = std::min(kGroupsTogether, L / 8 - First);
+        AntiCausalRun<L, G>(c, n - 5, stride, First, x, p, wide, ring, y);
+        AntiCausalGroups<L, First + G>(c, n, stride, x, p, wide, ring, y);
     }
 }
 
 // The same sums as RecursiveGaussianLine in the same order, so every lane gives the same
-// bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0] and the starting 0) are
-// folded. Each position's values are widened to doubles once and kept, with the causal or
-// anti-causal sums of the last four positions, in small rings that stay in the cache.
+// bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0]) are folded. The first
+// four positions of each direction, which reach past the end of the line, go through small
+// rings in memory; the rest through CausalRun and AntiCausalRun.
+template <int L>
 [[gnu::always_inline]] inline void Lanes(const RecursiveGaussianConstants& c, int n,
-                                         const std::uint8_t* x, double* p, std::uint8_t* y) {
+                                         std::ptrdiff_t stride, const std::uint8_t* x, double* p,
+                                         std::uint8_t* y) {
     if (n <= 0) return;
-    auto row = [](auto* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
+    auto at = [stride](auto* base, int i) { return base + i * stride; };
+    auto row = [](double* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
     alignas(64) double wide[5][L]; // position k's values in wide[k % 5]
 
     // Forwards: the causal sums, kept for the whole line.
     alignas(64) double x0[L];
-    Widen(x, x0);
-    for (int i = 0; i < n; ++i) {
+    Widen<L>(x, x0);
+    for (int i = 0; i < std::min(n, 4); ++i) {
         double* pi = row(p, i);
-        if (i >= 4) {
-            CausalStep(c, row(x, i), wide[i % 5], wide[(i - 1) % 5], wide[(i - 2) % 5],
-                       wide[(i - 3) % 5], wide[(i - 4) % 5], row(p, i - 1), row(p, i - 2),
-                       row(p, i - 3), row(p, i - 4), pi);
-            continue;
-        }
-        Widen(row(x, i), wide[i % 5]);
+        Widen<L>(at(x, i), wide[i % 5]);
         for (int l = 0; l < L; ++l) {
             double a = c.n_p[0] * wide[i % 5][l];
             for (int k = 1; k <= i; ++k)
@@ -175,68 +288,98 @@ CausalStep(const RecursiveGaussianConstants& c, const std::uint8_t* __restrict x
             pi[l] = a;
         }
     }
+    if (n > 4) CausalGroups<L>(c, n, stride, x, p);
 
     // Backwards: the anti-causal sums, of which only the last four are needed, each added to
     // the causal sum of its position as soon as it is known.
+    for (int q = std::max(0, n - 4); q < n; ++q) Widen<L>(at(x, q), wide[q % 5]);
     alignas(64) double xLast[L];
-    Widen(row(x, n - 1), xLast);
+    Widen<L>(at(x, n - 1), xLast);
     alignas(64) double ring[5][L];
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < std::min(n, 4); ++i) {
         const int q = n - 1 - i;
         double* mq = ring[q % 5];
-        if (i >= 4) {
-            AntiCausalStep(c, wide[(q + 1) % 5], wide[(q + 2) % 5], wide[(q + 3) % 5],
-                           wide[(q + 4) % 5], ring[(q + 1) % 5], ring[(q + 2) % 5],
-                           ring[(q + 3) % 5], ring[(q + 4) % 5], row(p, q), mq, row(y, q));
-        } else {
-            for (int l = 0; l < L; ++l) {
-                double a = 0.0;
-                for (int k = 1; k <= i; ++k)
-                    a = a + (c.n_m[k] * wide[(q + k) % 5][l] - c.d_m[k] * ring[(q + k) % 5][l]);
-                for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
-                mq[l] = a;
-            }
-            Combine(row(p, q), mq, row(y, q));
+        for (int l = 0; l < L; ++l) {
+            double a = 0.0;
+            for (int k = 1; k <= i; ++k)
+                a = a + (c.n_m[k] * wide[(q + k) % 5][l] - c.d_m[k] * ring[(q + k) % 5][l]);
+            for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
+            mq[l] = a;
         }
-        Widen(row(x, q), wide[q % 5]); // for the positions before it
+        Combine<L>(row(p, q), mq, at(y, q));
+        Widen<L>(at(x, q), wide[q % 5]);
     }
+    if (n > 4) AntiCausalGroups<L>(c, n, stride, x, p, wide, ring, y);
 }
+
+using LanesKernel = void (*)(const RecursiveGaussianConstants&, int, std::ptrdiff_t,
+                             const std::uint8_t*, double*, std::uint8_t*);
 
 // The same code compiled for several instruction sets. No fused multiply-add is allowed in
 // any of them, so all give the same bits.
+template <int L>
 __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) void
-LanesAvx512(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
-            std::uint8_t* y) {
-    Lanes(c, n, x, p, y);
+LanesAvx512(const RecursiveGaussianConstants& c, int n, std::ptrdiff_t stride,
+            const std::uint8_t* x, double* p, std::uint8_t* y) {
+    Lanes<L>(c, n, stride, x, p, y);
 }
 
+template <int L>
 __attribute__((target("avx2"))) void LanesAvx2(const RecursiveGaussianConstants& c, int n,
-                                               const std::uint8_t* x, double* p, std::uint8_t* y) {
-    Lanes(c, n, x, p, y);
+                                               std::ptrdiff_t stride, const std::uint8_t* x,
+                                               double* p, std::uint8_t* y) {
+    Lanes<L>(c, n, stride, x, p, y);
 }
 
-void LanesPlain(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x, double* p,
-                std::uint8_t* y) {
-    Lanes(c, n, x, p, y);
+template <int L>
+void LanesPlain(const RecursiveGaussianConstants& c, int n, std::ptrdiff_t stride,
+                const std::uint8_t* x, double* p, std::uint8_t* y) {
+    Lanes<L>(c, n, stride, x, p, y);
 }
 
-using LanesKernel = void (*)(const RecursiveGaussianConstants&, int, const std::uint8_t*, double*,
-                             std::uint8_t*);
-
-LanesKernel BestLanesKernel() {
+template <int L> LanesKernel BestLanesKernel() {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
-        return LanesAvx512;
-    if (__builtin_cpu_supports("avx2")) return LanesAvx2;
-    return LanesPlain;
+        return LanesAvx512<L>;
+    if (__builtin_cpu_supports("avx2")) return LanesAvx2<L>;
+    return LanesPlain<L>;
+}
+
+// The best kernel for each of kRecursiveLaneCounts, in that order.
+template <std::size_t... I> auto BestKernels(std::index_sequence<I...>) {
+    return std::array<LanesKernel, sizeof...(I)>{BestLanesKernel<kRecursiveLaneCounts[I]>()...};
 }
 
 } // namespace
 
-void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x,
-                            double* p, std::uint8_t* y) {
-    static const LanesKernel kernel = BestLanesKernel();
-    kernel(c, n, x, p, y);
+void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lanes,
+                            std::ptrdiff_t stride, const std::uint8_t* x, double* p,
+                            std::uint8_t* y) {
+    constexpr std::size_t kCounts = std::size(kRecursiveLaneCounts);
+    static const auto kernels = BestKernels(std::make_index_sequence<kCounts>());
+    const auto* found =
+        std::find(std::begin(kRecursiveLaneCounts), std::end(kRecursiveLaneCounts), lanes);
+    if (found == std::end(kRecursiveLaneCounts))
+        throw std::invalid_argument("no recursive Gaussian kernel for " + std::to_string(lanes) +
+                                    " lanes");
+    kernels[static_cast<std::size_t>(found - std::begin(kRecursiveLaneCounts))](c, n, stride, x, p,
+                                                                                y);
+}
+
+void RecursiveGaussianLines(const RecursiveGaussianConstants& c, int n, int lanes,
+                            std::ptrdiff_t stride, const std::uint8_t* x, std::uint8_t* y,
+                            std::vector<double>& scratch) {
+    if (n <= kLongestLaneLine) {
+        scratch.resize(static_cast<std::size_t>(n) * lanes);
+        RecursiveGaussianLanes(c, n, lanes, stride, x, scratch.data(), y);
+        return;
+    }
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(n));
+    for (int l = 0; l < lanes; ++l) {
+        for (int i = 0; i < n; ++i) line[i] = x[i * stride + l];
+        RecursiveGaussianLine(c, line, line);
+        for (int i = 0; i < n; ++i) y[i * stride + l] = line[i];
+    }
 }
 
 } // namespace ornell

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace ornell {
 
@@ -24,10 +26,21 @@ void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const 
                            std::span<std::uint8_t> out);
 
 // The same filter over many lines at once, in "lanes": position i of lane l is
-// x[i * kRecursiveLanes + l]. Every lane gives exactly what RecursiveGaussianLine gives for
-// it; the lanes run side by side in vector registers. `p` is scratch of n * kRecursiveLanes.
-inline constexpr int kRecursiveLanes = 64;
-void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, const std::uint8_t* x,
-                            double* p, std::uint8_t* y);
+// x[i * stride + l] and its result goes to y[i * stride + l], for l < lanes <= stride; the
+// other bytes of y are left alone. Every lane gives exactly what RecursiveGaussianLine gives
+// for it; the lanes run side by side in vector registers. `lanes` is one of
+// kRecursiveLaneCounts; `p` is scratch of n * lanes.
+inline constexpr int kRecursiveLaneCounts[] = {24, 32};
+void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lanes,
+                            std::ptrdiff_t stride, const std::uint8_t* x, double* p,
+                            std::uint8_t* y);
+
+// The same lines through RecursiveGaussianLanes with `scratch` grown to fit, or, when they are
+// longer than kLongestLaneLine, one by one through RecursiveGaussianLine, since the scratch of
+// the lanes grows with the line.
+inline constexpr int kLongestLaneLine = 1 << 16;
+void RecursiveGaussianLines(const RecursiveGaussianConstants& c, int n, int lanes,
+                            std::ptrdiff_t stride, const std::uint8_t* x, std::uint8_t* y,
+                            std::vector<double>& scratch);
 
 } // namespace ornell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +25,9 @@ RunLengthCurve MakeRunLengthCurve(double sigma);
 struct RunLengthScratch {
     std::vector<std::uint8_t> padded;
     std::vector<int> runs;
+    std::vector<std::int32_t> sums32;
+    std::vector<std::int64_t> sums64;
+    std::vector<int> equalNeighbours;
 };
 
 // One line of 8-bit values convolved with the curve, the end values repeated beyond the
@@ -32,5 +36,12 @@ struct RunLengthScratch {
 // `out` may be the same memory.
 void RunLengthGaussianLine(const RunLengthCurve& curve, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out, RunLengthScratch& scratch);
+
+// The same filter over many lines side by side: position i of lane l is x[i * stride + l] and
+// its result goes to y[i * stride + l], for l < lanes <= stride (x and y apart). Each lane
+// takes the form RunLengthGaussianLine would take for it and gives exactly its result; all
+// lanes are summed side by side.
+void RunLengthGaussianLanes(const RunLengthCurve& curve, int n, int lanes, std::ptrdiff_t stride,
+                            const std::uint8_t* x, std::uint8_t* y, RunLengthScratch& scratch);
 
 } // namespace ornell

@@ -5,6 +5,7 @@
 #include "raster/Rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,9 +54,11 @@ void ForEachNeighbourhood(Bitmap32& bitmap, int x0, int x1, int y0, int y1, Comb
 }
 
 // The weighted sum of one channel over the nine neighbours.
-int WeightedSum(const std::array<int, 9>& weights, const Color32* top, const Color32* middle,
-                const Color32* bottom, int shift) {
+[[gnu::always_inline]] inline int WeightedSum(const std::array<int, 9>& weights, const Color32* top,
+                                              const Color32* middle, const Color32* bottom,
+                                              int shift) {
     int sum = 0;
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i)
         sum += weights[i] * Channel(top[i], shift) + weights[3 + i] * Channel(middle[i], shift) +
                weights[6 + i] * Channel(bottom[i], shift);
@@ -72,6 +75,8 @@ template <int kKind> void SharpenWith(Bitmap32& bitmap) {
         bitmap, 0, bitmap.Width(), 0, bitmap.Height(),
         [](const Color32* top, const Color32* middle, const Color32* bottom) {
             Color32 result = 0;
+        // Unrolled, so that the weights fold into the loop and it vectorises.
+#pragma GCC unroll 4
             for (int shift = 0; shift < 32; shift += 8)
                 result |=
                     static_cast<Color32>(std::clamp(
@@ -110,6 +115,11 @@ void UnsharpMask(Bitmap32& bitmap, int threshold, double radius, double amount) 
     amount = std::clamp(amount, 0.01, 5.0);
     Bitmap32 blurred = bitmap;
     GaussianBlur(blurred, radius, radius);
+    // The scaled difference of every channel difference -255 .. 255, worked out once.
+    std::array<int, 511> scaled{};
+    for (int difference = -255; difference <= 255; ++difference)
+        scaled[static_cast<std::size_t>(difference + 255)] =
+            static_cast<int>(RoundEven(amount * difference));
     ParallelRows(bitmap.Height(), [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             Color32* row = bitmap.ScanLine(y);
@@ -117,8 +127,8 @@ void UnsharpMask(Bitmap32& bitmap, int threshold, double radius, double amount) 
             for (int x = 0; x < bitmap.Width(); ++x) {
                 int d[3];
                 for (int c = 0; c < 3; ++c)
-                    d[c] = static_cast<int>(
-                        RoundEven(amount * (Channel(row[x], 8 * c) - Channel(soft[x], 8 * c))));
+                    d[c] = scaled[static_cast<std::size_t>(Channel(row[x], 8 * c) -
+                                                           Channel(soft[x], 8 * c) + 255)];
                 if ((std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2])) / 3 < threshold) continue;
                 Color32 result = row[x] & 0xFF000000u;
                 for (int c = 0; c < 3; ++c) {

@@ -6,6 +6,7 @@
 #include "PhotoLike.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -116,6 +117,53 @@ TEST(RecursiveGaussianLine, StepFollowsTheGaussianIntegral) {
     }
 }
 
+// The lanes kernel against the line filter, lane by lane, for every lane count it offers,
+// rows wider than the lanes, lines shorter and longer than the four positions that reach past
+// each end, and radii from the smallest recursive one to the largest.
+TEST(RecursiveGaussianLanes, EveryLaneEqualsTheLineFilter) {
+    Random random(7);
+    for (const int lanes : kRecursiveLaneCounts)
+        for (const int extra : {0, 8})
+            for (const int n : {1, 2, 3, 4, 5, 6, 9, 64, 333})
+                for (const double radius : {1.5, 5.0, 30.0, 300.0}) {
+                    const auto c = MakeRecursiveGaussianConstants(GaussianSigma(radius));
+                    const int stride = lanes + extra;
+                    Line x(static_cast<std::size_t>(n) * stride), y(x.size(), 0xAB);
+                    for (auto& v : x) v = static_cast<std::uint8_t>(random.Below(256));
+                    std::vector<double> p(static_cast<std::size_t>(n) * lanes);
+                    RecursiveGaussianLanes(c, n, lanes, stride, x.data(), p.data(), y.data());
+                    for (int l = 0; l < stride; ++l) {
+                        Line line(static_cast<std::size_t>(n)), expected(line.size(), 0xAB);
+                        for (int i = 0; i < n; ++i) line[i] = x[i * stride + l];
+                        if (l < lanes) RecursiveGaussianLine(c, line, expected);
+                        for (int i = 0; i < n; ++i)
+                            ASSERT_EQ(y[i * stride + l], expected[i])
+                                << "lanes " << lanes << " stride " << stride << " n " << n
+                                << " radius " << radius << " lane " << l << " at " << i;
+                    }
+                }
+}
+
+// Up to kLongestLaneLine positions through the lanes, beyond it line by line: the same bits.
+TEST(RecursiveGaussianLines, EqualTheLineFilterOnEitherSideOfTheLongestLaneLine) {
+    Random random(8);
+    const auto c = MakeRecursiveGaussianConstants(GaussianSigma(12));
+    constexpr int kLanes = kRecursiveLaneCounts[0];
+    std::vector<double> scratch;
+    for (const int n : {kLongestLaneLine, kLongestLaneLine + 1}) {
+        Line x(static_cast<std::size_t>(n) * kLanes), y(x.size());
+        for (auto& v : x) v = static_cast<std::uint8_t>(random.Below(256));
+        RecursiveGaussianLines(c, n, kLanes, kLanes, x.data(), y.data(), scratch);
+        for (int l = 0; l < kLanes; l += 7) {
+            Line line(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) line[i] = x[i * kLanes + l];
+            RecursiveGaussianLine(c, line, line);
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(y[i * kLanes + l], line[i]) << "n " << n << " lane " << l << " at " << i;
+        }
+    }
+}
+
 TEST(MakeRunLengthCurve, CentreSymmetryAndRunningSums) {
     struct Case {
         double radius;
@@ -142,9 +190,24 @@ TEST(MakeRunLengthCurve, CentreSymmetryAndRunningSums) {
     EXPECT_EQ(MakeRunLengthCurve(GaussianSigma(1)).At(1), 63);
 }
 
+// The run-length filter read from its description. Lines with many equal neighbours take the
+// run-by-run form, which never uses the outermost tap; other lines use every tap.
+Line StraightRunLengthConvolution(const RunLengthCurve& c, const Line& line) {
+    const int n = static_cast<int>(line.size());
+    int equal = 1;
+    for (int i = 0; i + 1 < n; ++i) equal += line[i] == line[i + 1];
+    const int lastTap = equal > 3 * n / 4 ? c.reach - 1 : c.reach;
+    Line expected(line.size());
+    for (int i = 0; i < n; ++i) {
+        std::int64_t val = c.total / 2;
+        for (int k = -c.reach; k <= lastTap; ++k)
+            val += line[std::clamp(i + k, 0, n - 1)] * c.At(k);
+        expected[i] = static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.total, 255));
+    }
+    return expected;
+}
+
 TEST(RunLengthGaussianLine, EqualsAStraightConvolutionInBothForms) {
-    // Lines with many equal neighbours take the run-by-run form, which never uses the
-    // outermost tap; other lines use every tap.
     Random random(5);
     RunLengthScratch scratch;
     for (double radius : {1.0, 3.0, 12.0})
@@ -154,22 +217,53 @@ TEST(RunLengthGaussianLine, EqualsAStraightConvolutionInBothForms) {
                 for (int i = 0; i < n; ++i)
                     line[i] = i % runLength == 0 || i == 0 ? random.Below(256) : line[i - 1];
                 const RunLengthCurve c = MakeRunLengthCurve(GaussianSigma(radius));
-                int equal = 1;
-                for (int i = 0; i + 1 < n; ++i) equal += line[i] == line[i + 1];
-                const int lastTap = equal > 3 * n / 4 ? c.reach - 1 : c.reach;
-                Line expected(line.size());
-                for (int i = 0; i < n; ++i) {
-                    std::int64_t val = c.total / 2;
-                    for (int k = -c.reach; k <= lastTap; ++k)
-                        val += line[std::clamp(i + k, 0, n - 1)] * c.At(k);
-                    expected[i] =
-                        static_cast<std::uint8_t>(std::min<std::int64_t>(val / c.total, 255));
-                }
                 Line out = line;
                 RunLengthGaussianLine(c, out, out, scratch);
-                ASSERT_EQ(out, expected)
+                ASSERT_EQ(out, StraightRunLengthConvolution(c, line))
                     << "radius " << radius << " n " << n << " runs " << runLength;
             }
+}
+
+// A curve so wide that its sums outgrow 32 bits.
+TEST(RunLengthGaussianLine, VeryWideCurvesSumInSixtyFourBits) {
+    const RunLengthCurve c = MakeRunLengthCurve(GaussianSigma(45000));
+    std::int64_t largest = c.total / 2;
+    for (const std::int64_t v : c.curve) largest += 255 * v;
+    ASSERT_GT(largest, std::int64_t{1} << 31);
+    const Line line = {255, 3, 255, 0, 255, 7, 250};
+    Line out = line;
+    RunLengthScratch scratch;
+    RunLengthGaussianLine(c, out, out, scratch);
+    EXPECT_EQ(out, StraightRunLengthConvolution(c, line));
+}
+
+// Lanes of one value, of long and short runs and of noise side by side, each against the
+// line filter: the lanes choose their forms one by one.
+TEST(RunLengthGaussianLanes, EveryLaneEqualsTheLineFilter) {
+    Random random(6);
+    RunLengthScratch scratch;
+    constexpr int kLanes = 32, kStride = 40;
+    for (double radius : {0.1, 1.0, 3.0, 12.0, 45000.0})
+        for (int n : {1, 2, 3, 7, 60, 301}) {
+            if (radius > 1000 && n > 7) continue; // the widest curve only on a short line
+            const RunLengthCurve c = MakeRunLengthCurve(GaussianSigma(radius));
+            Line x(static_cast<std::size_t>(n) * kStride), y(x.size(), 0xAB);
+            for (int l = 0; l < kStride; ++l) {
+                const int runLength = std::array{n, 8, 2, 1}[l % 4];
+                for (int i = 0; i < n; ++i)
+                    x[i * kStride + l] =
+                        i % runLength == 0 ? random.Below(256) : x[(i - 1) * kStride + l];
+            }
+            RunLengthGaussianLanes(c, n, kLanes, kStride, x.data(), y.data(), scratch);
+            for (int l = 0; l < kStride; ++l) {
+                Line line(static_cast<std::size_t>(n)), expected(line.size(), 0xAB);
+                for (int i = 0; i < n; ++i) line[i] = x[i * kStride + l];
+                if (l < kLanes) RunLengthGaussianLine(c, line, expected, scratch);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(y[i * kStride + l], expected[i])
+                        << "radius " << radius << " n " << n << " lane " << l << " at " << i;
+            }
+        }
 }
 
 TEST(GaussianBlur, BlockwiseAndParallelEqualsThePlainForm) {
@@ -196,6 +290,65 @@ TEST(GaussianBlur, BlockwiseAndParallelEqualsThePlainForm) {
                     << p.Width() << "x" << p.Height() << " radii " << r.h << "," << r.v
                     << " method " << static_cast<int>(method);
             }
+}
+
+enum class AlphaKind { Opaque, Every, OpaqueWithTranslucentLines };
+
+// Random colours; alpha 255, or uniform over 0 .. 255, or 255 but for every 37th column and
+// every 29th row, so that some blocks of lines are opaque and their neighbours are not.
+Bitmap32 RandomPicture(int w, int h, AlphaKind alpha, std::uint64_t seed) {
+    Random random(seed);
+    Bitmap32 b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool translucent =
+                alpha == AlphaKind::Every ||
+                (alpha == AlphaKind::OpaqueWithTranslucentLines && (x % 37 == 5 || y % 29 == 3));
+            b.SetPixel(x, y,
+                       Rgba(random.Below(256), random.Below(256), random.Below(256),
+                            translucent ? random.Below(256) : 255));
+        }
+    return b;
+}
+
+TEST(GaussianBlur, FastFormEqualsThePlainFormOnRandomPictures) {
+    using A = AlphaKind;
+    using M = GaussianBlurFilter::Method;
+    struct Case {
+        int w, h;
+        double horizontal, vertical;
+        AlphaKind alpha;
+        M method = M::Recursive;
+    };
+    const Case cases[] = {
+        {5, 3, 0.1, 0.1, A::Every},
+        {63, 9, 5, 5, A::OpaqueWithTranslucentLines, M::RunLength},
+        {131, 97, 2.5, 3, A::Every, M::RunLength},
+        {257, 15, 30, 1, A::Opaque, M::RunLength},
+        {1, 1, 1, 1, A::Every},
+        {1, 1, 300, 300, A::Opaque},
+        {3, 2, 2, 1.5, A::Every},
+        {2, 7, 7, 3, A::OpaqueWithTranslucentLines},
+        {8, 8, 5, 5, A::Opaque},
+        {9, 17, 300, 2, A::Every},
+        {63, 1, 5, 5, A::OpaqueWithTranslucentLines},
+        {1, 65, 12, 30, A::Opaque},
+        {65, 33, 240, 240, A::OpaqueWithTranslucentLines},
+        {127, 129, 1, 300, A::Every},
+        {257, 15, 30, 30, A::Opaque},
+        {131, 97, 2.5, 64, A::OpaqueWithTranslucentLines},
+        {509, 385, 5, 5, A::OpaqueWithTranslucentLines},
+        {1021, 769, 300, 17, A::Every},
+    };
+    std::uint64_t seed = 1;
+    for (const Case& c : cases) {
+        const Bitmap32 picture = RandomPicture(c.w, c.h, c.alpha, seed++);
+        const bool recursive = c.method == M::Recursive && c.horizontal > 1 && c.vertical > 1;
+        ASSERT_EQ(Blurred(picture, c.horizontal, c.vertical, c.method),
+                  PlainBlur(picture, c.horizontal, c.vertical, recursive))
+            << c.w << "x" << c.h << " radii " << c.horizontal << "," << c.vertical << " alpha "
+            << static_cast<int>(c.alpha) << " method " << static_cast<int>(c.method);
+    }
 }
 
 TEST(GaussianBlur, LargePictureWithFlatAreasEqualsThePlainForm) {
