@@ -103,6 +103,19 @@ bool PatternCollage::SetCanvasHeight(int height) {
 }
 
 void PatternCollage::SetFrame(const Bitmap32* corner, const Bitmap32* edge) {
+    // Pieces that cannot make a frame leave the current one as it was.
+    PatternFrameMask previousMask = m_frameMask;
+    Bitmap32 previousExact = m_exactMask;
+    try {
+        ApplyFrame(corner, edge);
+    } catch (...) {
+        m_frameMask = std::move(previousMask);
+        m_exactMask = std::move(previousExact);
+        throw;
+    }
+}
+
+void PatternCollage::ApplyFrame(const Bitmap32* corner, const Bitmap32* edge) {
     const int width = m_collage.Empty() ? kDefaultCanvasWidth : m_collage.Width();
     const int height = m_collage.Empty() ? kDefaultCanvasHeight : m_collage.Height();
     m_frameMask.SetPieces(corner, edge);

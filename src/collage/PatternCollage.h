@@ -39,7 +39,8 @@ public:
 
     // New frame pieces (either may be null and stays as it was); the tile counts are
     // recomputed for the current canvas size (1024 x 768 before the first frame), and
-    // the canvas follows. Throws when the pieces do not fit together.
+    // the canvas follows. Throws when the pieces do not fit together (an empty piece
+    // included), and then keeps the frame it had.
     void SetFrame(const Bitmap32* corner, const Bitmap32* edge);
     void SetBackColor(Color32 color);
     // Tiles a copy of the texture under the frame. Throws std::invalid_argument for an
@@ -86,6 +87,7 @@ public:
 
 private:
     bool SetCanvasSide(int size, void (PatternFrameMask::*setTiles)(int));
+    void ApplyFrame(const Bitmap32* corner, const Bitmap32* edge);
     // The frame for an exact size, from the tiles that cover it.
     void MakeExactMask(int width, int height);
     // The frame mask and the pattern's place as the canvas has them.

@@ -221,10 +221,14 @@ bool PuzzleShape::IsSupportedFile(const std::string& fileName) const {
 }
 
 void PuzzleShape::LoadImage(const std::string& fileName) {
-    const std::optional<Bitmap32> picture = ReadCollagePicture(fileName);
-    if (!picture) return;
+    std::optional<Bitmap32> picture = ReadCollagePicture(fileName);
+    if (picture) SetImageFile(fileName, std::move(*picture));
+}
+
+void PuzzleShape::SetImageFile(const std::string& fileName, Bitmap32 picture) {
+    if (picture.Empty()) return;
     m_imageFileName = fileName;
-    SetImage(&*picture);
+    TakeImage(std::move(picture));
 }
 
 void PuzzleShape::SetImage(const Bitmap32* bitmap) {
@@ -232,7 +236,11 @@ void PuzzleShape::SetImage(const Bitmap32* bitmap) {
         ClearImage();
         return;
     }
-    m_image = *bitmap;
+    TakeImage(*bitmap);
+}
+
+void PuzzleShape::TakeImage(Bitmap32 picture) {
+    m_image = std::move(picture);
     // The whole picture until the mask gives the crop its shape.
     m_sourceRegion = m_image->BoundsRect();
     FitImage();

@@ -65,6 +65,9 @@ public:
     // Reads the picture when the file exists and is supported; on success the file name is
     // kept and the picture set (SetImage). A file that cannot be decoded changes nothing.
     void LoadImage(const std::string& fileName);
+    // A picture already read from `fileName` (by a worker thread, say) becomes the shape's
+    // picture, as LoadImage would make it; an empty picture changes nothing.
+    void SetImageFile(const std::string& fileName, Bitmap32 picture);
     // A copy of a non-empty picture becomes the shape's picture, shown by the centred cover
     // crop; nothing or an empty picture drops the picture and its file name.
     void SetImage(const Bitmap32* bitmap);
@@ -140,6 +143,8 @@ protected:
     int ScaleY(int y, int scaledHeight) const;
 
 private:
+    // The picture, shown by the centred cover crop.
+    void TakeImage(Bitmap32 picture);
     // The bounds with Right and Bottom exclusive: the pixels the mask covers.
     Rect PaintArea() const;
     // The mask of the part `area` (output coordinates, within PaintArea) of the shape.

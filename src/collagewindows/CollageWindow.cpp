@@ -1,19 +1,292 @@
 #include "collagewindows/CollageWindow.h"
 
+#include "collage/PictureFiles.h"
+#include "collagewindows/BuiltinContent.h"
+#include "collagewindows/ImageManager.h"
+#include "collagewindows/ImageThumbnail.h"
+#include "collagewindows/PatternPage.h"
+#include "common/Folders.h"
+#include "common/Log.h"
+#include "raster/ImageIO.h"
 #include "shell/Application.h"
+#include "shell/Lang.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
 
 namespace ornell {
 
-CollageWindow::CollageWindow(QWidget* parent)
-    : QMainWindow(parent) {
+namespace {
+
+constexpr int kThumbSize = 100;
+constexpr int kLeftPanelWidth = 168;
+constexpr double kZoomStep = 0.25;
+constexpr int kInitialZoomItem = 1; // 50 %
+const char* const kPictureFilter = "All Files (*.bmp *.jpg *.jpeg *.png)";
+const char* const kPngFilter = "Portable Network Graphics (*.png)";
+const char* const kJpegFilter = "JPEG Image File (*.jpg)";
+
+std::vector<std::string> ToStrings(const QStringList& names) {
+    std::vector<std::string> strings;
+    for (const QString& name : names) strings.push_back(name.toStdString());
+    return strings;
+}
+
+std::string FramePiecePath(const std::string& dataFolder, int n, const char* piece) {
+    return dataFolder + "Frames/Frame" + std::to_string(n) + " " + piece + ".png";
+}
+
+} // namespace
+
+CollageWindow::CollageWindow(QWidget* parent, const std::string& dataFolder)
+    : QMainWindow(parent)
+    , m_dataFolder(dataFolder.empty() ? UserDataFolder() : dataFolder) {
     formCreate();
 }
 
 void CollageWindow::formCreate() {
     setWindowTitle(QString::fromUtf8(kCollageTitle));
+    const bool framesReady = PrepareBuiltinContent(m_dataFolder, "Frames", "ZEP_Frames");
+    const bool patternsReady = PrepareBuiltinContent(m_dataFolder, "Patterns", "ZEP_Patterns");
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* row = new QHBoxLayout(central);
+    row->addWidget(makeImageListPanel(central));
+
+    auto* right = new QWidget(central);
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(right);
+    m_patternPage = new PatternPage(
+        m_dataFolder + "Patterns", [this] { return m_imageManager->GetFileNames(); }, m_pages);
+    m_pages->addTab(m_patternPage, "Pattern Collage");
+    m_pages->setTabVisible(0, patternsReady);
+    rightColumn->addWidget(m_pages, 1);
+    rightColumn->addWidget(makeBottomBar(right));
+    row->addWidget(right, 1);
+
+    if (framesReady) applyBuiltinFrame(1);
+    m_patternPage->setCanvasSize(1024, 768);
+    m_patternPage->collage().Pattern().SelectShape(0);
+    m_patternPage->updateForSelection();
+    makeMenus();
+    connectImageList();
+    m_patternPage->setZoom(kZoomStep * (kInitialZoomItem + 1));
+
     resize(1024, 640);
     setMinimumSize(896, 475);
     centreOnScreen(*this);
+}
+
+QWidget* CollageWindow::makeImageListPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setFixedWidth(kLeftPanelWidth);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    const auto button = [&](const QString& text, const QString& hint, auto action) {
+        auto* b = new QToolButton(panel);
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+        connect(b, &QToolButton::clicked, this, action);
+        bar->addWidget(b);
+        return b;
+    };
+    m_addButton = button("+", "Add Images", [this] { askForImages(); });
+    button("\u2715", "Clear Images", [this] {
+        m_patternPage->clearImages();
+        m_imageManager->Clear();
+    });
+    button("\u25b2", "Move Up", [this] { m_imageManager->MoveSelectedUp(); });
+    button("\u25bc", "Move Down", [this] { m_imageManager->MoveSelectedDown(); });
+    bar->addStretch(1);
+    column->addLayout(bar);
+    auto* scrollBox = new QScrollArea(panel);
+    m_imageManager = new ImageManager(scrollBox, kThumbSize);
+    column->addWidget(scrollBox, 1);
+    return panel;
+}
+
+QWidget* CollageWindow::makeBottomBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel("Zoom:", bar));
+    m_zoom = new QComboBox(bar);
+    for (int percent = 25; percent <= 200; percent += 25)
+        m_zoom->addItem(QString("%1%").arg(percent));
+    m_zoom->setCurrentIndex(kInitialZoomItem);
+    connect(m_zoom, &QComboBox::currentIndexChanged, this,
+            [this](int item) { m_patternPage->setZoom((item + 1) * kZoomStep); });
+    row->addWidget(m_zoom);
+    row->addStretch(1);
+    auto* load = new QPushButton("Load...", bar);
+    auto* save = new QPushButton("Save As...", bar);
+    connect(load, &QPushButton::clicked, this, &CollageWindow::askForImages);
+    connect(save, &QPushButton::clicked, this, &CollageWindow::askToSave);
+    row->addWidget(load);
+    row->addWidget(save);
+    return bar;
+}
+
+void CollageWindow::makeMenus() {
+    QMenu* collage = menuBar()->addMenu("&Collage");
+    collage->addAction("Canvas &Size...", this, &CollageWindow::askForCanvasSize);
+    QMenu* frames = collage->addMenu("&Frame");
+    for (int n = 1; IsExistingFile(FramePiecePath(m_dataFolder, n, "TopLeft")); ++n)
+        frames->addAction(QString("Frame %1").arg(n), this, [this, n] { applyBuiltinFrame(n); });
+    QAction* rounded = collage->addAction("&Rounded Corners");
+    rounded->setCheckable(true);
+    connect(rounded, &QAction::toggled, this,
+            [this](bool on) { m_patternPage->setRoundedCorner(on); });
+    QAction* shadow = collage->addAction("S&hadow");
+    shadow->setCheckable(true);
+    connect(shadow, &QAction::toggled, this, [this](bool on) { m_patternPage->setShadow(on); });
+    collage->addSeparator();
+    collage->addAction("Background &Colour...", this, &CollageWindow::askForBackColor);
+    collage->addAction("Background &Texture...", this, &CollageWindow::askForTexture);
+}
+
+void CollageWindow::connectImageList() {
+    connect(m_imageManager, &ImageManager::removeThumbnail, this,
+            [this](const QString& file) { m_patternPage->removeImageFile(file.toStdString()); });
+    connect(m_imageManager, &ImageManager::replaceImage, this, &CollageWindow::replaceImage);
+    connect(m_imageManager, &ImageManager::useImage, this, [this](const QString& file) {
+        if (m_pages->currentWidget() == m_patternPage) m_patternPage->useImage(file.toStdString());
+    });
+}
+
+void CollageWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_hintShown) return;
+    m_hintShown = true;
+    QTimer::singleShot(0, this, &CollageWindow::showFirstRunHint);
+}
+
+void CollageWindow::showFirstRunHint() {
+    const QPoint at = m_addButton->mapToGlobal(m_addButton->rect().bottomRight());
+    QToolTip::showText(at,
+                       "<b>" + lang(TextKey::STR_HINT).toHtmlEscaped() +
+                           "</b><br>Click here to add Photo to the list",
+                       m_addButton);
+}
+
+void CollageWindow::addImages(const std::vector<std::string>& fileNames) {
+    if (fileNames.empty()) return;
+    m_imageManager->AddFiles(fileNames);
+    if (m_pages->currentWidget() == m_patternPage) m_patternPage->addImages(fileNames);
+}
+
+void CollageWindow::askForImages() {
+    const QStringList names = QFileDialog::getOpenFileNames(this, "Add Images", {}, kPictureFilter);
+    QApplication::processEvents();
+    addImages(ToStrings(names));
+}
+
+void CollageWindow::replaceImage(ImageThumbnail* thumbnail) {
+    const QString name = QFileDialog::getOpenFileName(this, "Replace Image", {}, kPictureFilter);
+    if (!name.isEmpty()) replaceThumbnailFile(*thumbnail, name.toStdString());
+}
+
+void CollageWindow::replaceThumbnailFile(ImageThumbnail& thumbnail, const std::string& newName) {
+    const std::string oldName = thumbnail.fileName();
+    m_imageManager->LoadFile(thumbnail, newName);
+    m_patternPage->replaceImageFile(oldName, newName);
+}
+
+void CollageWindow::askToSave() {
+    QString filter;
+    const QString name = QFileDialog::getSaveFileName(
+        this, "Save As", {}, QString(kPngFilter) + ";;" + kJpegFilter, &filter);
+    if (name.isEmpty()) return;
+    QApplication::processEvents();
+    savePicture(name.toStdString(),
+                filter == kJpegFilter ? CollageFileType::JPEG : CollageFileType::PNG);
+}
+
+bool CollageWindow::savePicture(const std::string& chosenName, CollageFileType type) {
+    const std::string path = CollageSaveName(chosenName, type);
+    try {
+        if (!SaveCollagePicture(path, m_patternPage->picture(), type)) {
+            report("The page is empty: nothing was saved.");
+            return false;
+        }
+    } catch (const std::exception& error) {
+        LogLine("collage: cannot save " + path + ": " + error.what());
+        report(QString("Cannot save %1: %2").arg(QString::fromStdString(path), error.what()));
+        return false;
+    }
+    report("Saved " + QString::fromStdString(path));
+    return true;
+}
+
+bool CollageWindow::applyFrame(const Bitmap32& corner, const Bitmap32& edge) {
+    std::string why;
+    if (m_patternPage->setFrame(corner, edge, &why)) return true;
+    report("This frame cannot be used, the current one stays: " + QString::fromStdString(why));
+    return false;
+}
+
+bool CollageWindow::applyBuiltinFrame(int n) {
+    const auto corner = LoadPicture(FramePiecePath(m_dataFolder, n, "TopLeft"));
+    const auto edge = LoadPicture(FramePiecePath(m_dataFolder, n, "Top"));
+    if (!corner || !edge) {
+        report(QString("Frame %1 cannot be read.").arg(n));
+        return false;
+    }
+    return applyFrame(*corner, *edge);
+}
+
+void CollageWindow::askForCanvasSize() {
+    const PatternCollage& collage = m_patternPage->collage();
+    const QString current = QString("%1x%2").arg(collage.CanvasWidth()).arg(collage.CanvasHeight());
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, "Canvas Size",
+                                               "Width x height:", QLineEdit::Normal, current, &ok);
+    const QStringList sides = text.split('x');
+    if (!ok || sides.size() != 2) return;
+    if (!m_patternPage->setCanvasSize(sides[0].trimmed().toInt(), sides[1].trimmed().toInt()))
+        report("That canvas size is not possible; the canvas keeps its size.");
+}
+
+void CollageWindow::askForBackColor() {
+    const QColor color = QColorDialog::getColor(Qt::white, this, "Background Colour");
+    if (color.isValid()) m_patternPage->setBackColor(color.rgba());
+}
+
+void CollageWindow::askForTexture() {
+    const QString name =
+        QFileDialog::getOpenFileName(this, "Background Texture", {}, kPictureFilter);
+    if (name.isEmpty()) return;
+    const auto texture = LoadPicture(name.toStdString());
+    if (texture && !texture->Empty())
+        m_patternPage->setTexture(*texture);
+    else
+        report("That picture cannot be used as a texture.");
+}
+
+void CollageWindow::report(const QString& message) {
+    statusBar()->showMessage(message);
+}
+
+QString CollageWindow::statusText() const {
+    return statusBar()->currentMessage();
 }
 
 } // namespace ornell

@@ -1,16 +1,79 @@
 #pragma once
 
+#include "collagewindows/CollageSaving.h"
+#include "raster/Bitmap32.h"
+
 #include <QMainWindow>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
 
 namespace ornell {
 
-// The photo collage's main window.
+class ImageManager;
+class ImageThumbnail;
+class PatternPage;
+
+// The photo collage's main window: the image list on the left, the pages on the right (for
+// now the pattern collage), and below them the zoom and the Load and Save commands. The
+// built-in patterns and frames are unpacked into the data folder on first use.
 class CollageWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
-    explicit CollageWindow(QWidget* parent = nullptr);
+    // `dataFolder` (ending in "/") holds the collage's content folders; by default the
+    // per-user data folder.
+    explicit CollageWindow(QWidget* parent = nullptr, const std::string& dataFolder = {});
+
+    ImageManager& imageManager() { return *m_imageManager; }
+    PatternPage& patternPage() { return *m_patternPage; }
+    QTabWidget& pages() { return *m_pages; }
+    QToolButton& addImagesButton() { return *m_addButton; }
+
+    // "Add Images" with these files: the image list takes them, then the active page.
+    void addImages(const std::vector<std::string>& fileNames);
+    // The thumbnail shows another file (refused as ImageManager::LoadFile says); the pages
+    // replace the old file by the new one in any case.
+    void replaceThumbnailFile(ImageThumbnail& thumbnail, const std::string& newName);
+    // Writes the active page's picture under the name the type's extension rules give;
+    // false, with a message in the status bar, when nothing was written.
+    bool savePicture(const std::string& chosenName, CollageFileType type);
+    // Makes the pieces the pattern collage's frame; a refused frame is reported in the
+    // status bar and the current one stays.
+    bool applyFrame(const Bitmap32& corner, const Bitmap32& edge);
+    // The built-in frame number n from the data folder.
+    bool applyBuiltinFrame(int n);
+    QString statusText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void formCreate();
+    QWidget* makeImageListPanel(QWidget* parent);
+    QWidget* makeBottomBar(QWidget* parent);
+    void makeMenus();
+    void connectImageList();
+    void showFirstRunHint();
+    void askForImages();
+    void askToSave();
+    void askForCanvasSize();
+    void askForBackColor();
+    void askForTexture();
+    void replaceImage(ImageThumbnail* thumbnail);
+    void report(const QString& message);
+
+    std::string m_dataFolder;
+    ImageManager* m_imageManager = nullptr;
+    PatternPage* m_patternPage = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QComboBox* m_zoom = nullptr;
+    QToolButton* m_addButton = nullptr;
+    bool m_hintShown = false;
 };
 
 } // namespace ornell

@@ -1,0 +1,88 @@
+// Shows the collage window as a user would leave it, for a look on a screen: six pictures in
+// a pattern of six shapes, one turned, one re-cropped in the region view, then saves the
+// page. Not a test. Usage: collage_window_demo saved.png picture...
+#include "CollageTesting.h"
+
+#include "collage/PatternPuzzle.h"
+#include "collagewindows/CollageWindow.h"
+#include "collagewindows/ImageManager.h"
+#include "collagewindows/ImageThumbnail.h"
+#include "collagewindows/PatternCollageView.h"
+#include "collagewindows/PatternPage.h"
+#include "collagewindows/PatternSelector.h"
+#include "collagewindows/RegionSelector.h"
+#include "shell/Application.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+using namespace ornell;
+
+// The first pattern with as many shapes as there are pictures.
+int PatternWithShapes(const PatternSelector& selector, int shapes) {
+    for (std::size_t i = 0; i < selector.Files().size(); ++i) {
+        PatternPuzzle pattern;
+        if (pattern.LoadFromFile(selector.Files()[i]) && pattern.ShapeCount() == shapes)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ClickShape(PatternPage& page, int shape) {
+    QTest::mouseClick(&page.view(), Qt::LeftButton, {}, page.view().shapeCentre(shape));
+}
+
+void Drag(QWidget* widget, QPoint from, QPoint to) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, (from + to) / 2);
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: collage_window_demo saved.png picture...\n");
+        return 2;
+    }
+    std::vector<std::string> pictures(argv + 2, argv + argc);
+    CollageWindow window;
+    window.resize(1280, 800);
+    centreOnScreen(window);
+    window.show();
+    PatternPage& page = window.patternPage();
+
+    PatternSelector& selector = page.selector();
+    const int pattern = PatternWithShapes(selector, static_cast<int>(pictures.size()));
+    if (pattern < 0) return 1;
+    selector.SetPage(pattern / PatternSelector::kPerPage);
+    QTest::mouseClick(&selector, Qt::LeftButton, {},
+                      selector.CellRect(pattern % PatternSelector::kPerPage).center());
+
+    window.addImages(pictures);
+    test::WaitUntil(
+        [&] { return window.imageManager().PendingCount() == 0 && page.pendingPictures() == 0; });
+
+    ClickShape(page, 1);
+    page.rotateSelectedImage(true);
+    ClickShape(page, 3);
+    RegionSelector& region = page.regionSelector();
+    const QPoint corner = region.regionBox().bottomRight().toPoint();
+    Drag(&region, corner, corner - QPoint(40, 40));
+    const QPoint middle = region.regionBox().center().toPoint();
+    Drag(&region, middle, middle + QPoint(30, 25));
+    QTest::mouseClick(&window.imageManager().Thumbnail(3), Qt::LeftButton, {}, QPoint(50, 50));
+
+    const bool saved = window.savePicture(argv[1], CollageFileType::PNG);
+    std::printf("pattern %s\nsaved: %d\nready\n",
+                selector.Files()[static_cast<std::size_t>(pattern)].c_str(), saved);
+    std::fflush(stdout);
+    QTimer::singleShot(30000, &application, &QApplication::quit);
+    return application.exec();
+}
