@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ornell {
 namespace {
@@ -58,6 +59,10 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     , m_cropButton(named("cropButton", new QPushButton(lang(TextKey::BTN_CROP), this)))
     , m_zoomLabel(named("zoomLabel", new QLabel(this)))
     , m_zoomSlider(named("zoomSlider", new QSlider(Qt::Horizontal, this)))
+    , m_keepFullSizeButton(
+          named("keepFullSizeButton", new QPushButton(lang(TextKey::STR_KEEP_FULL_SIZE), this)))
+    , m_alwaysFullSizeBox(
+          named("alwaysFullSizeBox", new QCheckBox(lang(TextKey::STR_ALWAYS_FULL_SIZE), this)))
     , m_okButton(named("okButton", new QPushButton(lang(TextKey::BTN_OK), this)))
     , m_cancelButton(named("cancelButton", new QPushButton(lang(TextKey::BTN_CANCEL), this)))
     , m_cropNowButton(named("cropNowButton",
@@ -84,6 +89,8 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     m_cropCancelButton->setGeometry(kPreviewWidth - 130, 5, 120, 24);
     m_cropNowButton->hide();
     m_cropCancelButton->hide();
+    m_keepFullSizeButton->hide();
+    m_alwaysFullSizeBox->hide();
 
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(labelFor(m_widthBox, lang(TextKey::STR_WIDTH), this));
@@ -103,6 +110,8 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     tools->addWidget(m_zoomLabel);
     tools->addWidget(m_zoomSlider);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_keepFullSizeButton);
+    buttons->addWidget(m_alwaysFullSizeBox);
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
@@ -127,6 +136,7 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
     connect(m_zoomSlider, &QSlider::valueChanged, this, &PicResizeDialog::showZoom);
     connect(m_resizeButton, &QPushButton::clicked, this, &PicResizeDialog::resizePicture);
     connect(m_okButton, &QPushButton::clicked, this, &PicResizeDialog::accept);
+    connect(m_keepFullSizeButton, &QPushButton::clicked, this, &PicResizeDialog::keepFullSize);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_rotateLeftButton, &QPushButton::clicked, this, [this] { rotate(false); });
     connect(m_rotateRightButton, &QPushButton::clicked, this, [this] { rotate(true); });
@@ -139,8 +149,32 @@ PicResizeDialog::PicResizeDialog(QWidget* parent)
 PicResizeDialog::~PicResizeDialog() = default;
 
 void PicResizeDialog::load(const Bitmap32& picture) {
+    m_given = picture;
     m_model.load(picture);
     showModel();
+}
+
+void PicResizeDialog::setWorkingLimit(int limit) {
+    m_model.setWorkingLimit(limit);
+    const int maximum = std::max(kResizeBoxMaximum, limit);
+    m_widthBox->setMaximum(maximum);
+    m_heightBox->setMaximum(maximum);
+    showModel();
+}
+
+void PicResizeDialog::offerFullSize() {
+    m_keepFullSizeButton->show();
+    m_alwaysFullSizeBox->show();
+}
+
+bool PicResizeDialog::alwaysKeepFullSize() const {
+    return m_alwaysFullSizeBox->isChecked();
+}
+
+void PicResizeDialog::keepFullSize() {
+    m_model.load(m_given);
+    m_keptFullSize = true;
+    QDialog::accept();
 }
 
 void PicResizeDialog::showModel() {
@@ -157,6 +191,14 @@ void PicResizeDialog::showBoxes() {
     const QSignalBlocker width(m_widthBox), height(m_heightBox);
     m_widthBox->setValue(m_model.newWidth());
     m_heightBox->setValue(m_model.newHeight());
+    enableButtons();
+}
+
+void PicResizeDialog::enableButtons() {
+    const bool fits = m_model.canAccept();
+    m_okButton->setEnabled(fits);
+    m_resizeButton->setEnabled(m_model.newWidth() <= m_model.workingLimit() &&
+                               m_model.newHeight() <= m_model.workingLimit());
 }
 
 void PicResizeDialog::setBoxes(int width, int height) {
@@ -248,6 +290,8 @@ void PicResizeDialog::cancelCrop() {
     m_cropFrame = nullptr;
     m_cropNowButton->hide();
     m_cropCancelButton->hide();
+    m_keepFullSizeButton->hide();
+    m_alwaysFullSizeBox->hide();
     m_previewView->refresh();
 }
 

@@ -17,8 +17,10 @@ class DesignView;
 class ImageObject;
 
 // The resize dialog: shrinks, turns or cuts a picture until it fits the editor's working
-// limit. Closes with OK (Accepted) only with a picture of at most 1024 × 1024, which the
-// caller then takes from previewBitmap().
+// limit. Closes with OK (Accepted) only with a picture inside the limit (1024 × 1024 unless
+// set), which the caller then takes from previewBitmap(); OK and Resize are available only
+// for a size inside the limit, so the dialog never asks again for what it was given. When
+// opening a photo it may also offer to keep the photo as it is.
 class PicResizeDialog : public QDialog {
     Q_OBJECT
 
@@ -31,6 +33,13 @@ public:
 
     // Takes the picture: suggested boxes, the hint, the preview fitted.
     void load(const Bitmap32& picture);
+    void setWorkingLimit(int limit);
+    // Shows "Keep full size", which closes the dialog (Accepted) with the picture untouched,
+    // and "Always keep full size".
+    void offerFullSize();
+    bool keptFullSize() const { return m_keptFullSize; }
+    bool alwaysKeepFullSize() const;
+    QPushButton* okButton() const { return m_okButton; }
     const Bitmap32& previewBitmap() const { return m_model.preview(); }
     // Sets the boxes as if typed, width first.
     void setBoxes(int width, int height);
@@ -57,11 +66,14 @@ public slots:
     // OK: resizes when the picture is too large or the boxes were changed, and closes only
     // with a picture that fits.
     void accept() override;
+    // Closes with the picture as it was given.
+    void keepFullSize();
 
 private:
     // After any change of the picture: boxes, hint and preview follow the model.
     void showModel();
     void showBoxes();
+    void enableButtons();
     void fitPreview();
     void showZoom();
     void placeImage(bool marginWhenLarge);
@@ -78,12 +90,16 @@ private:
     QPushButton* m_cropButton;
     QLabel* m_zoomLabel;
     QSlider* m_zoomSlider;
+    QPushButton* m_keepFullSizeButton;
+    QCheckBox* m_alwaysFullSizeBox;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
     QPushButton* m_cropNowButton;
     QPushButton* m_cropCancelButton;
     PicResizeModel m_model;
     CropFrame* m_cropFrame = nullptr;
+    Bitmap32 m_given;
+    bool m_keptFullSize = false;
 };
 
 } // namespace ornell

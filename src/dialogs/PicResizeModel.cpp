@@ -9,10 +9,6 @@
 namespace ornell {
 namespace {
 
-int clampBox(int value) {
-    return std::clamp(value, kResizeBoxMinimum, kResizeBoxMaximum);
-}
-
 // round(value × numerator ÷ denominator), ties to even.
 int proportion(int value, int numerator, int denominator) {
     if (denominator <= 0) return value;
@@ -21,13 +17,27 @@ int proportion(int value, int numerator, int denominator) {
 
 } // namespace
 
+int PicResizeModel::clampBox(int value) const {
+    return std::clamp(value, kResizeBoxMinimum, std::max(kResizeBoxMaximum, m_limit));
+}
+
+void PicResizeModel::setWorkingLimit(int limit) {
+    m_limit = limit;
+    resetBoxes();
+}
+
 void PicResizeModel::load(Bitmap32 picture) {
     m_preview = std::move(picture);
     resetBoxes();
 }
 
 bool PicResizeModel::tooLarge() const {
-    return m_preview.Width() > kWorkingLimit || m_preview.Height() > kWorkingLimit;
+    return m_preview.Width() > m_limit || m_preview.Height() > m_limit;
+}
+
+bool PicResizeModel::canAccept() const {
+    if (!tooLarge() && !m_sizeChanged) return true;
+    return m_newWidth <= m_limit && m_newHeight <= m_limit;
 }
 
 void PicResizeModel::setNewWidth(int value) {
@@ -46,11 +56,11 @@ void PicResizeModel::setNewHeight(int value) {
 
 void PicResizeModel::resetBoxes() {
     const int w = m_preview.Width(), h = m_preview.Height();
-    int width = kWorkingLimit;
-    int height = proportion(kWorkingLimit, h, w);
-    if (height > kWorkingLimit) {
-        height = kWorkingLimit;
-        width = proportion(kWorkingLimit, w, h);
+    int width = m_limit;
+    int height = proportion(m_limit, h, w);
+    if (height > m_limit) {
+        height = m_limit;
+        width = proportion(m_limit, w, h);
     }
     // Each box is set through its handler, but the suggestion stands as computed: the
     // handler's own rounding could push the other side back over the limit (1025 × 200

@@ -4,9 +4,14 @@
 
 namespace ornell {
 
-// The editor works on pictures of at most this many pixels on a side.
+// The editor works on pictures of at most this many pixels on a side, unless the user keeps
+// pictures at full size.
 inline constexpr int kWorkingLimit = 1024;
-// The size boxes of the resize dialog take whole numbers in this range.
+// The side of the largest square picture the engine holds (2^28 pixels): the working limit of
+// a user who keeps pictures at full size.
+inline constexpr int kFullSizeLimit = 16384;
+// The size boxes of the resize dialog take whole numbers in this range, or up to the working
+// limit when that is larger.
 inline constexpr int kResizeBoxMinimum = 16;
 inline constexpr int kResizeBoxMaximum = 2048;
 
@@ -15,11 +20,16 @@ inline constexpr int kResizeBoxMaximum = 2048;
 // the working limit.
 class PicResizeModel {
 public:
+    // The limit pictures must fit (kWorkingLimit unless set); boxes are suggested anew.
+    void setWorkingLimit(int limit);
+    int workingLimit() const { return m_limit; }
     // Takes a picture and suggests a size that fits the working limit.
     void load(Bitmap32 picture);
     const Bitmap32& preview() const { return m_preview; }
     // Wider or taller than the working limit.
     bool tooLarge() const;
+    // Whether OK would give a picture inside the working limit and so close the dialog.
+    bool canAccept() const;
 
     int newWidth() const { return m_newWidth; }
     int newHeight() const { return m_newHeight; }
@@ -30,8 +40,8 @@ public:
     bool constrainProportions = true;
     bool sizeChanged() const { return m_sizeChanged; }
 
-    // Width 1024 with the height in proportion; when that is too tall, height 1024 and the
-    // width in proportion.
+    // The working limit's width with the height in proportion; when that is too tall, the
+    // limit's height and the width in proportion.
     void resetBoxes();
     // Stretches the preview to the boxes' size and loads the result; true when it fits the
     // working limit (the dialog may close).
@@ -43,7 +53,10 @@ public:
     void rotate(bool clockwise);
 
 private:
+    int clampBox(int value) const;
+
     Bitmap32 m_preview;
+    int m_limit = kWorkingLimit;
     int m_newWidth = 0;
     int m_newHeight = 0;
     bool m_sizeChanged = false;

@@ -14,7 +14,9 @@
 #include "dialogs/PencilSketchDialog.h"
 #include "dialogs/SplitBlurDialog.h"
 #include "editor/EditorDocument.h"
+#include "editor/EditorSettings.h"
 #include "editor/FilterGallery.h"
+#include "editor/NetworkChecks.h"
 #include "scene/DesignView.h"
 #include "scene/ImageObject.h"
 #include "shell/DesktopServices.h"
@@ -22,6 +24,7 @@
 #include "shell/Lang.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolButton>
@@ -43,15 +46,26 @@ void EditorWindow::createActions() {
     m_openAction =
         command(lang(TextKey::STR_OPEN_PIC), QKeySequence::Open, [this] { openPicture(); });
     m_saveAction = command(lang(TextKey::STR_SAVE_PIC), QKeySequence::Save, [this] { save(); });
+    m_saveAsAction =
+        command(lang(TextKey::STR_SAVE_AS), QKeySequence::SaveAs, [this] { saveAsChosen(); });
     m_collageAction = command(lang(TextKey::STR_PHOTO_COLLAGE), {}, [] { startCollageMode(); });
     m_quitAction = command(lang(TextKey::BTN_QUIT), QKeySequence::Quit, [this] { close(); });
     m_resetAllAction =
         command(lang(TextKey::BTN_RESET), QKeySequence("Ctrl+Alt+Z"), [this] { resetAll(); });
     m_undoAction = command(lang(TextKey::BTN_UNDO_CHANGES), QKeySequence::Undo, [this] { undo(); });
+    m_redoAction = command(lang(TextKey::BTN_REDO), QKeySequence::Redo, [this] { redo(); });
+    m_redoAction->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     m_zoomOutAction =
         command(lang(TextKey::STR_ZOOMOUT), QKeySequence("Ctrl+F1"), [this] { zoomOut(); });
+    m_zoomOutAction->setShortcuts({QKeySequence("Ctrl+F1"), QKeySequence::ZoomOut});
     m_zoomInAction =
         command(lang(TextKey::STR_ZOOMIN), QKeySequence("Ctrl+F2"), [this] { zoomIn(); });
+    m_zoomInAction->setShortcuts(
+        {QKeySequence("Ctrl+F2"), QKeySequence::ZoomIn, QKeySequence("Ctrl+=")});
+    m_fitAction =
+        command(lang(TextKey::STR_ZOOM_FIT), QKeySequence("Ctrl+0"), [this] { fitToPage(); });
+    m_actualSizeAction = command(lang(TextKey::STR_ZOOM_ACTUAL), QKeySequence("Ctrl+1"),
+                                 [this] { zoomToActualSize(); });
     m_mergeAction = command(lang(TextKey::BTN_MERGE_LAYERS), QKeySequence("Ctrl+M"),
                             [this] { mergeObjects(); });
     m_cropAction =
@@ -105,23 +119,40 @@ void EditorWindow::createActions() {
         tool(TextKey::BTN_MOTION_BLUR, [this] { return std::make_unique<MotionBlurDialog>(this); }),
     };
 
-    m_newAction->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    m_openAction->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    m_saveAction->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    m_undoAction->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    m_resetAllAction->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    // The desktop's icon theme first, so the editor looks like the programs beside it.
+    const auto icon = [this](const char* themeName, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QString::fromLatin1(themeName), style()->standardIcon(fallback));
+    };
+    m_newAction->setIcon(icon("document-new", QStyle::SP_FileIcon));
+    m_openAction->setIcon(icon("document-open", QStyle::SP_DialogOpenButton));
+    m_saveAction->setIcon(icon("document-save", QStyle::SP_DialogSaveButton));
+    m_saveAsAction->setIcon(icon("document-save-as", QStyle::SP_DialogSaveButton));
+    m_undoAction->setIcon(icon("edit-undo", QStyle::SP_ArrowBack));
+    m_redoAction->setIcon(icon("edit-redo", QStyle::SP_ArrowForward));
+    m_resetAllAction->setIcon(icon("document-revert", QStyle::SP_BrowserReload));
+    m_zoomInAction->setIcon(QIcon::fromTheme("zoom-in"));
+    m_zoomOutAction->setIcon(QIcon::fromTheme("zoom-out"));
+    m_fitAction->setIcon(QIcon::fromTheme("zoom-fit-best"));
+    m_actualSizeAction->setIcon(QIcon::fromTheme("zoom-original"));
+
+    m_fullSizeAction = new QAction(lang(TextKey::STR_ALWAYS_FULL_SIZE), this);
+    m_fullSizeAction->setCheckable(true);
+    m_fullSizeAction->setChecked(alwaysKeepFullSize());
+    connect(m_fullSizeAction, &QAction::toggled, this, [](bool on) { setAlwaysKeepFullSize(on); });
 
     m_pictureActions.insert(m_pictureActions.end(),
                             {m_newAction, m_openAction, m_resetAllAction, m_undoAction,
-                             m_mergeAction, m_cropAction, m_rotateRightAction, m_rotateLeftAction,
-                             m_flipVerticalAction, m_flipHorizontalAction, m_resizeAction,
-                             m_borderAction, m_shadowAction, m_invertAction, m_saveAction});
+                             m_redoAction, m_saveAsAction, m_mergeAction, m_cropAction,
+                             m_rotateRightAction, m_rotateLeftAction, m_flipVerticalAction,
+                             m_flipHorizontalAction, m_resizeAction, m_borderAction, m_shadowAction,
+                             m_invertAction, m_saveAction});
 
     // The buttons that share the actions.
     m_saveButton->setDefaultAction(m_saveAction);
     m_saveButton->setToolTip(lang(TextKey::BTN_SAVE));
     m_openButton->setDefaultAction(m_openAction);
     m_undoButton->setDefaultAction(m_undoAction);
+    m_redoButton->setDefaultAction(m_redoAction);
     m_galleryUndoButton->setDefaultAction(m_undoAction);
     m_galleryResetButton->setDefaultAction(m_resetAllAction);
     m_mergeButton->setDefaultAction(m_mergeAction);
@@ -129,16 +160,21 @@ void EditorWindow::createActions() {
 
 void EditorWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(lang(TextKey::BTN_FILE));
-    file->addActions({m_newAction, m_openAction, m_saveAction});
+    file->addActions({m_newAction, m_openAction});
+    m_recentMenu = file->addMenu(lang(TextKey::STR_RECENT_FILES));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    file->addActions({m_saveAction, m_saveAsAction});
     file->addSeparator();
     file->addAction(m_collageAction);
     file->addSeparator();
     file->addAction(m_quitAction);
 
     QMenu* edit = menuBar()->addMenu(lang(TextKey::BTN_EDIT));
-    edit->addActions({m_resetAllAction, m_undoAction});
+    edit->addActions({m_resetAllAction, m_undoAction, m_redoAction});
     edit->addSeparator();
-    edit->addActions({m_zoomOutAction, m_zoomInAction});
+    edit->addActions({m_zoomOutAction, m_zoomInAction, m_fitAction, m_actualSizeAction});
+    edit->addSeparator();
+    edit->addAction(m_fullSizeAction);
     edit->addSeparator();
     edit->addAction(m_mergeAction);
     edit->addSeparator();
@@ -155,6 +191,8 @@ void EditorWindow::createMenus() {
 
     QMenu* help = menuBar()->addMenu(lang(TextKey::BTN_HELP));
     help->addActions({m_aboutAction, m_likeUsAction, m_websiteAction});
+    help->addSeparator();
+    help->addAction(m_networkChecks->createConsentAction(help));
 
     assignMnemonics(menuBar());
 }
@@ -164,6 +202,7 @@ void EditorWindow::updateActions() {
     for (QAction* action : m_pictureActions) action->setEnabled(editable);
     m_gallery->setEnabled(editable);
     m_undoAction->setEnabled(editable && !m_document->history().isEmpty());
+    m_redoAction->setEnabled(editable && m_document->history().canRedo());
     m_mergeAction->setEnabled(editable && m_document->hasObjects());
 }
 

@@ -41,17 +41,27 @@ void EditorDocument::sizeObjectToPicture() {
                              static_cast<float>(picture().Height()));
 }
 
-void EditorDocument::loadNewPicture(Bitmap32 picture, QImage display) {
+void EditorDocument::setUnsaved(bool unsaved) {
+    if (m_unsaved == unsaved) return;
+    m_unsaved = unsaved;
+    emit unsavedChangesChanged(unsaved);
+}
+
+void EditorDocument::loadNewPicture(Bitmap32 picture, QImage display, QString filePath) {
     const bool hadObjects = hasObjects();
+    const bool newPath = filePath != m_filePath;
+    m_filePath = std::move(filePath);
     m_original = picture;
     setPicture(std::move(picture), std::move(display));
     m_pictureObject->setPos(5, 5);
     sizeObjectToPicture();
     m_pictureObject->setWrapMode(WrapMode::Original);
     m_pictureObject->deleteChildren();
+    setUnsaved(false);
     emit pictureChanged();
     emit originalChanged();
     if (hadObjects) emit objectsChanged();
+    if (newPath) emit filePathChanged();
 }
 
 void EditorDocument::setPictureFromOutside(Bitmap32 picture) {
@@ -60,6 +70,7 @@ void EditorDocument::setPictureFromOutside(Bitmap32 picture) {
     m_pictureObject->deleteChildren();
     sizeObjectToPicture();
     m_pictureObject->setWrapMode(WrapMode::Original);
+    setUnsaved(true);
     emit pictureChanged();
     if (hadObjects) emit objectsChanged();
 }
@@ -67,6 +78,7 @@ void EditorDocument::setPictureFromOutside(Bitmap32 picture) {
 void EditorDocument::replacePicture(Bitmap32 picture, QImage display) {
     setPicture(std::move(picture), std::move(display));
     sizeObjectToPicture();
+    setUnsaved(true);
     emit pictureChanged();
 }
 
@@ -105,15 +117,32 @@ void EditorDocument::undoTo(Bitmap32 restored, QImage display) {
     replacePicture(std::move(restored), std::move(display));
 }
 
+void EditorDocument::undoStep(Bitmap32 restored, QImage display, HistoryEntry redo) {
+    m_history->stepBack(std::move(redo));
+    emit historyChanged();
+    replacePicture(std::move(restored), std::move(display));
+}
+
+std::size_t EditorDocument::redoStep(Bitmap32 restored, QImage display, HistoryEntry undo) {
+    const std::size_t dropped = m_history->stepForward(std::move(undo));
+    emit historyChanged();
+    replacePicture(std::move(restored), std::move(display));
+    return dropped;
+}
+
 void EditorDocument::resetAll() {
     const bool hadObjects = hasObjects();
     if (!isEmpty()) {
         setPicture(m_original, {});
         sizeObjectToPicture();
+        setUnsaved(true);
         emit pictureChanged();
     }
     m_pictureObject->deleteChildren();
-    if (hadObjects) emit objectsChanged();
+    if (hadObjects) {
+        setUnsaved(true);
+        emit objectsChanged();
+    }
 }
 
 bool EditorDocument::mergeObjects() {
@@ -122,6 +151,7 @@ bool EditorDocument::mergeObjects() {
     m_pictureObject->deleteChildren();
     setPicture(std::move(merged), {});
     sizeObjectToPicture();
+    setUnsaved(true);
     emit objectsChanged();
     emit pictureChanged();
     return true;
@@ -146,6 +176,7 @@ void EditorDocument::growToObjects() {
 
 SceneObject* EditorDocument::addObject(std::unique_ptr<SceneObject> object) {
     SceneObject* added = m_pictureObject->addObject(std::move(object));
+    setUnsaved(true);
     emit objectsChanged();
     return added;
 }
@@ -153,13 +184,19 @@ SceneObject* EditorDocument::addObject(std::unique_ptr<SceneObject> object) {
 void EditorDocument::deleteObjects() {
     if (!hasObjects()) return;
     m_pictureObject->deleteChildren();
+    setUnsaved(true);
     emit objectsChanged();
 }
 
-void EditorDocument::markSaved() {
-    if (m_saved) return;
-    m_saved = true;
-    emit savedChanged(true);
+void EditorDocument::noteObjectEdited() {
+    if (hasObjects()) setUnsaved(true);
+}
+
+void EditorDocument::markSaved(const QString& filePath) {
+    setUnsaved(false);
+    if (filePath == m_filePath) return;
+    m_filePath = filePath;
+    emit filePathChanged();
 }
 
 } // namespace ornell

@@ -37,13 +37,17 @@ public:
     bool hasObjects() const;
     const Bitmap32& original() const { return m_original; }
     const PictureHistory& history() const { return *m_history; }
-    bool isSaved() const { return m_saved; }
+    // True after any change of the picture or its objects since it was opened, created or
+    // saved.
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // The file the picture was opened from or last saved as; empty for a new picture.
+    const QString& filePath() const { return m_filePath; }
 
     // A picture to start from (opened, created, pasted, dropped): it becomes the picture and
     // the original, the picture object takes its size at (5, 5), and the objects go. The
     // history stays, so earlier pictures remain undoable. `display` is the picture as
     // ToPremultipliedImage gives it when a worker already made it, else null.
-    void loadNewPicture(Bitmap32 picture, QImage display = {});
+    void loadNewPicture(Bitmap32 picture, QImage display = {}, QString filePath = {});
     // A picture from outside the editor (a capture): the objects go; the original and the
     // history stay. The caller places the picture object.
     void setPictureFromOutside(Bitmap32 picture);
@@ -64,8 +68,16 @@ public:
     // Restores the newest checkpoint; false when there is none. Throws when its file cannot
     // be read, leaving picture and history as they were. Objects stay.
     bool undo();
-    // The same with the newest checkpoint's picture already read (by a worker).
+    // The same with the newest checkpoint's picture already read (by a worker), for a tool
+    // that gives back the picture it started from: nothing to redo.
     void undoTo(Bitmap32 restored, QImage display = {});
+    // Undo as the user asks for it: the newest checkpoint's picture, read by a worker, becomes
+    // the picture, and `redo`, the picture as it was, stored by the worker, the next redo.
+    void undoStep(Bitmap32 restored, QImage display, HistoryEntry redo);
+    // Redo: the next redo's picture, read by a worker, becomes the picture, and `undo`, the
+    // picture as it was, the newest checkpoint. Answers how many of the oldest checkpoints
+    // went to keep the history within its limit.
+    std::size_t redoStep(Bitmap32 restored, QImage display, HistoryEntry undo);
     // The original picture again (when there is a picture), without objects. The history
     // does not change.
     void resetAll();
@@ -75,6 +87,9 @@ public:
     // The picture with its objects as it is saved.
     Bitmap32 render() const;
 
+    // An object was moved, sized, turned or given other properties on the surface.
+    void noteObjectEdited();
+
     // Grows the picture object to cover every object (by its unrotated box) and the picture.
     void growToObjects();
     // Adds an overlay object on top of the others.
@@ -82,24 +97,27 @@ public:
     // Deletes every overlay object.
     void deleteObjects();
 
-    // The picture is on disk. Once saved a document stays saved.
-    void markSaved();
+    // The picture with its objects is on disk in `filePath`: no unsaved changes.
+    void markSaved(const QString& filePath);
 
 signals:
     void pictureChanged();
     void originalChanged();
     void historyChanged();
     void objectsChanged();
-    void savedChanged(bool saved);
+    void unsavedChangesChanged(bool unsaved);
+    void filePathChanged();
 
 private:
     void setPicture(Bitmap32 picture, QImage display);
     void sizeObjectToPicture();
+    void setUnsaved(bool unsaved);
 
     std::unique_ptr<PictureHistory> m_history;
     std::unique_ptr<ImageObject> m_pictureObject;
     Bitmap32 m_original;
-    bool m_saved = false;
+    QString m_filePath;
+    bool m_unsaved = false;
 };
 
 } // namespace ornell

@@ -1,5 +1,5 @@
 // The gate every picture tool passes, the way commands change the picture in the
-// background, and undo, reset and merge.
+// background, and undo, redo, reset and merge.
 #include "editor/EditorWindow.h"
 
 #include "editor/EditorDocument.h"
@@ -20,10 +20,12 @@ struct TransformedPicture {
     HistoryEntry step;
 };
 
-// A picture read back from the history, ready to be drawn.
+// A picture read back from the history, ready to be drawn, and the picture it replaces,
+// stored for the way back.
 struct RestoredPicture {
     Bitmap32 picture;
     QImage display;
+    HistoryEntry other;
 };
 
 } // namespace
@@ -46,11 +48,22 @@ void EditorWindow::withCheckpoint(const std::function<void()>& tool) {
         if (ensurePicture(tool)) runCommand(lang(TextKey::STR_WORKING), tool);
         return;
     }
+    storeCheckpointThen(tool);
+}
+
+void EditorWindow::keepPictureThen(const std::function<void()>& replace) {
+    if (m_document->isEmpty())
+        runCommand(lang(TextKey::STR_WORKING), replace);
+    else
+        storeCheckpointThen(replace);
+}
+
+void EditorWindow::storeCheckpointThen(const std::function<void()>& next) {
     beginWork(lang(TextKey::STR_WORKING));
     const PictureHistory& history = m_document->history();
     m_work = runInBackground<HistoryEntry>(
         this, [&history, picture = m_document->sharedPicture()] { return history.store(*picture); },
-        [this, tool](TaskOutcome<HistoryEntry> stored) {
+        [this, next](TaskOutcome<HistoryEntry> stored) {
             endWork();
             if (!stored.value) {
                 tellFailure(
@@ -58,7 +71,7 @@ void EditorWindow::withCheckpoint(const std::function<void()>& tool) {
                 return;
             }
             tellHistoryTrimmed(m_document->addCheckpoint(std::move(*stored.value)));
-            runCommand(lang(TextKey::STR_WORKING), tool);
+            runCommand(lang(TextKey::STR_WORKING), next);
         });
 }
 
@@ -107,28 +120,45 @@ void EditorWindow::finishTool(bool accepted, const Bitmap32& source) {
 }
 
 void EditorWindow::undo() {
+    stepThroughHistory(false);
+}
+
+void EditorWindow::redo() {
+    stepThroughHistory(true);
+}
+
+void EditorWindow::stepThroughHistory(bool forward) {
     if (m_busy || isCropping()) return;
-    if (m_document->history().isEmpty()) {
+    const PictureHistory& history = m_document->history();
+    if (forward ? !history.canRedo() : history.isEmpty()) {
         updateActions();
         return;
     }
-    beginWork(lang(TextKey::STR_WORKING));
+    beginWork(lang(forward ? TextKey::BTN_REDO : TextKey::BTN_UNDO_CHANGES));
+    // The picture shown now is stored for the way back before the other one is read, and
+    // both happen on the worker; a failure of either leaves picture and history as they were.
     m_work = runInBackground<RestoredPicture>(
         this,
-        [file = m_document->history().files().back()] {
+        [&history, current = m_document->sharedPicture(),
+         file = forward ? history.redoFiles().front() : history.files().back()] {
             Bitmap32 picture = PictureHistory::readEntry(file);
             QImage display = ToPremultipliedImage(picture);
-            return RestoredPicture{std::move(picture), std::move(display)};
+            return RestoredPicture{std::move(picture), std::move(display), history.store(*current)};
         },
-        [this](TaskOutcome<RestoredPicture> restored) {
+        [this, forward](TaskOutcome<RestoredPicture> restored) {
             endWork();
             if (!restored.value) {
-                tellFailure(
-                    lang(TextKey::STR_UNDO_FAILED).arg(QString::fromStdString(restored.error)));
+                tellFailure(lang(forward ? TextKey::STR_REDO_FAILED : TextKey::STR_UNDO_FAILED)
+                                .arg(QString::fromStdString(restored.error)));
                 return;
             }
-            m_document->undoTo(std::move(restored.value->picture),
-                               std::move(restored.value->display));
+            RestoredPicture& r = *restored.value;
+            if (forward)
+                tellHistoryTrimmed(m_document->redoStep(std::move(r.picture), std::move(r.display),
+                                                        std::move(r.other)));
+            else
+                m_document->undoStep(std::move(r.picture), std::move(r.display),
+                                     std::move(r.other));
             arrange();
         });
 }

@@ -5,7 +5,7 @@
 #include "dialogs/ImageFrameDialog.h"
 #include "dialogs/PicResizeDialog.h"
 #include "editor/EditorDocument.h"
-#include "editor/ZoomSlider.h"
+#include "editor/EditorSettings.h"
 #include "raster/PixelOperations.h"
 #include "raster/Rotate.h"
 #include "scene/CropFrame.h"
@@ -176,6 +176,7 @@ void EditorWindow::resizePicture() {
     withCheckpoint([this] {
         const Bitmap32 source = m_document->picture();
         PicResizeDialog dialog(this);
+        dialog.setWorkingLimit(editorWorkingLimit());
         dialog.load(source);
         dialog.setBoxes(source.Width(), source.Height());
         dialog.setHint(lang(TextKey::STR_RESIZE_IMAGE));
@@ -186,8 +187,7 @@ void EditorWindow::resizePicture() {
             m_designView->select(&m_document->pictureObject());
         }
         finishTool(accepted, source);
-        m_zoomSlider->setLevel(10);
-        applyZoom();
+        fitToPage();
     });
 }
 

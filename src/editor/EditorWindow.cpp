@@ -2,8 +2,10 @@
 
 #include "common/Folders.h"
 #include "common/Log.h"
+#include "editor/ConsentBar.h"
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
+#include "editor/NetworkChecks.h"
 #include "editor/PictureThumbnail.h"
 #include "editor/PreviewSession.h"
 #include "editor/ZoomSlider.h"
@@ -14,12 +16,13 @@
 #include "shell/KeyboardAccess.h"
 #include "shell/Lang.h"
 #include "shell/MessageBoxes.h"
-#include "shell/ThreadedChecker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -122,16 +125,20 @@ EditorWindow::EditorWindow(std::unique_ptr<PictureHistory> history, QWidget* par
     layout->addLayout(middle, 1);
     layout->addWidget(m_bottomBar);
     setCentralWidget(central);
+    // The usage report and the update check start only once the user agreed; the question
+    // stands above the picture without blocking it.
+    m_networkChecks = std::make_unique<NetworkChecks>(this);
+    if (ConsentBar* bar = ConsentBar::askIfWanted(*m_networkChecks, central))
+        layout->insertWidget(0, bar);
     createCropButtons();
     createActions();
     createMenus();
     connectDocument();
 
     applyLanguage();
-    m_zoomSlider->setLevel(10);
-    applyZoom();
+    setZoom(1);
+    showEmptyPage();
     centreOnScreen(*this);
-    m_checker = startThreadedChecker(this);
     buildGallery();
     m_sidePages->setCurrentIndex(0);
     setApplicationTitle(QString::fromUtf8(kApplicationName));
@@ -162,9 +169,11 @@ void EditorWindow::createToolbar() {
     m_saveButton = commandButton(m_commandRow);
     m_openButton = commandButton(m_commandRow);
     m_undoButton = commandButton(m_commandRow);
+    m_redoButton = commandButton(m_commandRow);
     addToRow(m_commandRow, m_saveButton);
     addToRow(m_commandRow, m_openButton);
     addToRow(m_commandRow, m_undoButton);
+    addToRow(m_commandRow, m_redoButton);
     addToRow(m_commandRow, rowSeparator(m_commandRow));
 }
 
@@ -174,8 +183,15 @@ void EditorWindow::createDesignView() {
     m_designView->setContent(&m_document->pictureObject());
     m_designView->viewport()->installEventFilter(this);
     m_designView->setDesignMode(true);
-    m_document->pictureObject().setDesignFrame(QColor(0xFF, 0, 0), 2);
-    connect(m_designView, &DesignView::selectionChanged, this, &EditorWindow::showStatus);
+    m_designView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_designView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_designView, &DesignView::selectionChanged, this, [this] {
+        showPictureStatus();
+        updateActions();
+    });
+    connect(m_designView, &DesignView::objectEdited, m_document.get(),
+            &EditorDocument::noteObjectEdited);
+    connect(m_designView, &DesignView::zoomRequested, this, &EditorWindow::zoomBySteps);
     connect(m_designView, &DesignView::contextMenuRequested, this, &EditorWindow::fillContextMenu);
     connect(m_designView, &DesignView::objectDoubleClicked, this,
             &EditorWindow::onObjectDoubleClicked);
@@ -202,8 +218,12 @@ void EditorWindow::createSidePages() {
         buttons->addWidget(button);
     }
     filters->addLayout(buttons);
+    m_gallerySearch = new QLineEdit(m_filterPage);
+    filters->addWidget(m_gallerySearch);
     m_gallery = new FilterGallery(m_filterPage);
     connect(m_gallery, &FilterGallery::filterChosen, this, &EditorWindow::applyFilter);
+    connect(m_gallerySearch, &QLineEdit::textChanged, m_gallery, &FilterGallery::filterByName);
+    connect(m_gallerySearch, &QLineEdit::returnPressed, m_gallery, &FilterGallery::applySelected);
     filters->addWidget(m_gallery, 1);
     m_sidePages->addTab(m_filterPage, QString());
 
@@ -227,7 +247,7 @@ void EditorWindow::createBottomBar() {
     m_zoomSlider = new ZoomSlider(m_bottomBar);
     m_zoomSlider->setFixedWidth(140);
     m_zoomLabel->setBuddy(m_zoomSlider);
-    connect(m_zoomSlider, &ZoomSlider::levelChanged, this, &EditorWindow::applyZoom);
+    connect(m_zoomSlider, &ZoomSlider::zoomChanged, this, &EditorWindow::setZoom);
     m_statusLabel = new QLabel(m_bottomBar);
     m_progress = new QProgressBar(m_bottomBar);
     m_progress->setRange(0, 0);
@@ -265,10 +285,22 @@ void EditorWindow::connectDocument() {
         m_currentView->showDrawing(m_document->pictureObject().drawing());
         // The open tool follows the picture, so its next result builds on this change.
         if (m_modelessTool && m_previewSession) m_previewSession->reload();
+        showEmptyPage();
         m_designView->refresh();
+        showPictureStatus();
         updateActions();
     });
+    connect(m_document.get(), &EditorDocument::unsavedChangesChanged, this,
+            &EditorWindow::showTitle);
+    connect(m_document.get(), &EditorDocument::filePathChanged, this, [this] {
+        m_overwriteAgreed = false;
+        showTitle();
+    });
     connect(m_document.get(), &EditorDocument::historyChanged, this, &EditorWindow::updateActions);
+    // The gallery shows what each filter makes of the picture just opened.
+    connect(m_document.get(), &EditorDocument::originalChanged, this, [this] {
+        m_gallery->showPicture(m_document->isEmpty() ? nullptr : m_document->sharedPicture());
+    });
     connect(m_document.get(), &EditorDocument::objectsChanged, this, [this] {
         m_designView->refresh();
         updateActions();
@@ -278,6 +310,8 @@ void EditorWindow::connectDocument() {
 void EditorWindow::applyLanguage() {
     m_designView->setAccessibleName(lang(TextKey::STR_CURRENT_PHOTO));
     m_gallery->setAccessibleName(lang(TextKey::BTN_IMG_FILTER));
+    m_gallerySearch->setPlaceholderText(lang(TextKey::STR_SEARCH_FILTERS));
+    m_gallerySearch->setAccessibleName(lang(TextKey::STR_SEARCH_FILTERS));
     m_sidePages->setTabText(0, lang(TextKey::BTN_FILTER));
     m_sidePages->setTabText(1, lang(TextKey::STR_COMPARE));
     m_originalCaption->setText(lang(TextKey::STR_ORIGINAL_PHOTO));
@@ -295,23 +329,36 @@ void EditorWindow::showEvent(QShowEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (!m_document->isSaved() && !m_document->isEmpty() &&
-        !ask(this, lang(TextKey::STR_SAVE_PIC_QUERY))) {
-        event->ignore();
+    if (m_closeWhenDone || !m_document->hasUnsavedChanges()) {
+        event->accept();
         return;
     }
-    event->accept();
+    // The question waits for the user, and a save for its worker: the window closes once
+    // they are done, not now.
+    event->ignore();
+    if (m_busy) return;
+    whenChangesSettled([this] {
+        m_closeWhenDone = true;
+        QTimer::singleShot(0, this, &QWidget::close);
+    });
 }
 
-void EditorWindow::showStatus(SceneObject* selected) {
-    if (selected && selected != m_designView->page()) {
-        m_statusLabel->setText(QStringLiteral("%1 x %2")
-                                   .arg(std::nearbyint(selected->width()))
-                                   .arg(std::nearbyint(selected->height())));
-    } else {
-        m_statusLabel->setText(QString::fromUtf8(kApplicationName));
-    }
-    updateActions();
+void EditorWindow::showEmptyPage() {
+    const bool empty = m_document->isEmpty() && !m_document->hasObjects();
+    m_designView->setPlaceholderText(empty ? lang(TextKey::STR_OPEN_A_PICTURE) : QString());
+    // An empty document shows the invitation, not a frame around nothing.
+    m_document->pictureObject().setDesignFrame(QColor(0xFF, 0, 0), empty ? 0 : 2);
+}
+
+void EditorWindow::showTitle() {
+    const QString& path = m_document->filePath();
+    const QString name = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    const QString mark = m_document->hasUnsavedChanges() ? QStringLiteral("*") : QString();
+    setWindowTitle(name.isEmpty() && mark.isEmpty()
+                       ? QString::fromUtf8(kApplicationName)
+                       : QStringLiteral("%1%2 — %3")
+                             .arg(mark, name.isEmpty() ? lang(TextKey::STR_CURRENT_PHOTO) : name,
+                                  QString::fromUtf8(kApplicationName)));
 }
 
 QString EditorWindow::statusText() const {
@@ -320,6 +367,7 @@ QString EditorWindow::statusText() const {
 
 void EditorWindow::beginWork(const QString& label) {
     m_busy = true;
+    m_workLabel = label;
     m_statusLabel->setText(label);
     m_designView->setInteractive(false);
     if (m_modelessTool) m_modelessTool->setEnabled(false);
@@ -336,7 +384,9 @@ void EditorWindow::endWork() {
     m_designView->setInteractive(true);
     if (m_modelessTool) m_modelessTool->setEnabled(true);
     QApplication::restoreOverrideCursor();
-    showStatus(m_designView->selected());
+    m_lastAction = m_workLabel;
+    showPictureStatus();
+    updateActions();
     emit busyChanged(false);
 }
 

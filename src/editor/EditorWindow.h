@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -31,7 +32,7 @@ class FilterGallery;
 class PictureHistory;
 class PictureThumbnail;
 class SceneObject;
-class ThreadedChecker;
+class NetworkChecks;
 class ZoomSlider;
 struct HistoryEntry;
 
@@ -69,6 +70,7 @@ public:
     CropFrame* cropFrame() const { return m_cropFrame; }
 
     QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
     QAction* resetAllAction() const { return m_resetAllAction; }
     QAction* mergeAction() const { return m_mergeAction; }
     QAction* cropAction() const { return m_cropAction; }
@@ -99,9 +101,15 @@ public:
     // The preview of the tool that is open, or none.
     PreviewSession* previewSession() const { return m_previewSession; }
 
-    // Sets the picture from outside (a capture): objects deleted, the picture centred on
-    // the page and selected; the original and the history stay.
+    // Sets the picture from outside (a capture), once unsaved changes are settled: objects
+    // deleted, the picture fitted on the page and selected; the original and the history
+    // stay, and the picture that goes becomes an undo step.
     void setPictureFromOutside(const Bitmap32& picture);
+
+    // Runs `proceed` once the picture's unsaved changes are settled: at once when there are
+    // none; otherwise after the user chose Discard, or Save and the picture was saved.
+    // Nothing runs when the user cancels or the save fails.
+    void whenChangesSettled(const std::function<void()>& proceed);
 
     // Offers to restore the picture of an editor that ended without closing (its newest
     // undo step), then clears what such editors left behind.
@@ -110,22 +118,32 @@ public:
 public slots:
     // Edit.
     void undo();
+    void redo();
     void resetAll();
     void mergeObjects();
     // View.
     void arrange();
+    // The whole picture in the view, never enlarged beyond 100 %.
     void fitToPage();
-    void applyZoom();
+    void zoomToActualSize();
     void zoomIn();
     void zoomOut();
+    // 5 % to 800 %, about the middle of the view.
+    void setZoom(double zoom);
+    // The same, keeping the picture's point under `viewPoint` where it is.
+    void setZoomAt(double zoom, QPoint viewPoint);
     // File.
     void newPicture();
     void openPicture();
     void openFile(const QString& path);
     void openDroppedFiles(const QStringList& paths);
+    // Writes the picture back to the file it was opened from (asking once before the
+    // original is replaced), or asks for a name when it has none.
     void save();
+    // Asks for a name, proposing the opened file's.
+    void saveAsChosen();
     // Writes the picture with its objects to `name` completed by the chosen file type
-    // (1 PNG, 2 JPEG, 3 BMP) in the background; Saved once the file is written.
+    // (1 PNG, 2 JPEG, 3 BMP) in the background; saved once the file is written.
     void saveAs(const QString& name, int typeIndex);
     void showAbout();
     // Picture.
@@ -172,6 +190,15 @@ private:
     void runCommand(const QString& name, const std::function<void()>& command);
     void tellFailure(const QString& text);
     void tellHistoryTrimmed(std::size_t dropped);
+    // Writes the picture to `path`, then runs `then` once it is saved.
+    void writePicture(const QString& path, const std::function<void()>& then);
+    void saveThen(const std::function<void()>& then);
+    void saveAsThen(const std::function<void()>& then);
+    void showTitle();
+    // The invitation to open a picture while there is none.
+    void showEmptyPage();
+    void rememberRecentFile(const QString& path);
+    void fillRecentMenu();
 
     // True when there is a picture; with none the objects become one, or the open command
     // runs and `again` runs once a picture was opened.
@@ -195,18 +222,32 @@ private:
     void pickFromPicture(const QPoint& viewPoint);
     void openPictureThen(const std::function<void()>& then);
     void openFileThen(const QString& path, const std::function<void()>& then);
-    void takeOpenedPicture(Bitmap32 picture, QImage display, const std::function<void()>& then);
+    void takeOpenedPicture(Bitmap32 picture, QImage display, const QString& path,
+                           const std::function<void()>& then);
+    // A new document with this picture (from `path`, or empty); the picture that was there
+    // first becomes an undo step.
+    void replaceDocument(Bitmap32 picture, QImage display, const QString& path,
+                         const std::function<void()>& then);
+    // Runs `replace` once the picture there (if any) is stored as an undo step, so that a
+    // picture that is replaced as a whole comes back with undo.
+    void keepPictureThen(const std::function<void()>& replace);
+    // Stores the picture as an undo step on a worker, then runs `next`; nothing runs when the
+    // step cannot be stored (that is told).
+    void storeCheckpointThen(const std::function<void()>& next);
 
     void updateActions();
-    void showStatus(SceneObject* selected);
+    // Size and zoom of the picture (or the selected object's size) and the last action.
+    void showPictureStatus();
+    void zoomBySteps(int steps, QPoint viewPoint);
     void setCropMode(bool on);
     void placeCropButtons();
+    // Undo (back) or redo (forward) on a worker.
+    void stepThroughHistory(bool forward);
     void rotateQuarter(bool clockwise);
     void flip(int mode);
     SceneObject* selectedOverlay() const;
     void onObjectDoubleClicked(SceneObject* object);
     void fillContextMenu(SceneObject* object, QMenu* menu);
-    void centreOnPage();
 
     std::unique_ptr<EditorDocument> m_document;
 
@@ -218,10 +259,12 @@ private:
     QToolButton* m_saveButton = nullptr;
     QToolButton* m_openButton = nullptr;
     QToolButton* m_undoButton = nullptr;
+    QToolButton* m_redoButton = nullptr;
     DesignView* m_designView = nullptr;
     QTabWidget* m_sidePages = nullptr;
     QWidget* m_filterPage = nullptr;
     FilterGallery* m_gallery = nullptr;
+    QLineEdit* m_gallerySearch = nullptr;
     QToolButton* m_galleryUndoButton = nullptr;
     QToolButton* m_galleryResetButton = nullptr;
     QWidget* m_comparePage = nullptr;
@@ -243,10 +286,16 @@ private:
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QAction* m_collageAction = nullptr;
     QAction* m_quitAction = nullptr;
     QAction* m_resetAllAction = nullptr;
     QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_fitAction = nullptr;
+    QAction* m_actualSizeAction = nullptr;
+    QAction* m_fullSizeAction = nullptr;
     QAction* m_zoomOutAction = nullptr;
     QAction* m_zoomInAction = nullptr;
     QAction* m_mergeAction = nullptr;
@@ -276,12 +325,17 @@ private:
     bool m_busy = false;
     bool m_closeWhenDone = false;
     bool m_shown = false;
+    double m_zoom = 1;
+    // The original file may be replaced by Save without asking again.
+    bool m_overwriteAgreed = false;
+    QString m_workLabel;
+    QString m_lastAction;
     CropFrame* m_cropFrame = nullptr;
     PreviewSession* m_previewSession = nullptr;
     QPointer<ToolDialog> m_modelessTool;
     Random m_random;
     QFuture<void> m_work;
-    std::unique_ptr<ThreadedChecker> m_checker;
+    std::unique_ptr<NetworkChecks> m_networkChecks;
 };
 
 } // namespace ornell

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include "raster/Bitmap32.h"
+
 #include <QListWidget>
-#include <string>
-#include <vector>
+#include <memory>
 
 namespace ornell {
 
-// The one-click filter gallery: a grid of previews, three to a row, each item tagged with
-// its preview file's name ("Blue Breeze.png") and named for screen readers by its filter. A
-// double-click asks for that filter.
+class GalleryPreviews;
+
+// The one-click filter gallery: one item per filter of the catalogue, in preview order, each
+// showing the filter applied to a small copy of the current picture with the filter's name
+// beneath (also its tooltip and its name for screen readers). The previews are made on
+// workers; the items are there from the start and take their previews as they arrive. A
+// double-click or Enter asks for the selected item's filter.
 class FilterGallery : public QListWidget {
     Q_OBJECT
 
@@ -17,31 +21,38 @@ public:
     static constexpr int kItemWidth = 64;
     static constexpr int kItemHeight = 60;
 
-    // A preview file made ready to be shown: its path and its picture fitted in a cell.
-    struct Preview {
-        QString path;
-        QImage cell;
-    };
-    // Reads and fits a preview file; any thread may call it.
-    static Preview loadPreview(const std::string& file);
-
     explicit FilterGallery(QWidget* parent = nullptr);
+    ~FilterGallery() override;
 
-    // One item per preview, in the order given.
-    void fill(const std::vector<Preview>& previews);
-    // The file name of an item.
-    static QString tag(const QListWidgetItem& item);
+    // Makes the previews of `picture` anew (none: the built-in sample) in the background;
+    // those of the picture shown before stop and never arrive after this call.
+    void showPicture(std::shared_ptr<const Bitmap32> picture);
+    // True until every preview of the last picture arrived.
+    bool rendering() const;
+
+    // Shows only the items whose filter name holds `text`, letter case aside (all for an
+    // empty text). When the selected item goes out of sight, the first match is selected,
+    // so that Enter applies it.
+    void filterByName(const QString& text);
+
     // The filter an item applies.
     static QString filterName(const QListWidgetItem& item);
 
-    // Asks for the selected item's filter; nothing when no item is selected.
+    // Asks for the selected item's filter; nothing when no item is selected or it is hidden.
     void applySelected();
 
 signals:
-    void filterChosen(const QString& fileName);
+    void filterChosen(const QString& name);
+    // Every preview of the last picture is shown.
+    void previewsShown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showPreview(int index, const QImage& cell);
+
+    GalleryPreviews* m_previews = nullptr;
 };
 
 } // namespace ornell

@@ -2,46 +2,11 @@
 
 #include "common/Files.h"
 #include "raster/ImageIO.h"
-#include "rasterqt/BitmapImage.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <stdexcept>
 
 namespace ornell {
-namespace {
-
-// The quality of saved JPEGs: high, without the size of a lossless file.
-constexpr int kSaveJpegQuality = 92;
-
-std::optional<Bitmap32> readWithQt(const QString& path, std::string& error) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        error = reader.error() == QImageReader::UnsupportedFormatError
-                    ? "not a picture this program reads"
-                    : reader.errorString().toStdString();
-        return std::nullopt;
-    }
-    return FromQImage(image);
-}
-
-void writeWithQt(const std::string& path, const Bitmap32& picture, const char* format) {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(ToQImage(picture)))
-        throw std::runtime_error("cannot encode " + path + ": " +
-                                 writer.errorString().toStdString());
-    WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                                        static_cast<std::size_t>(encoded.size())));
-}
-
-} // namespace
 
 Bitmap32 loadPictureFile(const QString& path) {
     const QFileInfo info(path);
@@ -51,11 +16,9 @@ Bitmap32 loadPictureFile(const QString& path) {
         throw std::runtime_error("the file is too large to be a picture");
     const auto data = ReadFileBytes(path.toStdString(), kMaxPictureFileBytes);
     if (!data) throw std::runtime_error("the file cannot be read");
-    const PictureFormat format = FormatOfContent(*data);
     std::string error;
-    std::optional<Bitmap32> picture = format == PictureFormat::Unknown
-                                          ? readWithQt(path, error)
-                                          : DecodePicture(*data, format, &error);
+    std::optional<Bitmap32> picture =
+        DecodeAnyPicture(*data, info.suffix().toLower().toStdString(), &error);
     if (!picture)
         throw std::runtime_error(error.empty() ? "not a picture this program reads" : error);
     return std::move(*picture);
@@ -69,15 +32,9 @@ std::optional<Bitmap32> readPictureFile(const QString& path) {
     }
 }
 
-void writePictureFile(const QString& path, const Bitmap32& picture) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    const std::string file = path.toStdString();
-    if (extension == "jpg" || extension == "jpeg")
-        WriteFileAtomically(file, EncodeJPEG(picture, kSaveJpegQuality));
-    else if (extension == "tif" || extension == "tiff")
-        writeWithQt(file, picture, "tiff");
-    else
-        SavePicture(file, picture);
+void writePictureFile(const QString& path, const Bitmap32& picture,
+                      const PictureWriteOptions& options) {
+    SaveAnyPicture(path.toStdString(), picture, options);
 }
 
 QString pictureArgument(const QStringList& arguments) {

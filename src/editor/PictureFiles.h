@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raster/Bitmap32.h"
+#include "rasterqt/PictureFormats.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,18 +9,20 @@
 
 namespace ornell {
 
-// The picture files of the editor. PNG, JPEG (turned upright by its EXIF orientation) and
-// BMP go through the engine; TIFF, GIF and ICO through Qt's image readers. Throws
+// The picture files of the editor: every format the command line reads (PictureFormats.h),
+// JPEG turned upright by its EXIF orientation. Throws
 // std::runtime_error saying why (missing, unreadable, too large, damaged, not a picture)
 // when the file gives no picture.
 Bitmap32 loadPictureFile(const QString& path);
 // The same, with nothing for a file that gives no picture.
 std::optional<Bitmap32> readPictureFile(const QString& path);
 
-// Writes by the extension in lower case: .jpg/.jpeg JPEG, .bmp BMP, .png PNG, .tif/.tiff
-// TIFF. The file appears whole or not at all. Throws when the extension has no encoder or
-// the file cannot be written.
-void writePictureFile(const QString& path, const Bitmap32& picture);
+// Writes by the extension, letter case ignored: .jpg/.jpeg JPEG (with the quality and the
+// metadata of the options), .bmp BMP, .png PNG, .tif/.tiff TIFF, .webp WebP. The file appears
+// whole or not at all. Throws when the extension has no encoder or the file cannot be
+// written.
+void writePictureFile(const QString& path, const Bitmap32& picture,
+                      const PictureWriteOptions& options = {});
 
 // The save dialog's file types and how its chosen name is completed: unless the name ends
 // in .png, .jpg or .jpeg (any case), type 1 appends ".png", type 2 ".jpg", and type 3 ".bmp"
@@ -35,6 +38,8 @@ QString pictureArgument(const QStringList& arguments);
 
 // The open dialog's file types.
 inline constexpr const char* kOpenFilter =
-    "Images (*.bmp *.jpg *.jpeg *.png *.tif *.tiff *.gif *.ico)";
+    "Images (*.jpg *.jpeg *.png *.heic *.heif *.avif *.webp *.tif *.tiff *.bmp *.gif *.ico "
+    "*.JPG *.JPEG *.PNG *.HEIC *.HEIF *.AVIF *.WEBP *.TIF *.TIFF *.BMP *.GIF *.ICO);;"
+    "All files (*)";
 
 } // namespace ornell

@@ -18,12 +18,13 @@ struct HistoryEntry {
     std::uint64_t bytes = 0;
 };
 
-// The editor's undo history: one lossless file per checkpoint (HistoryFile.h) in a private
+// The editor's undo and redo history: one lossless file per checkpoint (HistoryFile.h) in a private
 // folder of its own below a root shared by all editors. The folder is locked while the history
 // lives, so that a history whose process died can be told from one in use and its pictures
 // recovered (AbandonedHistory.h), and removed with its files when the history is destroyed.
 // The files together stay within a limit in bytes: the oldest entries give way, never the
-// newest.
+// newest. An undone step leaves a redo entry (the picture as it was before the undo), which a
+// new step forgets.
 //
 // store() may run on any thread, also on several at once and while the owner changes the list;
 // everything else belongs to the thread that owns the history.
@@ -39,8 +40,12 @@ public:
 
     bool isEmpty() const { return m_entries.empty(); }
     std::size_t count() const { return m_entries.size(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    std::size_t redoCount() const { return m_redo.size(); }
     // The entries' files, oldest first.
     std::vector<std::string> files() const;
+    // The redo entries' files, the one the next redo gives first.
+    std::vector<std::string> redoFiles() const;
     std::uint64_t totalBytes() const { return m_totalBytes; }
     std::uint64_t limitBytes() const { return m_limitBytes; }
     // The history's own folder, ending in "/".
@@ -51,9 +56,19 @@ public:
     // when it cannot be written; no file is left then. Entries should be appended in the order
     // they were stored: a recovery finds the newest by the file names.
     HistoryEntry store(const Bitmap32& picture) const;
-    // Adds a stored entry as the newest, then drops the oldest entries and their files while
-    // the history is over its limit and more than one entry is left. Answers how many went.
+    // Adds a stored entry as the newest and forgets the redo entries, then drops the oldest
+    // entries and their files while the history is over its limit and more than one entry is
+    // left. Answers how many went.
     std::size_t append(HistoryEntry entry);
+    // An undo done: the newest entry (whose picture is now shown) goes with its file, and
+    // `redo`, the picture as it was before, becomes the next redo. Throws std::logic_error
+    // when the history is empty.
+    void stepBack(HistoryEntry redo);
+    // A redo done: the next redo entry (whose picture is now shown) goes with its file, and
+    // `undo`, the picture as it was before, becomes the newest entry; the other redo entries
+    // stay. Throws std::logic_error when there is nothing to redo. Answers how many of the
+    // oldest entries went to keep within the limit.
+    std::size_t stepForward(HistoryEntry undo);
     // store() and append().
     std::size_t push(const Bitmap32& picture);
     // The newest picture. Its entry and file are removed only once the file was read and
@@ -71,7 +86,12 @@ public:
 private:
     LockedFolder m_folder;
     std::uint64_t m_limitBytes;
+    std::size_t trimToLimit();
+    void forgetRedo();
+
     std::deque<HistoryEntry> m_entries;
+    // The next redo last.
+    std::vector<HistoryEntry> m_redo;
     std::uint64_t m_totalBytes = 0;
     mutable std::atomic<std::uint64_t> m_nextSequence{1};
 };

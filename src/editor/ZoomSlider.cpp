@@ -1,21 +1,37 @@
 #include "editor/ZoomSlider.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
 namespace ornell {
+namespace {
+
+// Slider positions per doubling of the zoom.
+constexpr double kStepsPerDoubling = 100;
+
+int position(double zoom) {
+    return static_cast<int>(std::lround(std::log2(zoom) * kStepsPerDoubling));
+}
+
+} // namespace
 
 ZoomSlider::ZoomSlider(QWidget* parent)
     : QSlider(Qt::Horizontal, parent) {
-    setRange(static_cast<int>(kMinimum * 100), static_cast<int>(kMaximum * 100));
-    setSingleStep(10);
-    setPageStep(100);
-    setValue(maximum());
-    connect(this, &QSlider::valueChanged, this, [this] { emit levelChanged(level()); });
+    setRange(position(kMinimum), position(kMaximum));
+    setSingleStep(static_cast<int>(kStepsPerDoubling / 4));
+    setPageStep(static_cast<int>(kStepsPerDoubling));
+    showZoom(1);
+    connect(this, &QSlider::valueChanged, this, [this] { emit zoomChanged(zoom()); });
 }
 
-void ZoomSlider::setLevel(double level) {
-    setValue(static_cast<int>(std::nearbyint(std::clamp(level, kMinimum, kMaximum) * 100)));
+double ZoomSlider::zoom() const {
+    return std::clamp(std::exp2(value() / kStepsPerDoubling), kMinimum, kMaximum);
+}
+
+void ZoomSlider::showZoom(double zoom) {
+    const QSignalBlocker quiet(this);
+    setValue(position(std::clamp(zoom, kMinimum, kMaximum)));
 }
 
 } // namespace ornell

@@ -4,23 +4,25 @@
 
 namespace ornell {
 
-// The zoom slider: a level from 5 to 10 in steps of any size (the zoom is level ÷ 10), held
-// in hundredths. levelChanged is raised only when the level really changes.
+// The editor's zoom slider, from 5 % to 800 %. Its positions are spaced by ratio, not by
+// difference, so each notch of the way multiplies the zoom by the same factor and 100 % sits
+// where the eye expects it. zoomChanged is raised only when the user moves the slider.
 class ZoomSlider : public QSlider {
     Q_OBJECT
 
 public:
-    static constexpr double kMinimum = 5;
-    static constexpr double kMaximum = 10;
+    static constexpr double kMinimum = 0.05;
+    static constexpr double kMaximum = 8;
 
     explicit ZoomSlider(QWidget* parent = nullptr);
 
-    double level() const { return value() / 100.0; }
-    // Clamped to 5..10.
-    void setLevel(double level);
+    // The zoom the slider stands at.
+    double zoom() const;
+    // Shows a zoom (clamped to the range) without raising zoomChanged.
+    void showZoom(double zoom);
 
 signals:
-    void levelChanged(double level);
+    void zoomChanged(double zoom);
 };
 
 } // namespace ornell

@@ -1,28 +1,12 @@
 #include "filters/FilterPreviews.h"
 
 #include "common/Files.h"
-#include "common/Folders.h"
 #include "common/Log.h"
 #include "filters/FilterCatalogue.h"
 #include "raster/ImageIO.h"
 #include "raster/Resources.h"
 
-#include <filesystem>
-
 namespace ornell {
-
-std::string FilterPreviewFolder() {
-    const std::string data = UserDataFolder();
-    if (data.empty()) return {};
-    const std::string folder = data + "NewImageFilter2.0.4100/";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        LogLine("FilterPreviewFolder: cannot create " + folder + ": " + error.message());
-        return {};
-    }
-    return folder;
-}
 
 std::vector<std::string> ListFilterPreviews(const std::string& folder) {
     std::vector<std::string> found;
@@ -30,13 +14,16 @@ std::vector<std::string> ListFilterPreviews(const std::string& folder) {
     return found;
 }
 
-int GenerateFilterPreviews(const std::string& folder, Random& random) {
+std::optional<Bitmap32> LoadFilterPreviewSample() {
     const auto bytes = FindResource("ZEP_FILTER", "bmp");
-    const auto sample = bytes ? DecodeBMP(*bytes) : std::nullopt;
-    if (!sample) {
-        LogLine("GenerateFilterPreviews: the sample picture ZEP_FILTER cannot be loaded");
-        return 0;
-    }
+    auto sample = bytes ? DecodeBMP(*bytes) : std::nullopt;
+    if (!sample) LogLine("LoadFilterPreviewSample: the sample picture ZEP_FILTER cannot be loaded");
+    return sample;
+}
+
+int GenerateFilterPreviews(const std::string& folder, Random& random) {
+    const auto sample = LoadFilterPreviewSample();
+    if (!sample) return 0;
     std::string prefix = folder;
     if (!prefix.empty() && prefix.back() != '/') prefix += '/';
     int written = 0;

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "filters/FilterContext.h"
+#include "raster/Bitmap32.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ornell {
 
-// The gallery's previews: one PNG file per preview name, "<name>.png", in a folder of the
-// per-user data folder whose name carries the catalogue's version. Caches written before
-// held BMP data under the same names; the gallery's reader recognises the format by
-// content, so both kinds show.
+// The filter previews of the built-in sample as files: one PNG file per preview name,
+// "<name>.png", in a folder. Caches written before held BMP data under the same names;
+// readers recognise the format by content, so both kinds count.
 
-// The preview folder, created when missing ("" when it cannot be).
-std::string FilterPreviewFolder();
+// The built-in sample picture the previews show; none when it cannot be loaded (logged).
+std::optional<Bitmap32> LoadFilterPreviewSample();
 
 // Every *.png below `folder` (its own files first, then its subfolders).
 std::vector<std::string> ListFilterPreviews(const std::string& folder);

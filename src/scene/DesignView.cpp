@@ -2,11 +2,13 @@
 
 #include <QContextMenuEvent>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -109,11 +111,70 @@ SceneObject* DesignView::objectAt(const QPoint& viewPoint) const {
 
 void DesignView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
-    const QSize size = viewport()->size();
-    m_scene->setSceneRect(0, 0, size.width(), size.height());
-    if (m_page)
-        m_page->setSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
+    updatePageSize();
     emit pageResized();
+}
+
+void DesignView::setPageMinimumSize(QSizeF size) {
+    if (size == m_pageMinimum) return;
+    m_pageMinimum = size;
+    updatePageSize();
+}
+
+void DesignView::updatePageSize() {
+    const QSize view = viewport()->size();
+    const double width = std::max<double>(view.width(), std::ceil(m_pageMinimum.width()));
+    const double height = std::max<double>(view.height(), std::ceil(m_pageMinimum.height()));
+    m_scene->setSceneRect(0, 0, width, height);
+    if (m_page) m_page->setSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+void DesignView::scrollSceneTo(QPointF scenePoint, QPoint viewPoint) {
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(scenePoint.x() - viewPoint.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(scenePoint.y() - viewPoint.y())));
+}
+
+bool DesignView::startPan(const QMouseEvent& event) {
+    if (event.button() != Qt::MiddleButton && !(event.button() == Qt::LeftButton && m_spaceHeld))
+        return false;
+    m_panning = true;
+    m_panStart = event.position().toPoint();
+    m_panScroll = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
+void DesignView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    // A touchpad sends small parts of a step: they add up to whole steps.
+    m_wheelAngle += event->angleDelta().y();
+    const int steps = m_wheelAngle / 120;
+    m_wheelAngle -= steps * 120;
+    if (steps != 0) emit zoomRequested(steps, event->position().toPoint());
+    event->accept();
+}
+
+void DesignView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        m_spaceHeld = true;
+        viewport()->setCursor(Qt::OpenHandCursor);
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
+}
+
+void DesignView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        m_spaceHeld = false;
+        if (!m_panning) viewport()->unsetCursor();
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyReleaseEvent(event);
 }
 
 std::vector<QPointF> DesignView::gripPoints() const {
@@ -146,6 +207,7 @@ int DesignView::gripAt(const QPointF& viewPoint) const {
 }
 
 void DesignView::mousePressEvent(QMouseEvent* event) {
+    if (startPan(*event)) return;
     if (!m_designMode) {
         QGraphicsView::mousePressEvent(event);
         return;
@@ -170,6 +232,12 @@ void DesignView::mousePressEvent(QMouseEvent* event) {
 }
 
 void DesignView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_panning) {
+        const QPoint moved = event->position().toPoint() - m_panStart;
+        horizontalScrollBar()->setValue(m_panScroll.x() - moved.x());
+        verticalScrollBar()->setValue(m_panScroll.y() - moved.y());
+        return;
+    }
     if (!m_designMode) {
         QGraphicsView::mouseMoveEvent(event);
         return;
@@ -178,6 +246,7 @@ void DesignView::mouseMoveEvent(QMouseEvent* event) {
         dragTo(mapToScene(event->position().toPoint()));
         return;
     }
+    if (m_spaceHeld) return;
     const int grip = gripAt(event->position());
     viewport()->setCursor(grip == kTurnGrip ? Qt::CrossCursor
                           : grip >= 0       ? Qt::SizeAllCursor
@@ -223,13 +292,24 @@ void DesignView::dragTo(const QPointF& scenePoint) {
 }
 
 void DesignView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_panning) {
+        m_panning = false;
+        if (m_spaceHeld)
+            viewport()->setCursor(Qt::OpenHandCursor);
+        else
+            viewport()->unsetCursor();
+        return;
+    }
     if (!m_designMode) {
         QGraphicsView::mouseReleaseEvent(event);
         return;
     }
     const bool changed = m_drag != Drag::None;
     m_drag = Drag::None;
-    if (changed) emit selectionChanged(m_selected);
+    if (changed) {
+        emit selectionChanged(m_selected);
+        if (m_selected) emit objectEdited(m_selected);
+    }
 }
 
 void DesignView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -265,7 +345,23 @@ void DesignView::dropEvent(QDropEvent* event) {
     emit filesDropped(paths);
 }
 
+void DesignView::setPlaceholderText(const QString& text) {
+    if (text == m_placeholder) return;
+    m_placeholder = text;
+    refresh();
+}
+
 void DesignView::drawForeground(QPainter* painter, const QRectF&) {
+    if (!m_placeholder.isEmpty()) {
+        painter->save();
+        painter->resetTransform();
+        QFont font = painter->font();
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        painter->setFont(font);
+        painter->setPen(palette().color(QPalette::PlaceholderText));
+        painter->drawText(viewport()->rect(), Qt::AlignCenter, m_placeholder);
+        painter->restore();
+    }
     if (!m_designMode) return;
     const std::vector<QPointF> points = gripPoints();
     if (points.empty()) return;

@@ -8,11 +8,13 @@
 
 namespace ornell {
 
-// A design surface: a scene whose page fills the view, one pixel of the scene per pixel of
-// the screen. In design mode the user selects one object with the mouse and moves it,
-// sizes it with eight grips and turns it with a ninth above its top edge; per-object flags
-// forbid each of these. Outside design mode the mouse goes to the objects themselves (a
-// crop frame, for one).
+// A design surface: a scene whose page fills the view, or is larger than the view when asked
+// (then the view scrolls over it), one pixel of the scene per pixel of the screen. The
+// middle button and a left drag with the space bar held pan a page larger than the view;
+// Ctrl with the wheel asks for a zoom. In design mode the user selects one object with the mouse
+// and moves it, sizes it with eight grips and turns it with a ninth above its top edge; per-object
+// flags forbid each of these. Outside design mode the mouse goes to the objects themselves (a crop
+// frame, for one).
 //
 // Besides the page and the objects it owns, the surface shows one content tree that belongs
 // to someone else (the editor's document and its objects): the mouse treats its objects as
@@ -25,6 +27,10 @@ public:
     ~DesignView() override;
 
     PageObject* page() const { return m_page; }
+    // The page is at least this large, and at least as large as the view.
+    void setPageMinimumSize(QSizeF size);
+    // Scrolls so that the scene point shows at the view point (as far as the scroll bars go).
+    void scrollSceneTo(QPointF scenePoint, QPoint viewPoint);
 
     // Shows `content`, an object without a parent, on the page in the page's coordinates:
     // above the page but below the page's own objects (so that a crop frame stays on top of
@@ -34,6 +40,10 @@ public:
     // cleared. A content shows in one view at a time.
     void setContent(SceneObject* content);
     SceneObject* content() const { return m_content; }
+
+    // A line shown in the middle of the view while there is nothing to show (empty: none).
+    void setPlaceholderText(const QString& text);
+    const QString& placeholderText() const { return m_placeholder; }
 
     bool designMode() const { return m_designMode; }
     void setDesignMode(bool on);
@@ -60,6 +70,10 @@ signals:
     void contextMenuRequested(ornell::SceneObject* object, QMenu* menu);
     // The page took a new size.
     void pageResized();
+    // A drag moved, sized or turned the object.
+    void objectEdited(ornell::SceneObject* object);
+    // Ctrl with the wheel: steps up (positive) or down, at a view point.
+    void zoomRequested(int steps, QPoint viewPoint);
     // Files dropped on the surface, as local paths.
     void filesDropped(const QStringList& paths);
 
@@ -73,6 +87,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
@@ -84,6 +101,8 @@ private:
     void dragTo(const QPointF& scenePoint);
     // Takes the content off the page and out of the scene, as it was before it came.
     void releaseContent();
+    void updatePageSize();
+    bool startPan(const QMouseEvent& event);
 
     QGraphicsScene* m_scene;
     PageObject* m_page;
@@ -97,6 +116,13 @@ private:
     QPointF m_startPos;
     QTransform m_startTransform;
     QRectF m_startBox;
+    QSizeF m_pageMinimum;
+    QString m_placeholder;
+    bool m_spaceHeld = false;
+    bool m_panning = false;
+    QPoint m_panStart;
+    QPoint m_panScroll;
+    int m_wheelAngle = 0;
 };
 
 } // namespace ornell

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <cmath>
 
 namespace ornell {
 
@@ -29,6 +30,7 @@ void ImageObject::setBitmap(Bitmap32 bitmap) {
 void ImageObject::setBitmap(Bitmap32 bitmap, QImage premultiplied) {
     m_bitmap = std::make_shared<const Bitmap32>(std::move(bitmap));
     m_image = premultiplied.isNull() ? ToPremultipliedImage(*m_bitmap) : std::move(premultiplied);
+    m_halved.clear();
     update();
 }
 
@@ -48,13 +50,31 @@ void ImageObject::setPreview(QImage preview) {
     update();
 }
 
+const QImage& ImageObject::imageForScale(double scale) const {
+    const QImage* image = &m_image;
+    std::size_t level = 0;
+    while (scale <= 0.5 && std::min(image->width(), image->height()) >= 2) {
+        if (level == m_halved.size())
+            m_halved.push_back(image->scaled(image->width() / 2, image->height() / 2,
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        image = &m_halved[level++];
+        scale *= 2;
+    }
+    return *image;
+}
+
 void ImageObject::drawImage(QPainter& painter, const QImage& image) const {
     if (image.isNull() || m_image.isNull()) return;
     const QRectF target = wrappedImageRect(m_wrapMode, QSizeF(m_image.size()), contentBox(*this));
     // The box clips what does not fit, as the natural-size mode needs.
     painter.save();
     painter.setClipRect(contentBox(*this), Qt::IntersectClip);
-    painter.drawImage(target, image);
+    const QTransform& toDevice = painter.deviceTransform();
+    const double scale =
+        std::hypot(toDevice.m11(), toDevice.m12()) * target.width() / std::max(1, image.width());
+    // Enlarged, a pixel shows as a sharp square; reduced, it blends with its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
+    painter.drawImage(target, &image == &m_image ? imageForScale(scale) : image);
     painter.restore();
 }
 

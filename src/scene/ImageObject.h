@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 namespace ornell {
 
@@ -16,7 +17,10 @@ enum class WrapMode {
     Stretch,  // stretched over the whole box
 };
 
-// A scene object showing a 32-bit ARGB bitmap.
+// A scene object showing a 32-bit ARGB bitmap. Shown smaller than half its size, it draws
+// from a copy halved as often as the size allows (made on first need and kept until the
+// bitmap changes), so a large photo zoomed out paints quickly and without aliasing; shown
+// at its size or larger, its pixels stay sharp.
 class ImageObject : public SceneObject {
 public:
     QString kind() const override { return QStringLiteral("image"); }
@@ -54,9 +58,13 @@ public:
 
 private:
     void drawImage(QPainter& painter, const QImage& image) const;
+    // The bitmap's drawing copy, or a halved copy that still has at least `scale` × its
+    // pixels.
+    const QImage& imageForScale(double scale) const;
 
     std::shared_ptr<const Bitmap32> m_bitmap = std::make_shared<const Bitmap32>();
-    QImage m_image; // the bitmap premultiplied, for drawing
+    QImage m_image;                       // the bitmap premultiplied, for drawing
+    mutable std::vector<QImage> m_halved; // m_image halved once, twice, ...
     QImage m_preview;
     WrapMode m_wrapMode = WrapMode::Fit;
     QColor m_frameColor;

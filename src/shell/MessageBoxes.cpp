@@ -12,6 +12,19 @@ bool ask(QWidget* owner, const QString& text) {
                                  QMessageBox::Ok) == QMessageBox::Ok;
 }
 
+UnsavedChoice askToSave(QWidget* owner, const QString& text) {
+    switch (QMessageBox::question(owner, lang(TextKey::STR_QUERY), text,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
 void warn(const QString& text) {
     QMessageBox::warning(nullptr, lang(TextKey::STR_WARN), text, QMessageBox::Ok);
 }

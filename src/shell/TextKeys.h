@@ -268,5 +268,17 @@
     X(STR_X_COORD, "X: %1") \
     X(STR_Y_COORD, "Y: %1") \
     X(STR_CURVE_GRAPH, "Curve") \
-    X(STR_CURVE_GRAPH_KEYS, "Tab chooses a point; the arrow keys move it by 1, Page Up and Page Down by 16; Delete removes it.")
+    X(STR_CURVE_GRAPH_KEYS, "Tab chooses a point; the arrow keys move it by 1, Page Up and Page Down by 16; Delete removes it.") \
+    X(STR_UNSAVED_CHANGES_QUERY, "The picture has changes that are not saved. Save them first?") \
+    X(BTN_REDO, "Redo") \
+    X(STR_REDO_FAILED, "The step cannot be redone: %1") \
+    X(STR_KEEP_FULL_SIZE, "Keep full size") \
+    X(STR_ALWAYS_FULL_SIZE, "Always keep full size") \
+    X(STR_OPEN_A_PICTURE, "Open a picture…") \
+    X(STR_OVERWRITE_ORIGINAL_QUERY, "Replace the original file \"%1\" with the edited picture?") \
+    X(STR_SAVE_AS, "Save As...") \
+    X(STR_RECENT_FILES, "Open Recent") \
+    X(STR_JPEG_QUALITY, "JPEG quality (1 to 100):") \
+    X(STR_ZOOM_STATUS, "%1 x %2 · %3%") \
+    X(STR_SEARCH_FILTERS, "Search filters")
 // clang-format on

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/HttpGet.h"
 #include "shell/LocaleIds.h"
+#include "shell/NetworkConsent.h"
 #include "shell/NetworkSettings.h"
 #include "shell/Settings.h"
 #include "shell/UsageReport.h"
@@ -121,6 +122,7 @@ void ThreadedChecker::waitWholeHours(int hours) {
 namespace ornell {
 
 std::unique_ptr<ThreadedChecker> startThreadedChecker(QObject* notifyWindow) {
+    if (!networkUseAllowed()) return nullptr;
     const NetworkSettings servers = networkSettingsFromEnvironment();
     CheckerSetup setup;
     setup.userAgent = QString::fromStdString(uniqueId()) + QString::fromUtf8(kApplicationName);

@@ -82,7 +82,8 @@ private:
 namespace ornell {
 
 // Starts the checker the way the editor window does: the unique id and the application
-// name as user agent, the servers of the settings, `notifyWindow` told of updates.
+// name as user agent, the servers of the settings, `notifyWindow` told of updates. None
+// when no server is set or the user has not agreed (NetworkConsent).
 std::unique_ptr<ThreadedChecker> startThreadedChecker(QObject* notifyWindow);
 
 } // namespace ornell

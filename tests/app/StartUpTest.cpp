@@ -11,6 +11,7 @@
 #include "TestHttpServer.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,11 @@ using test::TempDir;
 using test::TestHttpServer;
 
 TEST(StartUp, EachModeGetsItsWindowAndTitle) {
+    // The windows unpack their built-in content and keep the user's choices in folders of
+    // this test, not the user's.
+    const TempDir data, settings;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
+    qputenv("ORNELL_SETTINGS_DIR", QByteArray::fromStdString(settings.Path()));
     struct Case {
         bool photoJoin;
         const char* caption;
@@ -48,14 +54,18 @@ struct Start {
     QByteArray log;
 };
 
-// Starts ornell-photo with `arguments` for a user whose config folder is `config`, waits
-// for its usage report and ends it.
+// Starts ornell-photo with `arguments` for a user whose config folder is `config` and who
+// agreed to the usage report, waits for its usage report and ends it.
 Start runUntilReport(const std::string& config, const QStringList& arguments) {
+    const TempDir settings;
+    QSettings(QString::fromStdString(settings / "Ornell Photo.conf"), QSettings::IniFormat)
+        .setValue("Network/SendStatisticsAndCheckForUpdates", true);
     TestHttpServer server;
     server.answer("/phpnew/stat/index.php", "OK");
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config));
+    environment.insert("ORNELL_SETTINGS_DIR", QString::fromStdString(settings.Path()));
     environment.insert("ORNELL_REPORT_SERVER", server.address());
     environment.insert("ORNELL_UPDATE_URL", "");
     environment.insert("ORNELL_CONNECTIVITY_HOST", "");

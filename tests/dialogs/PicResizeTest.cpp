@@ -63,6 +63,31 @@ TEST(PicResizeModel, ResizingBeyondTheLimitKeepsTheDialogOpenWithNewBoxes) {
     EXPECT_EQ(model.newHeight(), 682) << "1024 × 1333 ÷ 2000 = 682.5, ties to even";
 }
 
+TEST(PicResizeModel, OkIsOfferedOnlyForASizeItAccepts) {
+    struct Case {
+        int width, height; // the picture
+        int typedWidth;    // 0: the suggestion stands
+        int limit;
+        bool acceptable;
+    };
+    for (const Case& c :
+         {Case{3000, 2000, 0, kWorkingLimit, true}, Case{3000, 2000, 1600, kWorkingLimit, false},
+          Case{3000, 2000, 2048, kWorkingLimit, false}, Case{3000, 2000, 1024, kWorkingLimit, true},
+          Case{800, 600, 0, kWorkingLimit, true}, Case{800, 600, 1500, kWorkingLimit, false},
+          Case{5640, 3172, 0, kFullSizeLimit, true}, Case{5640, 3172, 4000, kFullSizeLimit, true},
+          Case{20000, 100, 0, kFullSizeLimit, true}}) {
+        PicResizeModel model;
+        model.setWorkingLimit(c.limit);
+        model.load(Bitmap32(c.width, c.height));
+        if (c.typedWidth) model.setNewWidth(c.typedWidth);
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                 " typed " + std::to_string(c.typedWidth);
+        EXPECT_EQ(model.canAccept(), c.acceptable) << name;
+        // What OK is offered for closes the dialog: it never asks again.
+        if (c.acceptable && c.width * c.height <= 4'000'000) EXPECT_TRUE(model.ok()) << name;
+    }
+}
+
 TEST(PicResizeModel, BoxesAreClampedAndFollowOnlyWithProportionsKept) {
     PicResizeModel model;
     model.load(Bitmap32(400, 200));

@@ -88,10 +88,14 @@ TEST(EditorWindow, FitToPageZoomsOutAndCentresAWidePicture) {
     ASSERT_GT(pageWidth, 100);
     editor->document().loadNewPicture(Bitmap32(static_cast<int>(pageWidth * 4), 50, 0xFF000000));
     editor->fitToPage();
-    EXPECT_FLOAT_EQ(editor->zoom(), 0.5);
-    EXPECT_LT(editor->document().pictureObject().x(), 0);
+    const QSize view = editor->designView().viewport()->size();
+    EXPECT_LE(pageWidth * 4 * editor->zoom(), view.width());
+    EXPECT_GT(pageWidth * 4 * editor->zoom(), view.width() - 20) << "as large as fits";
+    const ImageObject& picture = editor->document().pictureObject();
+    EXPECT_NEAR(picture.x() * 2 + pageWidth * 4 * editor->zoom(), view.width(), 1) << "centred";
+    const double fitted = editor->zoom();
     editor->zoomIn();
-    EXPECT_FLOAT_EQ(editor->zoom(), 0.6);
+    EXPECT_GT(editor->zoom(), fitted);
 }
 
 TEST(EditorWindow, APictureFromOutsideIsCentredAndSelected) {
@@ -99,6 +103,7 @@ TEST(EditorWindow, APictureFromOutsideIsCentredAndSelected) {
     editor->document().loadNewPicture(markedPicture(30, 30, 0xFF101010));
     const Bitmap32 captured(60, 20, 0xFF00FFFF);
     editor->setPictureFromOutside(captured);
+    waitForWork(*editor);
     EXPECT_EQ(editor->document().picture(), captured);
     EXPECT_EQ(editor->designView().selected(), &editor->document().pictureObject());
     EXPECT_DOUBLE_EQ(editor->document().pictureObject().x(),

@@ -74,7 +74,7 @@ TEST(EditorSave, WritesThePictureWithItsObjectsInTheFormatOfTheName) {
     EXPECT_EQ(saved->Pixel(3, 3), 0xFFFFFF00u) << "the object is in the file";
     EXPECT_EQ(saved->Pixel(20, 20), 0xFF0000FFu);
     EXPECT_TRUE(editor->document().hasObjects()) << "and still an object";
-    EXPECT_TRUE(editor->document().isSaved());
+    EXPECT_FALSE(editor->document().hasUnsavedChanges());
 }
 
 TEST(EditorSave, APictureWithoutObjectsIsWrittenExactly) {
@@ -102,13 +102,14 @@ TEST(EditorSave, AFailedSaveIsToldAndIsNotASave) {
     const std::string folder = readOnlyFolder(scratch);
     const auto editor = showEditor();
     editor->document().loadNewPicture(Bitmap32(40, 30, 0xFF0000FF));
+    editor->document().replacePicture(Bitmap32(40, 30, 0xFF00FF00));
     const CatchMessage message;
     editor->saveAs(QString::fromStdString(folder + "a.png"), 1);
     waitForWork(*editor);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !message.text().isEmpty(); }, 5000));
     EXPECT_TRUE(message.text().contains(QString::fromStdString(folder + "a.png")))
         << message.text().toStdString();
-    EXPECT_FALSE(editor->document().isSaved());
+    EXPECT_TRUE(editor->document().hasUnsavedChanges());
     EXPECT_FALSE(std::filesystem::exists(folder + "a.png"));
     std::filesystem::permissions(scratch.Path(), std::filesystem::perms::owner_all);
 }
@@ -130,29 +131,43 @@ std::pair<bool, bool> closeAnswering(EditorWindow& editor, QMessageBox::Standard
     return {asked, closed};
 }
 
-TEST(EditorClose, AsksOnlyWhileAPictureIsUnsaved) {
+TEST(EditorClose, AsksOnlyWhileThePictureHasUnsavedChanges) {
     {
         const auto editor = showEditor();
         EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
             << "no picture, no question";
     }
+    {
+        const auto editor = showEditor();
+        editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+        EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
+            << "a picture as it was opened, no question";
+    }
     TempDir folder;
     const auto editor = showEditor();
     editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
+    editor->invert();
+    waitForWork(*editor);
     EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
     EXPECT_TRUE(editor->isVisible());
     editor->saveAs(QString::fromStdString(folder / "saved"), 1);
     waitForWork(*editor);
-    editor->invert();
-    waitForWork(*editor);
     EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(false, true))
-        << "after a save, later changes ask no more";
+        << "saved, no question";
 }
 
-TEST(EditorClose, OkToTheQuestionCloses) {
+TEST(EditorClose, ChangesAfterASaveAskAgainAndDiscardCloses) {
+    TempDir folder;
     const auto editor = showEditor();
     editor->document().loadNewPicture(Bitmap32(10, 10, 0xFF000000));
-    EXPECT_EQ(closeAnswering(*editor, QMessageBox::Ok), std::pair(true, true));
+    editor->saveAs(QString::fromStdString(folder / "saved"), 1);
+    waitForWork(*editor);
+    editor->invert();
+    waitForWork(*editor);
+    EXPECT_EQ(closeAnswering(*editor, QMessageBox::Cancel), std::pair(true, false));
+    // The question waits for the answer; the window closes once it came.
+    closeAnswering(*editor, QMessageBox::Discard);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000));
 }
 
 TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
@@ -170,6 +185,7 @@ TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
         dialog->accept();
     });
     editor->newPicture();
+    waitForWork(*editor);
     const Bitmap32& picture = editor->document().picture();
     const int expectedWidth =
         std::clamp(static_cast<int>(editor->designView().page()->width()) - 20, 32, 1024);
@@ -178,7 +194,8 @@ TEST(EditorNew, TheEmptyFillGivesAFullyTransparentPicture) {
     EXPECT_TRUE(std::all_of(picture.Bits(), picture.Bits() + picture.PixelCount(),
                             [](Color32 c) { return AlphaComponent(c) == 0; }));
     EXPECT_EQ(editor->document().original(), picture);
-    EXPECT_EQ(editor->document().history().count(), 1u) << "the history survives";
+    EXPECT_EQ(editor->document().history().count(), 2u)
+        << "the history survives, with the picture that went";
 }
 
 // A 4 × 2 GIF: a red pixel in the top-left corner, the rest #336699.
@@ -218,12 +235,16 @@ TEST(EditorOpen, ADroppedFileBecomesTheNewPictureAndOriginal) {
     editor->document().addObject(std::make_unique<ImageObject>());
     const Bitmap32 picture = markedPicture(24, 16, 0xFF336699);
     SavePicture(folder / "p.png", picture);
+    const OnNextModal discard([](QWidget* modal) {
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Discard)->click();
+    });
     editor->openDroppedFiles({QString::fromStdString(folder / "p.png"), "ignored.png"});
+    waitForWork(*editor);
     waitForWork(*editor);
     EXPECT_EQ(editor->document().picture(), picture);
     EXPECT_EQ(editor->document().original(), picture);
     EXPECT_FALSE(editor->document().hasObjects());
-    EXPECT_EQ(editor->document().history().count(), 1u);
+    EXPECT_EQ(editor->document().history().count(), 2u) << "with the picture that went";
     EXPECT_DOUBLE_EQ(editor->zoom(), 1.0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,21 @@ OnNextModal::OnNextModal(std::function<void(QWidget*)> act)
 
 OnNextModal::~OnNextModal() = default;
 
+OnEveryModal::OnEveryModal(std::function<void(QWidget*)> act)
+    : m_timer(std::make_unique<QTimer>()) {
+    m_timer->setInterval(10);
+    auto answered = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(m_timer.get(), &QTimer::timeout, [answered, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered->data()) return;
+        *answered = modal;
+        act(modal);
+    });
+    m_timer->start();
+}
+
+OnEveryModal::~OnEveryModal() = default;
+
 CatchMessage::CatchMessage()
     : m_catch([this](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) m_text = box->text();
@@ -39,6 +55,9 @@ std::unique_ptr<PictureHistory> testHistory() {
 
 std::unique_ptr<EditorWindow> showEditor() {
     if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
+    static const TempDir settings;
+    if (qEnvironmentVariableIsEmpty("ORNELL_SETTINGS_DIR"))
+        qputenv("ORNELL_SETTINGS_DIR", QByteArray::fromStdString(settings.Path()));
     auto editor = std::make_unique<EditorWindow>(testHistory());
     editor->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(editor.get());

@@ -28,6 +28,18 @@ private:
     std::unique_ptr<QTimer> m_timer;
 };
 
+// Runs `act` on every modal window that opens while the answer lives, once each.
+class OnEveryModal {
+public:
+    explicit OnEveryModal(std::function<void(QWidget*)> act);
+    ~OnEveryModal();
+    OnEveryModal(const OnEveryModal&) = delete;
+    OnEveryModal& operator=(const OnEveryModal&) = delete;
+
+private:
+    std::unique_ptr<QTimer> m_timer;
+};
+
 // The text of the next message box, which it closes; empty while none came.
 class CatchMessage {
 public:
@@ -42,8 +54,8 @@ private:
 // A history in a private folder of this test program.
 std::unique_ptr<PictureHistory> testHistory();
 
-// An editor window on the offscreen screen, shown, with its page laid out and its history
-// in a private folder.
+// An editor window on the offscreen screen, shown, with its page laid out, its history in a
+// private folder and the user's settings in a folder of the test program.
 std::unique_ptr<EditorWindow> showEditor();
 
 // Waits until the editor's background work is done (the event loop runs meanwhile).
