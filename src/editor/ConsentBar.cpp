@@ -1,6 +1,7 @@
 #include "editor/ConsentBar.h"
 
 #include "editor/NetworkChecks.h"
+#include "shell/Lang.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,11 +16,11 @@ ConsentBar::ConsentBar(QWidget* parent)
     setStyleSheet("#consentBar { background: #fdf5d4; border: 1px solid #e0c860; }");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
-    auto* question = new QLabel(tr("Send anonymous usage statistics and check for updates?"), this);
+    auto* question = new QLabel(lang(TextKey::STR_CONSENT_QUESTION), this);
     question->setWordWrap(true);
     row->addWidget(question, 1);
-    m_yes = new QPushButton(tr("Yes"), this);
-    m_no = new QPushButton(tr("No"), this);
+    m_yes = new QPushButton(lang(TextKey::BTN_YES), this);
+    m_no = new QPushButton(lang(TextKey::BTN_NO), this);
     for (QPushButton* button : {m_yes, m_no}) {
         // The bar must not take Enter from the picture's window.
         button->setAutoDefault(false);

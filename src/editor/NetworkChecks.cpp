@@ -1,5 +1,6 @@
 #include "editor/NetworkChecks.h"
 
+#include "shell/Lang.h"
 #include "shell/NetworkConsent.h"
 #include "shell/ThreadedChecker.h"
 
@@ -36,7 +37,7 @@ void NetworkChecks::follow() {
 }
 
 QAction* NetworkChecks::createConsentAction(QObject* parent) {
-    auto* action = new QAction(tr("Send Usage Statistics and Check for Updates"), parent);
+    auto* action = new QAction(lang(TextKey::STR_CONSENT_COMMAND), parent);
     action->setCheckable(true);
     action->setChecked(storedNetworkConsent() == NetworkConsent::Granted);
     action->setEnabled(usesNetwork(networkSettingsFromEnvironment()));

@@ -40,9 +40,4 @@ int GenerateFilterPreviews(const std::string& folder, Random& random) {
     return written;
 }
 
-std::vector<std::string> PrepareFilterPreviews(const std::string& folder, Random& random) {
-    if (ListFilterPreviews(folder).empty()) GenerateFilterPreviews(folder, random);
-    return ListFilterPreviews(folder);
-}
-
 } // namespace ornell

@@ -23,7 +23,4 @@ std::vector<std::string> ListFilterPreviews(const std::string& folder);
 // first one that cannot be made or written. Gives how many were written.
 int GenerateFilterPreviews(const std::string& folder, Random& random);
 
-// The gallery's listing: the previews in `folder`, made first when the folder holds none.
-std::vector<std::string> PrepareFilterPreviews(const std::string& folder, Random& random);
-
 } // namespace ornell

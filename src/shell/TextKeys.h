@@ -280,5 +280,9 @@
     X(STR_RECENT_FILES, "Open Recent") \
     X(STR_JPEG_QUALITY, "JPEG quality (1 to 100):") \
     X(STR_ZOOM_STATUS, "%1 x %2 · %3%") \
-    X(STR_SEARCH_FILTERS, "Search filters")
+    X(STR_SEARCH_FILTERS, "Search filters") \
+    X(STR_CONSENT_QUESTION, "Send anonymous usage statistics and check for updates?") \
+    X(STR_CONSENT_COMMAND, "Send Usage Statistics and Check for Updates") \
+    X(BTN_YES, "Yes") \
+    X(BTN_NO, "No")
 // clang-format on

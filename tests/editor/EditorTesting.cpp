@@ -54,8 +54,9 @@ std::unique_ptr<PictureHistory> testHistory() {
 }
 
 std::unique_ptr<EditorWindow> showEditor() {
-    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", ORNELL_TEST_DATA);
-    static const TempDir settings;
+    static const TempDir data, settings;
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data.Path()));
     if (qEnvironmentVariableIsEmpty("ORNELL_SETTINGS_DIR"))
         qputenv("ORNELL_SETTINGS_DIR", QByteArray::fromStdString(settings.Path()));
     auto editor = std::make_unique<EditorWindow>(testHistory());

@@ -14,8 +14,8 @@ namespace {
 TEST(FilterPreviews, MadeOnceAsPngFilesNamedAfterTheirFilters) {
     test::TempDir dir;
     Random random(1);
-    const auto listed = PrepareFilterPreviews(dir.Path(), random);
-    ASSERT_EQ(listed.size(), 103u);
+    ASSERT_EQ(GenerateFilterPreviews(dir.Path(), random), 103);
+    ASSERT_EQ(ListFilterPreviews(dir.Path()).size(), 103u);
     for (const std::string_view name : PreviewFilterNames()) {
         const std::string path = dir / (std::string(name) + ".png");
         const auto bytes = ReadFileBytes(path, 1 << 20);
@@ -33,34 +33,22 @@ TEST(FilterPreviews, MadeOnceAsPngFilesNamedAfterTheirFilters) {
         EXPECT_EQ(LoadPicture(dir / (std::string(name) + ".png")),
                   ApplyFilterByName(*sample, name, {random}))
             << name;
-
-    // Deleting one preview does not bring it back; deleting all makes them again.
-    std::filesystem::remove(dir / "Lomo.png");
-    EXPECT_EQ(PrepareFilterPreviews(dir.Path(), random).size(), 102u);
-    EXPECT_FALSE(std::filesystem::exists(dir / "Lomo.png"));
-    std::filesystem::remove_all(dir.Path());
-    std::filesystem::create_directories(dir.Path());
-    EXPECT_EQ(PrepareFilterPreviews(dir.Path(), random).size(), 103u);
 }
 
 TEST(FilterPreviews, AnyPngInTheFolderCounts) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "mine");
     SavePNG(dir / "mine/extra.png", Bitmap32(2, 2, 0xFF000000));
-    Random random(1);
-    const auto listed = PrepareFilterPreviews(dir.Path(), random);
-    EXPECT_EQ(listed, std::vector<std::string>{dir / "mine/extra.png"});
+    EXPECT_EQ(ListFilterPreviews(dir.Path()), std::vector<std::string>{dir / "mine/extra.png"});
 }
 
-// Caches written before hold BMP data under ".png" names: they are listed, not made again,
-// and read by their content.
+// Caches written before hold BMP data under ".png" names: they are listed and read by their
+// content.
 TEST(FilterPreviews, AnOlderCacheOfBmpDataStillReads) {
     test::TempDir dir;
     const Bitmap32 old(64, 60, 0xFF336699);
     WriteFileAtomically(dir / "Lomo.png", EncodeBMP(old, 24));
-    Random random(1);
-    EXPECT_EQ(PrepareFilterPreviews(dir.Path(), random),
-              std::vector<std::string>{dir / "Lomo.png"});
+    EXPECT_EQ(ListFilterPreviews(dir.Path()), std::vector<std::string>{dir / "Lomo.png"});
     EXPECT_EQ(LoadPicture(dir / "Lomo.png"), old);
 }
 
