@@ -3,6 +3,7 @@
 #include "raster/ImageIO.h"
 #include "raster/JpegThumbnail.h"
 #include "rasterqt/BitmapImage.h"
+#include "rasterqt/PictureFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,11 @@ namespace ornell {
 
 namespace {
 
-std::optional<Bitmap32> DecodeSmall(std::span<const std::uint8_t> data, int size,
-                                    std::string* error) {
-    const PictureFormat format = FormatOfContent(data);
-    if (format != PictureFormat::JPEG) return DecodePicture(data, format, error);
+// Every format the program reads (phone HEIC and AVIF, WebP, TIFF... too); JPEG at a reduced
+// size.
+std::optional<Bitmap32> DecodeSmall(std::span<const std::uint8_t> data, const std::string& hint,
+                                    int size, std::string* error) {
+    if (FormatOfContent(data) != PictureFormat::JPEG) return DecodeAnyPicture(data, hint, error);
     if (auto small = DecodeJpegThumbnail(data, size, error)) return small;
     // Pictures the reduced decoder does not take (CMYK) come whole.
     return DecodeJPEG(data, error);
@@ -28,7 +30,7 @@ QImage MakeThumbnail(const std::string& fileName, int size, std::string* error) 
         if (error) *error = "cannot read " + fileName;
         return {};
     }
-    const auto picture = DecodeSmall(*data, size, error);
+    const auto picture = DecodeSmall(*data, FormatHintOf(fileName), size, error);
     if (!picture) return {};
     const double scale = std::min(static_cast<double>(size) / picture->Width(),
                                   static_cast<double>(size) / picture->Height());

@@ -162,7 +162,7 @@ void EditorWindow::replaceDocument(Bitmap32 picture, QImage display, const QStri
         m_lastAction.clear();
         m_designView->select(&m_document->pictureObject());
         fitToPage();
-        if (!path.isEmpty()) rememberRecentFile(path);
+        if (!path.isEmpty()) addRecentFile(path);
         if (then) then();
     });
 }
@@ -255,13 +255,9 @@ void EditorWindow::writePicture(const QString& path, const std::function<void()>
             m_document->markSaved(QFileInfo(path).absoluteFilePath());
             // The file is ours now: the next save replaces it without asking.
             m_overwriteAgreed = true;
-            rememberRecentFile(path);
+            addRecentFile(path);
             if (then) then();
         });
-}
-
-void EditorWindow::rememberRecentFile(const QString& path) {
-    addRecentFile(path);
 }
 
 void EditorWindow::fillRecentMenu() {

@@ -19,14 +19,12 @@ void EditorWindow::buildGallery() {
 
 void EditorWindow::applyFilter(const QString& name) {
     if (m_busy || !ensurePicture([this, name] { applyFilter(name); })) return;
-    // Preview file names ("Blue Breeze.png") still name their filter.
-    const QString filter = name.endsWith(QLatin1String(".png")) ? name.chopped(4) : name;
-    const QString label = lang(TextKey::BTN_IMG_FILTER) + "-" + filter;
+    const QString label = lang(TextKey::BTN_IMG_FILTER) + "-" + name;
     // The filter draws from its own copy of the generator, handed back once it is done.
     auto random = std::make_shared<Random>(m_random);
     transformPicture(
         label,
-        [filter = filter.toStdString(), random](const Bitmap32& picture) {
+        [filter = name.toStdString(), random](const Bitmap32& picture) {
             return ApplyFilterByName(picture, filter, {*random});
         },
         [this, label, random] {

@@ -158,8 +158,8 @@ public slots:
     void resizePicture();
     void addBorder();
     void addShadow();
-    // The gallery: the filter named by a preview file ("Blue Breeze.png") or by its name.
-    void applyFilter(const QString& fileName);
+    // A one-click filter of the gallery, by its name ("Blue Breeze").
+    void applyFilter(const QString& name);
 
 signals:
     void busyChanged(bool busy);
@@ -197,7 +197,6 @@ private:
     void showTitle();
     // The invitation to open a picture while there is none.
     void showEmptyPage();
-    void rememberRecentFile(const QString& path);
     void fillRecentMenu();
 
     // True when there is a picture; with none the objects become one, or the open command

@@ -18,18 +18,10 @@ Bitmap32 loadPictureFile(const QString& path) {
     if (!data) throw std::runtime_error("the file cannot be read");
     std::string error;
     std::optional<Bitmap32> picture =
-        DecodeAnyPicture(*data, info.suffix().toLower().toStdString(), &error);
+        DecodeAnyPicture(*data, FormatHintOf(path.toStdString()), &error);
     if (!picture)
         throw std::runtime_error(error.empty() ? "not a picture this program reads" : error);
     return std::move(*picture);
-}
-
-std::optional<Bitmap32> readPictureFile(const QString& path) {
-    try {
-        return loadPictureFile(path);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 void writePictureFile(const QString& path, const Bitmap32& picture,

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace ornell {
 
@@ -14,8 +13,6 @@ namespace ornell {
 // std::runtime_error saying why (missing, unreadable, too large, damaged, not a picture)
 // when the file gives no picture.
 Bitmap32 loadPictureFile(const QString& path);
-// The same, with nothing for a file that gives no picture.
-std::optional<Bitmap32> readPictureFile(const QString& path);
 
 // Writes by the extension, letter case ignored: .jpg/.jpeg JPEG (with the quality and the
 // metadata of the options), .bmp BMP, .png PNG, .tif/.tiff TIFF, .webp WebP. The file appears

@@ -18,12 +18,6 @@ namespace {
 
 enum class WrittenFormat { Unknown, PNG, JPEG, BMP, TIFF, WebP };
 
-// The extension without its dot, lower-cased ("" when the file name has none).
-std::string ExtensionOf(const std::string& path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    return extension.empty() ? std::string() : AsciiLower(extension.substr(1));
-}
-
 WrittenFormat WrittenFormatOf(const std::string& path) {
     static const struct {
         const char* extension;
@@ -33,7 +27,7 @@ WrittenFormat WrittenFormatOf(const std::string& path) {
         {"bmp", WrittenFormat::BMP},   {"tif", WrittenFormat::TIFF}, {"tiff", WrittenFormat::TIFF},
         {"webp", WrittenFormat::WebP},
     };
-    const std::string extension = ExtensionOf(path);
+    const std::string extension = FormatHintOf(path);
     for (const auto& entry : kExtensions)
         if (extension == entry.extension) return entry.format;
     return WrittenFormat::Unknown;
@@ -78,6 +72,11 @@ Bytes Encode(const Bitmap32& picture, WrittenFormat format, const PictureWriteOp
 
 } // namespace
 
+std::string FormatHintOf(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension.empty() ? std::string() : AsciiLower(extension.substr(1));
+}
+
 bool CanWritePictureAs(const std::string& path) {
     return WrittenFormatOf(path) != WrittenFormat::Unknown;
 }
@@ -102,7 +101,7 @@ std::optional<Bitmap32> LoadAnyPicture(const std::string& path, std::string* err
     // LoadPicture knows why a file cannot be read (missing, a folder, too large).
     if (!bytes) return LoadPicture(path, error);
     std::string reason;
-    auto picture = DecodeAnyPicture(*bytes, ExtensionOf(path), &reason);
+    auto picture = DecodeAnyPicture(*bytes, FormatHintOf(path), &reason);
     if (!picture) detail::ReportDecodeError(path.c_str(), reason, error);
     return picture;
 }

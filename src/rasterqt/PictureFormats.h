@@ -33,6 +33,10 @@ inline constexpr const char* kWritablePictureExtensions =
 // Whether the path ends in one of kWritablePictureExtensions (letter case ignored).
 bool CanWritePictureAs(const std::string& path);
 
+// The hint DecodeAnyPicture takes for a file: its extension without the dot, lower-cased
+// ("" when the name has none).
+std::string FormatHintOf(const std::string& path);
+
 // The picture in the data; `formatHint` (an extension without the dot, or "") helps formats
 // that have no signature. Nothing with the reason for anything unreadable (see ImageIO.h).
 std::optional<Bitmap32> DecodeAnyPicture(std::span<const std::uint8_t> data,

@@ -40,7 +40,7 @@ TEST(EditorWindow, UndoAfterAFilterGivesBackTheExactPhotograph) {
     const auto editor = showEditor();
     const Bitmap32 photo = test::MakePhotoLike(320, 240);
     editor->document().loadNewPicture(photo);
-    editor->applyFilter("gotham.png");
+    editor->applyFilter("gotham");
     EXPECT_TRUE(editor->isBusy()) << "the filter runs in the background";
     waitForWork(*editor);
     ASSERT_NE(editor->document().picture(), photo);
@@ -56,7 +56,7 @@ TEST(EditorWindow, PictureEditsWaitForTheWorkThatRuns) {
     const Bitmap32 photo = test::MakePhotoLike(200, 150);
     editor->document().loadNewPicture(photo);
     QSignalSpy busy(editor.get(), &EditorWindow::busyChanged);
-    editor->applyFilter("Lomo.png");
+    editor->applyFilter("Lomo");
     ASSERT_TRUE(editor->isBusy());
     EXPECT_FALSE(editor->undoAction()->isEnabled());
     editor->invert();
@@ -291,12 +291,12 @@ TEST(EditorCommands, TheGalleryAppliesAFilterWithAnUndoStepOnlyWhenItChangesSome
     editor->gallery().applySelected();
     EXPECT_FALSE(editor->isBusy()) << "no selection, no filter";
 
-    editor->applyFilter("Original Image.png");
+    editor->applyFilter("Original Image");
     waitForWork(*editor);
     EXPECT_EQ(editor->document().history().count(), 1u);
     EXPECT_EQ(editor->document().picture(), Bitmap32(20, 20, 0xFF102030)) << "alpha dropped";
     EXPECT_EQ(editor->statusText(), "Art filters-Original Image");
-    editor->applyFilter("Original Image.png");
+    editor->applyFilter("Original Image");
     waitForWork(*editor);
     EXPECT_EQ(editor->document().history().count(), 1u) << "nothing changed, no step";
 

@@ -215,13 +215,10 @@ TEST(EditorOpen, ReadsEveryFormatTheEditorKnows) {
     WriteFileAtomically(folder / "p.gif", kSmallGif);
     std::filesystem::copy_file(folder / "p.png", folder / "png-named.jpg");
     for (const char* name : {"p.png", "p.bmp", "p.tiff", "p.gif", "p.ico", "png-named.jpg"}) {
-        const auto read = readPictureFile(QString::fromStdString(folder / name));
-        ASSERT_TRUE(read) << name;
-        EXPECT_EQ(*read, picture) << name;
+        EXPECT_EQ(loadPictureFile(QString::fromStdString(folder / name)), picture) << name;
     }
     test::WriteText(folder / "junk.tif", "not a picture");
     for (const char* name : {"none.png", "junk.tif"}) {
-        EXPECT_FALSE(readPictureFile(QString::fromStdString(folder / name))) << name;
         EXPECT_THROW(loadPictureFile(QString::fromStdString(folder / name)), std::runtime_error)
             << name;
     }

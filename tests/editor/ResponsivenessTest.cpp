@@ -68,7 +68,7 @@ TEST(EditorResponsiveness, TheWindowAnswersWhileCartoonRunsOnATwelveMegapixelPho
     QTest::qWait(500);
 
     const Heartbeat heartbeat;
-    editor.applyFilter("Cartoon.png");
+    editor.applyFilter("Cartoon");
     ASSERT_TRUE(editor.isBusy());
     auto* progress = editor.findChild<QProgressBar*>();
     ASSERT_NE(progress, nullptr);
