@@ -3,7 +3,6 @@
 #include "common/Log.h"
 #include "filters/FilterCatalogue.h"
 #include "filters/FilterPreviews.h"
-#include "raster/Parallel.h"
 #include "rasterqt/BitmapImage.h"
 
 #include <QPainter>
@@ -77,19 +76,16 @@ void GalleryPreviews::render(std::shared_ptr<const Bitmap32> picture) {
             return;
         }
         const auto names = PreviewFilterNames();
-        // The cores take a filter each: the copy is too small to share one filter's rows out.
-        ParallelFor(
-            static_cast<int>(names.size()),
-            [&](int first, int last) {
-                for (int index = first; index < last && !stop->raised(); ++index) {
-                    const QImage image = previewCell(source, names[index], cell);
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, generation, index, image] { deliver(generation, index, image); },
-                        Qt::QueuedConnection);
-                }
-            },
-            1);
+        // One filter after another on this one thread: the previews are done well within a
+        // second, and the other cores stay free for the window and the rest of the desktop,
+        // which the previews must never hold up (at start-up they run beside everything the
+        // window and the desktop's services do first).
+        for (int index = 0; index < static_cast<int>(names.size()) && !stop->raised(); ++index) {
+            const QImage image = previewCell(source, names[index], cell);
+            QMetaObject::invokeMethod(
+                this, [this, generation, index, image] { deliver(generation, index, image); },
+                Qt::QueuedConnection);
+        }
     });
 }
 

@@ -56,7 +56,7 @@ private:
 
     QSize m_cell;
     // One piece of work at a time: the previous picture's work ends within a filter's time
-    // on the small copy, so waiting for it costs nothing and the cores go to the new one.
+    // on the small copy, so waiting for it costs nothing.
     QThreadPool m_pool;
     std::shared_ptr<StopSignal> m_stop;
     unsigned m_generation = 0;
