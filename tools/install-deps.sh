@@ -27,8 +27,11 @@ ornell_install_deps() {
 }
 
 # Configures build/ once (again when CMakeLists change, which ninja notices) and builds.
+# ccache sees paths relative to the checkout, so another clone or build folder of the same
+# sources reuses what was compiled before.
 ornell_build() {
     local dir=${ORNELL_BUILD_DIR:-build}
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
     fi

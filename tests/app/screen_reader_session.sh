@@ -24,24 +24,36 @@ unset QT_QPA_PLATFORM
 # The editor's usage report stays switched off.
 export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
 
-# on_virtual_display COMMAND...: runs COMMAND on an X server of its own. The server takes a
-# free display itself and says which (-displayfd), so tests side by side never race for
-# one; it listens only on its local socket.
+# on_virtual_display COMMAND...: runs COMMAND on an X server of its own, listening only on
+# its local socket. The display number is drawn at random from a range no other test uses:
+# a server that another test just stopped on a low number may still remove that number's
+# socket after a new server took it over, leaving the new one unreachable. The server says
+# when it is ready (-displayfd); a number whose lock is taken is given up for another.
 on_virtual_display() {
-    Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1280x800x24 \
-        3>"$home/display" 2>"$home/xvfb.log" &
-    local server=$! status=0
-    for _ in $(seq 200); do
-        grep -q . "$home/display" 2>/dev/null && break
-        sleep 0.05
+    local server= number status=0
+    for _ in $(seq 20); do
+        number=$((1000 + RANDOM % 30000))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        : >"$home/display"
+        Xvfb ":$number" -displayfd 3 -nolisten tcp -ac -screen 0 1280x800x24 \
+            3>"$home/display" 2>"$home/xvfb.log" &
+        server=$!
+        for _ in $(seq 200); do
+            grep -q . "$home/display" && break
+            kill -0 $server 2>/dev/null || break
+            sleep 0.05
+        done
+        grep -q . "$home/display" && break
+        kill $server 2>/dev/null
+        wait $server 2>/dev/null || true
+        server=
     done
-    if ! grep -q . "$home/display"; then
+    if [ -z "$server" ]; then
         echo "the virtual X server did not start:"
         cat "$home/xvfb.log"
-        kill $server 2>/dev/null
         return 1
     fi
-    DISPLAY=:$(head -n 1 "$home/display") "$@" || status=$?
+    DISPLAY=:$number "$@" || status=$?
     kill $server 2>/dev/null
     wait $server 2>/dev/null || true
     return $status
