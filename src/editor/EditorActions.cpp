@@ -7,11 +7,18 @@
 #include "dialogs/BrightnessContrastDialog.h"
 #include "dialogs/ColorBalanceDialog.h"
 #include "dialogs/CurvesDialog.h"
+#include "dialogs/DrawObjectDialog.h"
+#include "dialogs/EffectBrushDialog.h"
 #include "dialogs/EmbossDialog.h"
+#include "dialogs/FillLightDialog.h"
 #include "dialogs/HueSaturationDialog.h"
+#include "dialogs/ImageWarpDialog.h"
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/MotionBlurDialog.h"
 #include "dialogs/PencilSketchDialog.h"
+#include "dialogs/SkinPolishDialog.h"
+#include "dialogs/SkinWhiteningDialog.h"
+#include "dialogs/SoftFocusDialog.h"
 #include "dialogs/SplitBlurDialog.h"
 #include "editor/EditorDocument.h"
 #include "editor/EditorSettings.h"
@@ -30,16 +37,20 @@
 #include <QToolButton>
 
 namespace ornell {
+namespace {
+
+// The menu an entry made by createActions goes into, where no member holds it.
+constexpr char kMenuProperty[] = "ornellMenu";
+constexpr char kBeautifyMenu[] = "beautify";
+// The draw-object window's entry, which ends the Add Objects menu.
+constexpr char kDrawObjectAction[] = "drawObjectAction";
+
+} // namespace
 
 void EditorWindow::createActions() {
-    // An action whose command runs so that its failure is told.
     auto command = [this](const QString& caption, const QKeySequence& shortcut,
                           std::function<void()> run) {
-        auto* action = new QAction(caption, this);
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this,
-                [this, caption, run = std::move(run)] { runCommand(caption, run); });
-        return action;
+        return makeCommand(caption, shortcut, std::move(run));
     };
     m_newAction =
         command(lang(TextKey::BTN_NEW_IMAGE), QKeySequence::New, [this] { newPicture(); });
@@ -108,6 +119,37 @@ void EditorWindow::createActions() {
     m_pictureActions.push_back(m_levelsAction);
     m_brightnessContrastAction = tool(
         TextKey::BTN_BRIGHT, [this] { return std::make_unique<BrightnessContrastDialog>(this); });
+    // The beautify tools work on a copy of the picture in their own window; their entries
+    // are marked for the Beautify menu.
+    auto beautifyTool = [&](TextKey caption,
+                            std::function<std::unique_ptr<WorkspaceDialog>()> make) {
+        const QString label = lang(caption);
+        QAction* action = command(
+            label, {}, [this, label, make = std::move(make)] { openWorkspaceTool(label, make); });
+        action->setProperty(kMenuProperty, kBeautifyMenu);
+        m_pictureActions.push_back(action);
+    };
+    beautifyTool(TextKey::STR_FILL_LIGHT,
+                 [this] { return std::make_unique<FillLightDialog>(this); });
+    beautifyTool(TextKey::STR_SOFT_FOCUS,
+                 [this] { return std::make_unique<SoftFocusDialog>(this); });
+    for (const PaintKind kind :
+         {PaintKind::SoftFocus, PaintKind::Colour, PaintKind::Mosaic, PaintKind::Scrawl})
+        beautifyTool(PaintKindTitle(kind),
+                     [this, kind] { return std::make_unique<EffectBrushDialog>(kind, this); });
+    beautifyTool(TextKey::BTN_IMAGE_WRAP,
+                 [this] { return std::make_unique<ImageWarpDialog>(this); });
+    beautifyTool(TextKey::STR_SKIN_POLISH,
+                 [this] { return std::make_unique<SkinPolishDialog>(this); });
+    beautifyTool(TextKey::BTN_CHANGE_SKIN,
+                 [this] { return std::make_unique<SkinWhiteningDialog>(this); });
+    // The draw-object window works on a copy of the picture and draws its objects into it.
+    QAction* drawObject = command(lang(TextKey::STR_SPEICAL_OBJ), {}, [this] {
+        openWorkspaceTool(lang(TextKey::STR_SPEICAL_OBJ),
+                          [this] { return std::make_unique<DrawObjectDialog>(this); });
+    });
+    drawObject->setObjectName(QLatin1String(kDrawObjectAction));
+    m_pictureActions.push_back(drawObject);
     m_filterActions = {
         tool(TextKey::BTN_PENCIL_TOOL,
              [this] { return std::make_unique<PencilSketchDialog>(this); }),
@@ -172,6 +214,9 @@ void EditorWindow::createMenus() {
     QMenu* edit = menuBar()->addMenu(lang(TextKey::BTN_EDIT));
     edit->addActions({m_resetAllAction, m_undoAction, m_redoAction});
     edit->addSeparator();
+    edit->addActions({m_copyAction, m_pasteAction, m_pasteAsObjectAction, m_duplicateAction,
+                      m_deleteObjectAction});
+    edit->addSeparator();
     edit->addActions({m_zoomOutAction, m_zoomInAction, m_fitAction, m_actualSizeAction});
     edit->addSeparator();
     edit->addAction(m_fullSizeAction);
@@ -181,10 +226,20 @@ void EditorWindow::createMenus() {
     edit->addActions({m_cropAction, m_rotateRightAction, m_rotateLeftAction, m_flipVerticalAction,
                       m_flipHorizontalAction});
 
+    QMenu* objects = createObjectMenu();
+    objects->addSeparator();
+    objects->addAction(findChild<QAction*>(kDrawObjectAction, Qt::FindDirectChildrenOnly));
+    menuBar()->addMenu(objects);
+
     QMenu* adjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
     adjust->addActions({m_resizeAction, m_borderAction, m_shadowAction, m_hueSaturationAction,
                         m_colorBalanceAction, m_curvesAction, m_levelsAction,
                         m_brightnessContrastAction, m_invertAction});
+
+    QMenu* beautify = menuBar()->addMenu(lang(TextKey::BTN_BEAUTIFY));
+    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        if (action->property(kMenuProperty).toString() == QLatin1String(kBeautifyMenu))
+            beautify->addAction(action);
 
     QMenu* filters = menuBar()->addMenu(lang(TextKey::BTN_FILTER));
     for (QAction* action : m_filterActions) filters->addAction(action);
@@ -201,9 +256,10 @@ void EditorWindow::updateActions() {
     const bool editable = !m_busy && !isCropping();
     for (QAction* action : m_pictureActions) action->setEnabled(editable);
     m_gallery->setEnabled(editable);
-    m_undoAction->setEnabled(editable && !m_document->history().isEmpty());
-    m_redoAction->setEnabled(editable && m_document->history().canRedo());
+    m_undoAction->setEnabled(editable && m_document->canUndo());
+    m_redoAction->setEnabled(editable && m_document->canRedo());
     m_mergeAction->setEnabled(editable && m_document->hasObjects());
+    updateObjectActions();
 }
 
 void EditorWindow::setCropMode(bool on) {

@@ -2,8 +2,10 @@
 
 #include "scene/ImageObject.h"
 #include "scene/SceneRender.h"
+#include "scene/ShapeKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ornell {
 
@@ -11,6 +13,8 @@ EditorDocument::EditorDocument(std::unique_ptr<PictureHistory> history, QObject*
     : QObject(parent)
     , m_history(std::move(history))
     , m_pictureObject(std::make_unique<ImageObject>()) {
+    // Object steps and pasted objects are read back from their text: every kind must be known.
+    registerShapeKinds();
     m_pictureObject->setPos(5, 5);
     m_pictureObject->setWrapMode(WrapMode::Original);
     m_pictureObject->setSize(32, 32);
@@ -57,6 +61,7 @@ void EditorDocument::loadNewPicture(Bitmap32 picture, QImage display, QString fi
     sizeObjectToPicture();
     m_pictureObject->setWrapMode(WrapMode::Original);
     m_pictureObject->deleteChildren();
+    objectsReplaced();
     setUnsaved(false);
     emit pictureChanged();
     emit originalChanged();
@@ -68,6 +73,7 @@ void EditorDocument::setPictureFromOutside(Bitmap32 picture) {
     const bool hadObjects = hasObjects();
     setPicture(std::move(picture), {});
     m_pictureObject->deleteChildren();
+    objectsReplaced();
     sizeObjectToPicture();
     m_pictureObject->setWrapMode(WrapMode::Original);
     setUnsaved(true);
@@ -93,6 +99,8 @@ std::size_t EditorDocument::checkpoint() {
 
 std::size_t EditorDocument::addCheckpoint(HistoryEntry entry) {
     const std::size_t dropped = m_history->append(std::move(entry));
+    m_steps.pushPicture(snapshotObjects(*m_pictureObject));
+    m_steps.dropOldestPictures(dropped);
     emit historyChanged();
     return dropped;
 }
@@ -100,12 +108,14 @@ std::size_t EditorDocument::addCheckpoint(HistoryEntry entry) {
 void EditorDocument::discardCheckpoint() {
     if (m_history->isEmpty()) return;
     m_history->discardNewest();
+    m_steps.removeNewestPicture();
     emit historyChanged();
 }
 
 bool EditorDocument::undo() {
     if (m_history->isEmpty()) return false;
     Bitmap32 earlier = m_history->pop();
+    m_steps.removeNewestPicture();
     emit historyChanged();
     replacePicture(std::move(earlier));
     return true;
@@ -113,20 +123,26 @@ bool EditorDocument::undo() {
 
 void EditorDocument::undoTo(Bitmap32 restored, QImage display) {
     m_history->discardNewest();
+    m_steps.removeNewestPicture();
     emit historyChanged();
     replacePicture(std::move(restored), std::move(display));
 }
 
 void EditorDocument::undoStep(Bitmap32 restored, QImage display, HistoryEntry redo) {
     m_history->stepBack(std::move(redo));
+    ObjectsSnapshot objects = m_steps.pictureUndone(snapshotObjects(*m_pictureObject));
     emit historyChanged();
     replacePicture(std::move(restored), std::move(display));
+    showObjects(std::move(objects));
 }
 
 std::size_t EditorDocument::redoStep(Bitmap32 restored, QImage display, HistoryEntry undo) {
     const std::size_t dropped = m_history->stepForward(std::move(undo));
+    ObjectsSnapshot objects = m_steps.pictureRedone(snapshotObjects(*m_pictureObject));
+    m_steps.dropOldestPictures(dropped);
     emit historyChanged();
     replacePicture(std::move(restored), std::move(display));
+    showObjects(std::move(objects));
     return dropped;
 }
 
@@ -139,6 +155,7 @@ void EditorDocument::resetAll() {
         emit pictureChanged();
     }
     m_pictureObject->deleteChildren();
+    objectsReplaced();
     if (hadObjects) {
         setUnsaved(true);
         emit objectsChanged();
@@ -149,6 +166,7 @@ bool EditorDocument::mergeObjects() {
     if (!hasObjects()) return false;
     Bitmap32 merged = render();
     m_pictureObject->deleteChildren();
+    objectsReplaced();
     setPicture(std::move(merged), {});
     sizeObjectToPicture();
     setUnsaved(true);
@@ -176,20 +194,61 @@ void EditorDocument::growToObjects() {
 
 SceneObject* EditorDocument::addObject(std::unique_ptr<SceneObject> object) {
     SceneObject* added = m_pictureObject->addObject(std::move(object));
-    setUnsaved(true);
+    noteObjectEdited();
     emit objectsChanged();
     return added;
+}
+
+void EditorDocument::deleteObject(SceneObject* object) {
+    if (!object || object->parentSceneObject() != m_pictureObject.get()) return;
+    m_pictureObject->removeObject(object);
+    noteObjectEdited();
+    emit objectsChanged();
 }
 
 void EditorDocument::deleteObjects() {
     if (!hasObjects()) return;
     m_pictureObject->deleteChildren();
-    setUnsaved(true);
+    noteObjectEdited();
     emit objectsChanged();
 }
 
-void EditorDocument::noteObjectEdited() {
-    if (hasObjects()) setUnsaved(true);
+void EditorDocument::objectsReplaced() {
+    m_objects = snapshotObjects(*m_pictureObject);
+}
+
+void EditorDocument::noteObjectEdited(const QString& joinKey) {
+    ObjectsSnapshot now = snapshotObjects(*m_pictureObject);
+    if (now == m_objects) return;
+    m_steps.pushObjects(std::exchange(m_objects, std::move(now)), joinKey);
+    setUnsaved(true);
+    emit historyChanged();
+}
+
+bool EditorDocument::undoObjectStep() {
+    return stepObjects(false);
+}
+
+bool EditorDocument::redoObjectStep() {
+    return stepObjects(true);
+}
+
+bool EditorDocument::stepObjects(bool forward) {
+    if (forward ? !canRedo() || redoIsPicture() : !canUndo() || undoIsPicture()) return false;
+    // Edits not noted yet belong to the objects as they are now.
+    ObjectsSnapshot now = snapshotObjects(*m_pictureObject);
+    emit historyChanged();
+    showObjects(forward ? m_steps.redoObjects(std::move(now))
+                        : m_steps.undoObjects(std::move(now)));
+    return true;
+}
+
+void EditorDocument::showObjects(ObjectsSnapshot objects) {
+    m_objects = std::move(objects);
+    if (snapshotObjects(*m_pictureObject) == m_objects) return;
+    restoreObjects(*m_pictureObject, m_objects);
+    setUnsaved(true);
+    emit objectsChanged();
 }
 
 void EditorDocument::markSaved(const QString& filePath) {

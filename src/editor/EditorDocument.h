@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/ObjectHistory.h"
 #include "editor/PictureHistory.h"
 #include "raster/Bitmap32.h"
 
@@ -37,6 +38,12 @@ public:
     bool hasObjects() const;
     const Bitmap32& original() const { return m_original; }
     const PictureHistory& history() const { return *m_history; }
+    // Undo and redo as the user sees them: the picture steps of history() and the object
+    // steps in one order.
+    bool canUndo() const { return m_steps.canUndo(); }
+    bool canRedo() const { return m_steps.canRedo(); }
+    bool undoIsPicture() const { return m_steps.undoIsPicture(); }
+    bool redoIsPicture() const { return m_steps.redoIsPicture(); }
     // True after any change of the picture or its objects since it was opened, created or
     // saved.
     bool hasUnsavedChanges() const { return m_unsaved; }
@@ -66,13 +73,15 @@ public:
     // nothing.
     void discardCheckpoint();
     // Restores the newest checkpoint; false when there is none. Throws when its file cannot
-    // be read, leaving picture and history as they were. Objects stay.
+    // be read, leaving picture and history as they were. Objects stay, and the step cannot be
+    // redone.
     bool undo();
     // The same with the newest checkpoint's picture already read (by a worker), for a tool
     // that gives back the picture it started from: nothing to redo.
     void undoTo(Bitmap32 restored, QImage display = {});
     // Undo as the user asks for it: the newest checkpoint's picture, read by a worker, becomes
-    // the picture, and `redo`, the picture as it was, stored by the worker, the next redo.
+    // the picture with the objects it had then, and `redo`, the picture as it was, stored by
+    // the worker, the next redo.
     void undoStep(Bitmap32 restored, QImage display, HistoryEntry redo);
     // Redo: the next redo's picture, read by a worker, becomes the picture, and `undo`, the
     // picture as it was, the newest checkpoint. Answers how many of the oldest checkpoints
@@ -87,14 +96,23 @@ public:
     // The picture with its objects as it is saved.
     Bitmap32 render() const;
 
-    // An object was moved, sized, turned or given other properties on the surface.
-    void noteObjectEdited();
+    // The objects were edited (moved, sized, turned, given other properties, added,
+    // deleted): the objects as they were before become an undo step, which forgets what
+    // there was to redo. Edits in a run share a non-empty join key and make one step.
+    // Nothing happens when the objects did not change.
+    void noteObjectEdited(const QString& joinKey = {});
+    // Takes back the newest object step, or gives back the next one undone; false when the
+    // next step is not an object step.
+    bool undoObjectStep();
+    bool redoObjectStep();
 
     // Grows the picture object to cover every object (by its unrotated box) and the picture.
     void growToObjects();
-    // Adds an overlay object on top of the others.
+    // Adds an overlay object on top of the others, as an undoable edit.
     SceneObject* addObject(std::unique_ptr<SceneObject> object);
-    // Deletes every overlay object.
+    // Deletes one overlay object (not the picture object), as an undoable edit.
+    void deleteObject(SceneObject* object);
+    // Deletes every overlay object, as an undoable edit.
     void deleteObjects();
 
     // The picture with its objects is on disk in `filePath`: no unsaved changes.
@@ -112,9 +130,18 @@ private:
     void setPicture(Bitmap32 picture, QImage display);
     void sizeObjectToPicture();
     void setUnsaved(bool unsaved);
+    // The objects changed without an undo step of their own (a new picture, a merge): later
+    // object steps start from them.
+    void objectsReplaced();
+    bool stepObjects(bool forward);
+    // Puts these objects in place of the ones there, unless they are the same.
+    void showObjects(ObjectsSnapshot objects);
 
     std::unique_ptr<PictureHistory> m_history;
     std::unique_ptr<ImageObject> m_pictureObject;
+    ObjectHistory m_steps;
+    // The objects as the newest step left them: what an object step keeps.
+    ObjectsSnapshot m_objects;
     Bitmap32 m_original;
     QString m_filePath;
     bool m_unsaved = false;

@@ -129,11 +129,15 @@ void EditorWindow::redo() {
 
 void EditorWindow::stepThroughHistory(bool forward) {
     if (m_busy || isCropping()) return;
-    const PictureHistory& history = m_document->history();
-    if (forward ? !history.canRedo() : history.isEmpty()) {
+    if (forward ? !m_document->canRedo() : !m_document->canUndo()) {
         updateActions();
         return;
     }
+    if (forward ? !m_document->redoIsPicture() : !m_document->undoIsPicture()) {
+        stepObjects(forward);
+        return;
+    }
+    const PictureHistory& history = m_document->history();
     beginWork(lang(forward ? TextKey::BTN_REDO : TextKey::BTN_UNDO_CHANGES));
     // The picture shown now is stored for the way back before the other one is read, and
     // both happen on the worker; a failure of either leaves picture and history as they were.

@@ -17,6 +17,7 @@
 #include "shell/Lang.h"
 #include "shell/MessageBoxes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -132,7 +133,9 @@ EditorWindow::EditorWindow(std::unique_ptr<PictureHistory> history, QWidget* par
         layout->insertWidget(0, bar);
     createCropButtons();
     createActions();
+    createObjectActions();
     createMenus();
+    createObjectBars();
     connectDocument();
 
     applyLanguage();
@@ -159,8 +162,7 @@ void EditorWindow::createToolbar() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     m_commandRow = toolbarRow(m_toolbar);
-    // The property and effect rows fill up with the overlay objects; until then they stay
-    // out of sight.
+    // The property and effect rows show once their bars are in them.
     m_propertyRow = toolbarRow(m_toolbar);
     m_effectRow = toolbarRow(m_toolbar);
     m_propertyRow->hide();
@@ -187,10 +189,13 @@ void EditorWindow::createDesignView() {
     m_designView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_designView, &DesignView::selectionChanged, this, [this] {
         showPictureStatus();
+        showSelectedObject();
         updateActions();
     });
-    connect(m_designView, &DesignView::objectEdited, m_document.get(),
-            &EditorDocument::noteObjectEdited);
+    connect(m_designView, &DesignView::objectEdited, this, [this] {
+        m_document->noteObjectEdited();
+        showSelectedObject();
+    });
     connect(m_designView, &DesignView::zoomRequested, this, &EditorWindow::zoomBySteps);
     connect(m_designView, &DesignView::contextMenuRequested, this, &EditorWindow::fillContextMenu);
     connect(m_designView, &DesignView::objectDoubleClicked, this,
@@ -399,6 +404,15 @@ void EditorWindow::runCommand(const QString& name, const std::function<void()>& 
     }
 }
 
+QAction* EditorWindow::makeCommand(const QString& caption, const QKeySequence& shortcut,
+                                   std::function<void()> run) {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this,
+            [this, caption, run = std::move(run)] { runCommand(caption, run); });
+    return action;
+}
+
 void EditorWindow::tellFailure(const QString& text) {
     LogLine(text.toStdString());
     warn(text);
@@ -415,20 +429,6 @@ SceneObject* EditorWindow::selectedOverlay() const {
     if (!selected || selected == &m_document->pictureObject() || selected == m_designView->page())
         return nullptr;
     return selected;
-}
-
-void EditorWindow::onObjectDoubleClicked(SceneObject* object) {
-    if (object != &m_document->pictureObject() && object != m_designView->page()) return;
-    if (m_document->isEmpty())
-        openPicture();
-    else
-        arrange();
-}
-
-void EditorWindow::fillContextMenu(SceneObject* object, QMenu* menu) {
-    if (object != &m_document->pictureObject()) return;
-    if (!m_document->history().isEmpty()) menu->addAction(m_undoAction);
-    menu->addAction(lang(TextKey::STR_EDIT_PIC), this, &EditorWindow::openPicture);
 }
 
 } // namespace ornell

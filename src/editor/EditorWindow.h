@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ToolDialog.h"
+#include "editor/ObjectDefaults.h"
 #include "raster/Bitmap32.h"
 #include "raster/Random.h"
 
@@ -10,10 +11,12 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QKeySequence;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -29,6 +32,12 @@ class PreviewSession;
 class WorkspaceDialog;
 class EditorDocument;
 class FilterGallery;
+class ImageObject;
+class ObjectEffectBar;
+class ObjectPropertyBar;
+class ShapeObject;
+class ShapePropertyDialog;
+class TextObject;
 class PictureHistory;
 class PictureThumbnail;
 class SceneObject;
@@ -48,7 +57,9 @@ struct HistoryEntry;
 // Its parts live in files by concern: EditorWindow.cpp (composition, life, status, work),
 // EditorActions.cpp (menus and which commands are available), EditorView.cpp (placing and
 // zooming the picture), EditorFileCommands.cpp, EditorPictureCommands.cpp and
-// EditorFilterCommands.cpp.
+// EditorFilterCommands.cpp; ObjectCommands.cpp and ObjectEditing.cpp hold the overlay
+// objects' commands (add, the property and effect bars, z-order, delete, the clipboard, the
+// dialogs a double-click opens).
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -74,6 +85,25 @@ public:
     QAction* resetAllAction() const { return m_resetAllAction; }
     QAction* mergeAction() const { return m_mergeAction; }
     QAction* cropAction() const { return m_cropAction; }
+
+    // The overlay objects' commands. The add commands are in menu order: text, image, then
+    // the shapes of addCommands().
+    const std::vector<QAction*>& addObjectActions() const { return m_addObjectActions; }
+    QAction* copyAction() const { return m_copyAction; }
+    QAction* pasteAction() const { return m_pasteAction; }
+    QAction* pasteAsObjectAction() const { return m_pasteAsObjectAction; }
+    QAction* duplicateAction() const { return m_duplicateAction; }
+    QAction* deleteObjectAction() const { return m_deleteObjectAction; }
+    QAction* bringToFrontAction() const { return m_bringToFrontAction; }
+    QAction* sendToBackAction() const { return m_sendToBackAction; }
+    ObjectPropertyBar& propertyBar() const { return *m_propertyBar; }
+    ObjectEffectBar& effectBar() const { return *m_effectBar; }
+    // The shape property dialog: made on first use, kept for the window's life.
+    ShapePropertyDialog* shapeDialog() const { return m_shapeDialog; }
+
+    // Adds a shape as its add command says (a symbol after the user chose one), on top of
+    // the objects, and selects it.
+    void addShape(AddedShape shape);
 
     // The gate of every picture tool: makes sure there is a picture (with none, the objects
     // are merged into one, or without objects the open command runs and then the tool runs
@@ -160,6 +190,25 @@ public slots:
     void addShadow();
     // A one-click filter of the gallery, by its name ("Blue Breeze").
     void applyFilter(const QString& name);
+    // Overlay objects.
+    void addImageObject();
+    // The selected object on the clipboard: an overlay object as an object (and a picture
+    // of it), the picture object as the picture rendered with its objects.
+    void copyObject();
+    // Our object from the clipboard, beside where it was copied from (offset by its size);
+    // another program's picture as a new picture, once unsaved changes are settled. Text
+    // and anything else do nothing.
+    void pasteObject();
+    // A picture from the clipboard as an image object.
+    void pasteAsObject();
+    void duplicateObject();
+    void deleteObject();
+    void bringToFront();
+    void sendToBack();
+    // What a double-click on an overlay object opens: the text dialog for text, a picture
+    // for an image, the shape property dialog for other shapes. Anything but OK puts the
+    // object back exactly as it was.
+    void editObject(ornell::SceneObject* object);
 
 signals:
     void busyChanged(bool busy);
@@ -179,6 +228,31 @@ private:
     void createCropButtons();
     void createActions();
     void createMenus();
+    void createObjectActions();
+    void createObjectBars();
+    QMenu* createObjectMenu();
+    void updateObjectActions();
+    // The property and effect bars show the selected object.
+    void showSelectedObject();
+    // Edits the selected overlay object with `edit` as one undoable edit; edits with the same
+    // non-empty join key in a row, on the same selection, make one step.
+    void editSelected(const QString& joinKey, const std::function<void(SceneObject&)>& edit);
+    void editSelectedShape(const QString& joinKey, const std::function<void(ShapeObject&)>& edit);
+    void switchEffect(const QString& kind, bool on);
+    void placeNewObject(std::unique_ptr<SceneObject> object, bool arrangeAfter);
+    void pasteObjectText(const QString& text);
+    // Moves the selected overlay object in the z-order.
+    void restack(void (SceneObject::*move)(SceneObject*));
+    // Object undo and redo, which need no worker.
+    void stepObjects(bool forward);
+    void editText(TextObject& text);
+    void editShape(ShapeObject& shape);
+    // Runs a property dialog on an object: OK keeps its edits as one step, anything else puts
+    // back the object as it was before.
+    void runObjectDialog(SceneObject* object, QDialog& dialog);
+    void changeObjectPicture(ImageObject& image);
+    // A picture file the user chose, decoded; none when cancelled or unreadable (told).
+    std::optional<Bitmap32> chooseObjectPicture();
     void connectDocument();
     void applyLanguage();
     void buildGallery();
@@ -188,6 +262,9 @@ private:
     void endWork();
     // Runs a command so that an error is told, not lost.
     void runCommand(const QString& name, const std::function<void()>& command);
+    // An action whose command runs so that its failure is told.
+    QAction* makeCommand(const QString& caption, const QKeySequence& shortcut,
+                         std::function<void()> run);
     void tellFailure(const QString& text);
     void tellHistoryTrimmed(std::size_t dropped);
     // Writes the picture to `path`, then runs `then` once it is saved.
@@ -315,6 +392,19 @@ private:
     QAction* m_curvesAction = nullptr;
     QAction* m_levelsAction = nullptr;
     QAction* m_brightnessContrastAction = nullptr;
+    std::vector<QAction*> m_addObjectActions;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_pasteAsObjectAction = nullptr;
+    QAction* m_duplicateAction = nullptr;
+    QAction* m_deleteObjectAction = nullptr;
+    QAction* m_bringToFrontAction = nullptr;
+    QAction* m_sendToBackAction = nullptr;
+    ObjectPropertyBar* m_propertyBar = nullptr;
+    ObjectEffectBar* m_effectBar = nullptr;
+    ShapePropertyDialog* m_shapeDialog = nullptr;
+    // Counts selections, so that a run of edits joins one undo step only on one selection.
+    int m_selectionSerial = 0;
     // The artistic filters of the filter menu, in menu order.
     std::vector<QAction*> m_filterActions;
     // The commands that change the picture, switched off while work runs or a crop is on.

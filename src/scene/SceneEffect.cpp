@@ -1,7 +1,8 @@
 #include "scene/SceneEffect.h"
 
-#include "raster/BoxBlur.h"
-#include "rasterqt/BitmapImage.h"
+#include "scene/JsonValues.h"
+#include "scene/ObjectEffects.h"
+#include "scene/SoftBlur.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,36 +10,19 @@
 #include <numbers>
 
 namespace ornell {
-namespace {
 
-int blurRadius(double softness) {
-    return static_cast<int>(softness * 15);
-}
-
-} // namespace
-
-double ShadowEffect::margin() const {
-    return std::abs(distance) + blurRadius(softness) + 1;
+double ShadowEffect::margin(const QSizeF&) const {
+    return std::abs(distance) + blurReach(blurRadius(softness)) + 1;
 }
 
 void ShadowEffect::paintBelow(QPainter& painter, const QImage& content, double margin) const {
     if (content.isNull()) return;
-    // The shape: the content's coverage in the shadow colour, then softened. Three box
-    // passes of half the radius come close to a stack blur of the full radius.
-    QImage shape = content.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter tint(&shape);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(shape.rect(), QColor(color.red(), color.green(), color.blue()));
-    }
-    Bitmap32 soft = FromQImage(shape);
-    BoxBlur(soft, blurRadius(softness) / 2, 3);
     const double angle = direction * std::numbers::pi / 180;
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
     painter.drawImage(
         QPointF(-margin + distance * std::cos(angle), -margin + distance * std::sin(angle)),
-        ToPremultipliedImage(soft));
+        softened(tinted(content, color), blurRadius(softness)));
     painter.restore();
 }
 
@@ -47,15 +31,15 @@ void ShadowEffect::write(QJsonObject& json) const {
     json["direction"] = direction;
     json["softness"] = softness;
     json["opacity"] = opacity;
-    json["color"] = static_cast<qint64>(color.rgba());
+    json["color"] = colorToJson(color);
 }
 
 void ShadowEffect::read(const QJsonObject& json) {
-    distance = json["distance"].toDouble(distance);
-    direction = json["direction"].toDouble(direction);
-    softness = json["softness"].toDouble(softness);
-    opacity = json["opacity"].toDouble(opacity);
-    color = QColor::fromRgba(static_cast<QRgb>(json["color"].toInteger(color.rgba())));
+    distance = boundedNumber(json, "distance", distance, -kMaxEffectDistance, kMaxEffectDistance);
+    direction = boundedNumber(json, "direction", direction, -kMaxEffectAngle, kMaxEffectAngle);
+    softness = boundedNumber(json, "softness", softness, 0, 1);
+    opacity = boundedNumber(json, "opacity", opacity, 0, 1);
+    color = colorFromJson(json["color"], color);
 }
 
 std::unique_ptr<SceneEffect> ShadowEffect::clone() const {
@@ -64,6 +48,11 @@ std::unique_ptr<SceneEffect> ShadowEffect::clone() const {
 
 std::unique_ptr<SceneEffect> makeEffect(const QString& kind) {
     if (kind == QLatin1String("shadow")) return std::make_unique<ShadowEffect>();
+    if (kind == QLatin1String("bevel")) return std::make_unique<BevelEffect>();
+    if (kind == QLatin1String("blur")) return std::make_unique<BlurEffect>();
+    if (kind == QLatin1String("glow")) return std::make_unique<GlowEffect>();
+    if (kind == QLatin1String("innerGlow")) return std::make_unique<InnerGlowEffect>();
+    if (kind == QLatin1String("reflection")) return std::make_unique<ReflectionEffect>();
     return nullptr;
 }
 

@@ -17,12 +17,52 @@ QString nextObjectName() {
     return QStringLiteral("Object%1").arg(++counter);
 }
 
-// How far effects reach beyond the box.
-double effectMargin(const SceneObject& object) {
+bool hasEnabledEffect(const SceneObject& object) {
+    return std::any_of(object.effects().begin(), object.effects().end(),
+                       [](const auto& effect) { return effect->enabled; });
+}
+
+// How far the drawing and its effects (only the enabled ones, or all) reach beyond the box.
+double drawingMargin(const SceneObject& object, bool enabledOnly) {
     double margin = 0;
+    const QSizeF box = contentBox(object).size();
     for (const auto& effect : object.effects())
-        if (effect->enabled) margin = std::max(margin, effect->margin());
-    return margin;
+        if (effect->enabled || !enabledOnly) margin = std::max(margin, effect->margin(box));
+    return margin + object.overhang();
+}
+
+// Draws the object's enabled effects and its content with them; false, having drawn nothing,
+// when the image the effects work on is too large to make.
+bool paintEffected(QPainter& painter, const SceneObject& object) {
+    // The effects see the object's own drawing, with room for what they add around it.
+    const double margin = std::ceil(drawingMargin(object, true));
+    const QRectF box = contentBox(object);
+    QImage content(static_cast<int>(std::ceil(box.width() + 2 * margin)),
+                   static_cast<int>(std::ceil(box.height() + 2 * margin)),
+                   QImage::Format_ARGB32_Premultiplied);
+    if (content.isNull()) return false;
+    content.fill(Qt::transparent);
+    {
+        QPainter inner(&content);
+        inner.setRenderHints(painter.renderHints());
+        inner.translate(margin, margin);
+        object.paintContent(inner);
+    }
+    bool changed = false;
+    for (const auto& effect : object.effects())
+        if (effect->enabled && effect->changesContent()) {
+            effect->changeContent(content, margin);
+            changed = true;
+        }
+    for (const auto& effect : object.effects())
+        if (effect->enabled) effect->paintBelow(painter, content, margin);
+    // Unchanged, the object draws itself again rather than its image, staying sharp at any
+    // zoom of the design surface.
+    if (changed)
+        painter.drawImage(QPointF(-margin, -margin), content);
+    else
+        object.paintContent(painter);
+    return true;
 }
 
 } // namespace
@@ -108,6 +148,11 @@ SceneEffect* SceneObject::addEffect(std::unique_ptr<SceneEffect> effect) {
     return m_effects.back().get();
 }
 
+void SceneObject::effectsChanged() {
+    prepareGeometryChange();
+    update();
+}
+
 SceneEffect* SceneObject::findEffect(const QString& kind) const {
     for (const auto& effect : m_effects)
         if (effect->kind() == kind) return effect.get();
@@ -122,29 +167,13 @@ void SceneObject::paintWithEffects(QPainter& painter) const {
         painter.translate(m_width < 0 ? box.width() : 0, m_height < 0 ? box.height() : 0);
         painter.scale(m_width < 0 ? -1 : 1, m_height < 0 ? -1 : 1);
     }
-    const double margin = std::ceil(effectMargin(*this));
-    if (margin > 0) {
-        // The effects see the object's own drawing, with room for what they add around it.
-        const QRectF box = contentBox(*this);
-        QImage content(static_cast<int>(std::ceil(box.width() + 2 * margin)),
-                       static_cast<int>(std::ceil(box.height() + 2 * margin)),
-                       QImage::Format_ARGB32_Premultiplied);
-        content.fill(Qt::transparent);
-        {
-            QPainter inner(&content);
-            inner.setRenderHints(painter.renderHints());
-            inner.translate(margin, margin);
-            paintContent(inner);
-        }
-        for (const auto& effect : m_effects)
-            if (effect->enabled) effect->paintBelow(painter, content, margin);
-    }
-    paintContent(painter);
+    if (!hasEnabledEffect(*this) || !paintEffected(painter, *this)) paintContent(painter);
     painter.restore();
 }
 
 QRectF SceneObject::boundingRect() const {
-    const double margin = effectMargin(*this) + 2;
+    // Disabled effects count too, so that switching one on needs no new geometry.
+    const double margin = drawingMargin(*this, false) + 2;
     return contentBox(*this).adjusted(-margin, -margin, margin, margin);
 }
 

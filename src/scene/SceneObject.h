@@ -45,6 +45,10 @@ public:
     void setScaleFactors(double scaleX, double scaleY);
     // The box's corners in the parent's coordinates, before rotation.
     QRectF boxInParent() const;
+    // Opacity and rotation are QGraphicsItem's: opacity() and setOpacity() from 0
+    // (invisible) to 1, rotation() and setRotation() in degrees clockwise about the box's
+    // centre (setSize keeps the transform origin there). The design surface, renderObject
+    // for children and the object text all honour both.
 
     // A name no other object of this run carries.
     const QString& name() const { return m_name; }
@@ -73,11 +77,17 @@ public:
     SceneEffect* addEffect(std::unique_ptr<SceneEffect> effect);
     // The first effect of a kind, or none.
     SceneEffect* findEffect(const QString& kind) const;
+    // To be called after an effect's parameters changed, so that the surface repaints all
+    // the effect now reaches. Switching an effect on or off needs only update().
+    void effectsChanged();
 
     // Draws the object's own content in its box (0, 0) – (|width|, |height|).
     virtual void paintContent(QPainter& painter) const = 0;
-    // Effects, then the content, mirrored for a negative size: everything an export of the
-    // object shows of it alone.
+    // How far the content may reach beyond the box on each side (half an outline, an arrow
+    // head), so that effects and repaints take it in.
+    virtual double overhang() const { return 0; }
+    // The content with its effects (see SceneEffect.h), mirrored for a negative size:
+    // everything an export of the object shows of it alone.
     void paintWithEffects(QPainter& painter) const;
     // Extra drawing seen only on the design surface (frames, guides).
     virtual void paintDesign(QPainter&) const {}
