@@ -34,6 +34,16 @@ for program in "$prefix"/bin/*; do
     fi
 done
 
+# The decoration packs the Pictures tab reads when no server is configured: one zip per
+# category, each long enough to count as present.
+if [[ $desktop == 1 ]]; then
+    packs=("$prefix"/share/ornell-photo/decorations/*.zip)
+    [[ ${#packs[@]} == 22 ]] || fail "${#packs[@]} decoration packs installed, not 22"
+    for pack in "${packs[@]}"; do
+        [[ $(stat -c %s "$pack") -ge 32768 ]] || fail "$pack is too short to count as present"
+    done
+fi
+
 # Each fixed-size icon is a PNG of the size its folder names (width and height are the
 # big-endian words at bytes 16 and 20).
 if [[ $desktop == 1 ]]; then
