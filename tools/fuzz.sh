@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of outside data with libFuzzer: tools/fuzz.sh [MINUTES [READER...]]
 # MINUTES per target (default 5); every target, or only the READERs named (png, jpeg, exif,
-# bmp, picture, curves, pattern, language, ini, zip, path, objecttext). Builds the fuzz build
-# (clang-14, ORNELL_FUZZ=ON) in build-fuzz-clang (ORNELL_FUZZ_BUILD_DIR picks another
-# folder), runs the targets two at a time from the seeds in tests/fuzz/corpus, and keeps
+# bmp, picture, curves, pattern, language, ini, zip, path, objecttext, drawobjects). Builds
+# the fuzz build (clang-14, ORNELL_FUZZ=ON) in build-fuzz-clang (ORNELL_FUZZ_BUILD_DIR picks
+# another folder), runs the targets two at a time from the seeds in tests/fuzz/corpus, and keeps
 # everything in a scratch folder (ORNELL_FUZZ_OUT, else a new one under the build folder): per
 # target the inputs that reach code the seeds do not (new/), the inputs that crashed, hung or
 # took too much memory (artifacts/) and the logs. Nothing is written into the repository.
@@ -20,11 +20,11 @@ out=${ORNELL_FUZZ_OUT:-$build/fuzz-runs/$(date +%Y%m%d-%H%M%S)}
 declare -A maxLength=(
     [png]=16384 [jpeg]=16384 [exif]=1024 [bmp]=8192 [picture]=16384
     [curves]=8192 [pattern]=16384 [language]=4096 [ini]=8192 [zip]=8192
-    [path]=4096 [objecttext]=8192
+    [path]=4096 [objecttext]=8192 [drawobjects]=8192
 )
 readers=("$@")
 [ ${#readers[@]} -eq 0 ] &&
-    readers=(png jpeg exif bmp picture curves pattern language ini zip path objecttext)
+    readers=(png jpeg exif bmp picture curves pattern language ini zip path objecttext drawobjects)
 for reader in "${readers[@]}"; do
     [ -n "${maxLength[$reader]:-}" ] || { echo "no fuzz target for '$reader'" >&2; exit 2; }
 done
@@ -34,7 +34,8 @@ if [ ! -f "$build/build.ninja" ]; then
         -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
         -DORNELL_FUZZ=ON -DORNELL_BENCH=OFF
 fi
-# The scene's readers (path, objecttext) need the Qt part, which older fuzz builds left out.
+# The readers of the scene and the windows (path, objecttext, drawobjects) need the Qt part,
+# which older fuzz builds left out.
 cmake -S . -B "$build" -DORNELL_GUI=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${readers[@]/#/fuzz_}"
 

@@ -16,6 +16,7 @@
 #include "dialogs/LevelsDialog.h"
 #include "dialogs/MotionBlurDialog.h"
 #include "dialogs/PencilSketchDialog.h"
+#include "dialogs/PictureSelectionDialog.h"
 #include "dialogs/SkinPolishDialog.h"
 #include "dialogs/SkinWhiteningDialog.h"
 #include "dialogs/SoftFocusDialog.h"
@@ -37,15 +38,6 @@
 #include <QToolButton>
 
 namespace ornell {
-namespace {
-
-// The menu an entry made by createActions goes into, where no member holds it.
-constexpr char kMenuProperty[] = "ornellMenu";
-constexpr char kBeautifyMenu[] = "beautify";
-// The draw-object window's entry, which ends the Add Objects menu.
-constexpr char kDrawObjectAction[] = "drawObjectAction";
-
-} // namespace
 
 void EditorWindow::createActions() {
     auto command = [this](const QString& caption, const QKeySequence& shortcut,
@@ -119,15 +111,18 @@ void EditorWindow::createActions() {
     m_pictureActions.push_back(m_levelsAction);
     m_brightnessContrastAction = tool(
         TextKey::BTN_BRIGHT, [this] { return std::make_unique<BrightnessContrastDialog>(this); });
-    // The beautify tools work on a copy of the picture in their own window; their entries
-    // are marked for the Beautify menu.
-    auto beautifyTool = [&](TextKey caption,
-                            std::function<std::unique_ptr<WorkspaceDialog>()> make) {
+    // The workspace tools work on a copy of the picture in their own window.
+    auto workspaceTool = [&](TextKey caption,
+                             std::function<std::unique_ptr<WorkspaceDialog>()> make) {
         const QString label = lang(caption);
         QAction* action = command(
             label, {}, [this, label, make = std::move(make)] { openWorkspaceTool(label, make); });
-        action->setProperty(kMenuProperty, kBeautifyMenu);
         m_pictureActions.push_back(action);
+        return action;
+    };
+    auto beautifyTool = [&](TextKey caption,
+                            std::function<std::unique_ptr<WorkspaceDialog>()> make) {
+        m_beautifyActions.push_back(workspaceTool(caption, std::move(make)));
     };
     beautifyTool(TextKey::STR_FILL_LIGHT,
                  [this] { return std::make_unique<FillLightDialog>(this); });
@@ -143,13 +138,13 @@ void EditorWindow::createActions() {
                  [this] { return std::make_unique<SkinPolishDialog>(this); });
     beautifyTool(TextKey::BTN_CHANGE_SKIN,
                  [this] { return std::make_unique<SkinWhiteningDialog>(this); });
-    // The draw-object window works on a copy of the picture and draws its objects into it.
-    QAction* drawObject = command(lang(TextKey::STR_SPEICAL_OBJ), {}, [this] {
-        openWorkspaceTool(lang(TextKey::STR_SPEICAL_OBJ),
-                          [this] { return std::make_unique<DrawObjectDialog>(this); });
+    // The draw-object window draws its objects into its copy of the picture.
+    m_drawObjectAction = workspaceTool(TextKey::STR_SPEICAL_OBJ,
+                                       [this] { return std::make_unique<DrawObjectDialog>(this); });
+    // Picture Selection cuts the picture down to what the user selects.
+    m_pictureSelectionAction = workspaceTool(TextKey::STR_PIC_SELECTION, [this] {
+        return std::make_unique<PictureSelectionDialog>(this);
     });
-    drawObject->setObjectName(QLatin1String(kDrawObjectAction));
-    m_pictureActions.push_back(drawObject);
     m_filterActions = {
         tool(TextKey::BTN_PENCIL_TOOL,
              [this] { return std::make_unique<PencilSketchDialog>(this); }),
@@ -223,12 +218,12 @@ void EditorWindow::createMenus() {
     edit->addSeparator();
     edit->addAction(m_mergeAction);
     edit->addSeparator();
-    edit->addActions({m_cropAction, m_rotateRightAction, m_rotateLeftAction, m_flipVerticalAction,
-                      m_flipHorizontalAction});
+    edit->addActions({m_cropAction, m_pictureSelectionAction, m_rotateRightAction,
+                      m_rotateLeftAction, m_flipVerticalAction, m_flipHorizontalAction});
 
     QMenu* objects = createObjectMenu();
     objects->addSeparator();
-    objects->addAction(findChild<QAction*>(kDrawObjectAction, Qt::FindDirectChildrenOnly));
+    objects->addAction(m_drawObjectAction);
     menuBar()->addMenu(objects);
 
     QMenu* adjust = menuBar()->addMenu(lang(TextKey::BTN_ADJUST_IMAGE));
@@ -237,9 +232,7 @@ void EditorWindow::createMenus() {
                         m_brightnessContrastAction, m_invertAction});
 
     QMenu* beautify = menuBar()->addMenu(lang(TextKey::BTN_BEAUTIFY));
-    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
-        if (action->property(kMenuProperty).toString() == QLatin1String(kBeautifyMenu))
-            beautify->addAction(action);
+    for (QAction* action : m_beautifyActions) beautify->addAction(action);
 
     QMenu* filters = menuBar()->addMenu(lang(TextKey::BTN_FILTER));
     for (QAction* action : m_filterActions) filters->addAction(action);

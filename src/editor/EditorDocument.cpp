@@ -2,7 +2,6 @@
 
 #include "scene/ImageObject.h"
 #include "scene/SceneRender.h"
-#include "scene/ShapeKinds.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,8 +12,6 @@ EditorDocument::EditorDocument(std::unique_ptr<PictureHistory> history, QObject*
     : QObject(parent)
     , m_history(std::move(history))
     , m_pictureObject(std::make_unique<ImageObject>()) {
-    // Object steps and pasted objects are read back from their text: every kind must be known.
-    registerShapeKinds();
     m_pictureObject->setPos(5, 5);
     m_pictureObject->setWrapMode(WrapMode::Original);
     m_pictureObject->setSize(32, 32);

@@ -51,9 +51,10 @@ void EditorWindow::rotateLeft() {
 
 void EditorWindow::rotateQuarter(bool clockwise) {
     if (m_busy || !m_designView->selected()) return;
-    if (SceneObject* overlay = selectedOverlay()) {
-        overlay->setRotation(overlay->rotation() + (clockwise ? 90 : -90));
-        overlay->update();
+    if (selectedOverlay()) {
+        editSelected({}, [clockwise](SceneObject& overlay) {
+            overlay.setRotation(overlay.rotation() + (clockwise ? 90 : -90));
+        });
         fitToPage();
         return;
     }
@@ -78,12 +79,14 @@ void EditorWindow::flipHorizontal() {
 
 void EditorWindow::flip(int mode) {
     if (m_busy || !m_designView->selected()) return;
-    if (SceneObject* overlay = selectedOverlay()) {
+    if (selectedOverlay()) {
         // Objects mirror by a negative size, in place.
-        if (mode == kFlipVertical)
-            overlay->setHeight(-overlay->height());
-        else
-            overlay->setWidth(-overlay->width());
+        editSelected({}, [mode](SceneObject& overlay) {
+            if (mode == kFlipVertical)
+                overlay.setHeight(-overlay.height());
+            else
+                overlay.setWidth(-overlay.width());
+        });
         return;
     }
     if (m_document->isEmpty()) {

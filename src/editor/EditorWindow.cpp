@@ -3,6 +3,7 @@
 #include "common/Folders.h"
 #include "common/Log.h"
 #include "editor/ConsentBar.h"
+#include "editor/DecorationPanel.h"
 #include "editor/EditorDocument.h"
 #include "editor/FilterGallery.h"
 #include "editor/NetworkChecks.h"
@@ -232,6 +233,13 @@ void EditorWindow::createSidePages() {
     filters->addWidget(m_gallery, 1);
     m_sidePages->addTab(m_filterPage, QString());
 
+    m_decorations = new DecorationPanel(m_sidePages);
+    connect(m_decorations, &DecorationPanel::symbolChosen, this,
+            &EditorWindow::addDecorationSymbol);
+    connect(m_decorations, &DecorationPanel::pictureChosen, this,
+            &EditorWindow::addDecorationPicture);
+    m_sidePages->addTab(m_decorations, QString());
+
     m_comparePage = new QWidget(m_sidePages);
     auto* compare = new QVBoxLayout(m_comparePage);
     compare->setContentsMargins(8, 8, 8, 8);
@@ -318,7 +326,8 @@ void EditorWindow::applyLanguage() {
     m_gallerySearch->setPlaceholderText(lang(TextKey::STR_SEARCH_FILTERS));
     m_gallerySearch->setAccessibleName(lang(TextKey::STR_SEARCH_FILTERS));
     m_sidePages->setTabText(0, lang(TextKey::BTN_FILTER));
-    m_sidePages->setTabText(1, lang(TextKey::STR_COMPARE));
+    m_sidePages->setTabText(1, lang(TextKey::STR_ADD_PICS));
+    m_sidePages->setTabText(2, lang(TextKey::STR_COMPARE));
     m_originalCaption->setText(lang(TextKey::STR_ORIGINAL_PHOTO));
     m_currentCaption->setText(lang(TextKey::STR_CURRENT_PHOTO));
     m_cropButton->setText(lang(TextKey::BTN_CROP));

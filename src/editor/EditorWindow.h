@@ -27,6 +27,7 @@ class QToolButton;
 namespace ornell {
 
 class CropFrame;
+class DecorationPanel;
 class DesignView;
 class PreviewSession;
 class WorkspaceDialog;
@@ -192,6 +193,10 @@ public slots:
     void applyFilter(const QString& name);
     // Overlay objects.
     void addImageObject();
+    // What the Pictures tab hands over, added as its own objects: a symbol outline as a path,
+    // a decoration picture as an image, both left where they land (no arrange).
+    void addDecorationSymbol(const QString& outline);
+    void addDecorationPicture(const QImage& picture);
     // The selected object on the clipboard: an overlay object as an object (and a picture
     // of it), the picture object as the picture rendered with its objects.
     void copyObject();
@@ -240,6 +245,8 @@ private:
     void editSelectedShape(const QString& joinKey, const std::function<void(ShapeObject&)>& edit);
     void switchEffect(const QString& kind, bool on);
     void placeNewObject(std::unique_ptr<SceneObject> object, bool arrangeAfter);
+    // Places the object with each coordinate drawn from 0 … positionRange − 1.
+    void placeAtRandom(std::unique_ptr<SceneObject> object, int positionRange, bool arrangeAfter);
     void pasteObjectText(const QString& text);
     // Moves the selected overlay object in the z-order.
     void restack(void (SceneObject::*move)(SceneObject*));
@@ -340,6 +347,7 @@ private:
     QTabWidget* m_sidePages = nullptr;
     QWidget* m_filterPage = nullptr;
     FilterGallery* m_gallery = nullptr;
+    DecorationPanel* m_decorations = nullptr;
     QLineEdit* m_gallerySearch = nullptr;
     QToolButton* m_galleryUndoButton = nullptr;
     QToolButton* m_galleryResetButton = nullptr;
@@ -407,6 +415,9 @@ private:
     int m_selectionSerial = 0;
     // The artistic filters of the filter menu, in menu order.
     std::vector<QAction*> m_filterActions;
+    std::vector<QAction*> m_beautifyActions;
+    QAction* m_drawObjectAction = nullptr;
+    QAction* m_pictureSelectionAction = nullptr;
     // The commands that change the picture, switched off while work runs or a crop is on.
     std::vector<QAction*> m_pictureActions;
 

@@ -24,6 +24,9 @@ namespace {
 
 // The glow the effect bar adds is red, brighter on a photo than the effect's own gold.
 const QColor kAddedGlow(0xFF, 0, 0);
+// Decorations land anywhere in the picture's top-left corner; symbols at a set size.
+constexpr int kDecorationPositionRange = 150;
+constexpr float kDecorationSymbolSide = 100;
 
 } // namespace
 
@@ -196,12 +199,33 @@ void EditorWindow::addShape(AddedShape shape) {
         }
     }
     std::unique_ptr<ShapeObject> object = makeAddedShape(shape, outline);
-    m_random.Randomize();
-    const int x = m_random.Below(command->positionRange);
-    object->setPos(x, m_random.Below(command->positionRange));
     object->setSize(static_cast<float>(command->size.width()),
                     static_cast<float>(command->size.height()));
-    placeNewObject(std::move(object), command->arrange);
+    placeAtRandom(std::move(object), command->positionRange, command->arrange);
+}
+
+void EditorWindow::addDecorationSymbol(const QString& outline) {
+    if (m_busy || isCropping()) return;
+    std::unique_ptr<ShapeObject> object = makeAddedShape(AddedShape::Symbol, outline);
+    object->setSize(kDecorationSymbolSide, kDecorationSymbolSide);
+    placeAtRandom(std::move(object), kDecorationPositionRange, false);
+}
+
+void EditorWindow::addDecorationPicture(const QImage& picture) {
+    if (m_busy || isCropping() || picture.isNull()) return;
+    auto image = std::make_unique<ImageObject>();
+    image->setSize(static_cast<float>(picture.width()), static_cast<float>(picture.height()));
+    image->setWrapMode(WrapMode::Stretch);
+    image->setBitmap(FromQImage(picture));
+    placeAtRandom(std::move(image), kDecorationPositionRange, false);
+}
+
+void EditorWindow::placeAtRandom(std::unique_ptr<SceneObject> object, int positionRange,
+                                 bool arrangeAfter) {
+    m_random.Randomize();
+    const int x = m_random.Below(positionRange);
+    object->setPos(x, m_random.Below(positionRange));
+    placeNewObject(std::move(object), arrangeAfter);
 }
 
 void EditorWindow::addImageObject() {

@@ -1,6 +1,12 @@
 #include "scene/SceneText.h"
 
+#include "scene/ArrowObject.h"
+#include "scene/EllipseObject.h"
 #include "scene/ImageObject.h"
+#include "scene/PathObject.h"
+#include "scene/RectangleObject.h"
+#include "scene/SoftRectangleObject.h"
+#include "scene/TextObject.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,9 +18,20 @@
 namespace ornell {
 namespace {
 
-std::map<QString, ObjectFactory>& factories() {
-    static std::map<QString, ObjectFactory> factories{
-        {QStringLiteral("image"), [] { return std::make_unique<ImageObject>(); }}};
+using ObjectFactory = std::unique_ptr<SceneObject> (*)();
+
+template <typename Kind> std::pair<const QString, ObjectFactory> kindFactory() {
+    return {Kind().kind(), [] { return std::unique_ptr<SceneObject>(std::make_unique<Kind>()); }};
+}
+
+// Every kind an object text may name.
+const std::map<QString, ObjectFactory>& factories() {
+    static const std::map<QString, ObjectFactory> factories{
+        kindFactory<ImageObject>(),     kindFactory<TextObject>(),
+        kindFactory<RectangleObject>(), kindFactory<SoftRectangleObject>(),
+        kindFactory<EllipseObject>(),   kindFactory<LineObject>(),
+        kindFactory<ArrowObject>(),     kindFactory<PathObject>(),
+    };
     return factories;
 }
 
@@ -166,10 +183,6 @@ private:
 };
 
 } // namespace
-
-void registerObjectKind(const QString& kind, ObjectFactory factory) {
-    factories()[kind] = std::move(factory);
-}
 
 QString writeObjectText(const SceneObject& object) {
     return QString::fromUtf8(QJsonDocument(writeJson(object)).toJson(QJsonDocument::Compact));

@@ -1,17 +1,10 @@
 #include "scene/ShapeObject.h"
 
 #include "scene/JsonValues.h"
-#include "scene/ShapeKinds.h"
 
 #include <algorithm>
 
 namespace ornell {
-namespace {
-
-// Every program that has shapes can rebuild them from their text.
-[[maybe_unused]] const bool kShapeKindsKnown = (registerShapeKinds(), true);
-
-} // namespace
 
 Qt::PenStyle dashPenStyle(DashStyle dash) {
     switch (dash) {

@@ -40,12 +40,9 @@ bool runUntilDoneOrStopped(QEventLoop& loop, const StopSignal& stop) {
 
 } // namespace
 
-bool httpGet(const QString& address, const QString& userAgent, QByteArray& answer,
-             const StopSignal& stop) {
-    answer.clear();
+QNetworkRequest freshRequest(const QUrl& address, const QString& userAgent) {
     useSystemProxies();
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(address)};
+    QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Pragma", "no-cache");
@@ -53,6 +50,14 @@ bool httpGet(const QString& address, const QString& userAgent, QByteArray& answe
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setTransferTimeout(kTransferTimeoutMs);
+    return request;
+}
+
+bool httpGet(const QString& address, const QString& userAgent, QByteArray& answer,
+             const StopSignal& stop) {
+    answer.clear();
+    QNetworkAccessManager manager;
+    const QNetworkRequest request = freshRequest(QUrl(address), userAgent);
 
     // The reply belongs to the manager and goes with it.
     QNetworkReply* reply = manager.get(request);

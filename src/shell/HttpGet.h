@@ -3,9 +3,15 @@
 #include "shell/StopSignal.h"
 
 #include <QByteArray>
+#include <QNetworkRequest>
 #include <QString>
 
 namespace ornell {
+
+// A GET of `address` as every request of the program is made: sending `userAgent`, asking
+// for a fresh copy (no cache read or written), through the system's proxy settings, and
+// given up after a minute without progress.
+QNetworkRequest freshRequest(const QUrl& address, const QString& userAgent);
 
 // Fetches `address` with an HTTP GET, sending `userAgent` and asking for a fresh copy
 // (no cache), through the system's proxy settings. Answers true when the answer has at

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "raster/ZipArchive.h"
 #include "shell/DecorationPack.h"
+#include "shell/HttpGet.h"
 
 #include <QLocale>
 #include <QNetworkReply>
@@ -16,8 +17,6 @@
 
 namespace ornell {
 namespace {
-
-constexpr int kTransferTimeoutMs = 60'000;
 
 QString withSlash(QString text) {
     if (!text.endsWith(QLatin1Char('/'))) text += QLatin1Char('/');
@@ -89,15 +88,7 @@ void PackDownload::start() {
         });
         return;
     }
-    QNetworkRequest request(m_address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kUserAgent));
-    request.setRawHeader("Cache-Control", "no-cache");
-    request.setRawHeader("Pragma", "no-cache");
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    m_reply = m_manager.get(request);
+    m_reply = m_manager.get(freshRequest(m_address, QString::fromLatin1(kUserAgent)));
     m_reply->setReadBufferSize(kChunkBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &PackDownload::readChunks);
     connect(m_reply, &QNetworkReply::finished, this, &PackDownload::complete);

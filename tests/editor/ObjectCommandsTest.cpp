@@ -3,6 +3,7 @@
 #include "dialogs/ColourButton.h"
 #include "dialogs/DashStyleBox.h"
 #include "dialogs/SymbolDialog.h"
+#include "editor/DecorationPanel.h"
 #include "editor/ObjectEffectBar.h"
 #include "editor/ObjectPropertyBar.h"
 #include "editor/PictureFiles.h"
@@ -193,6 +194,38 @@ TEST(AddObjects, AnImageComesFromAChosenFileAtItsSize) {
     EXPECT_EQ(image->wrapMode(), WrapMode::Fit);
     EXPECT_EQ(image->bitmap(), test::markedPicture(30, 20, 0xFF00FF00));
     EXPECT_EQ(editor->designView().selected(), image);
+}
+
+// The Pictures tab's choices become objects of their own: left where they land, so the
+// picture does not grow; a symbol as the symbol command makes it, a picture stretched at its
+// own size.
+TEST(AddObjects, ThePicturesTabAddsSymbolsAndPicturesWithoutArranging) {
+    const auto editor = editorWithPicture(100, 100);
+    auto* panel = editor->findChild<DecorationPanel*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->itemCount(), 0) << "the tab opens on the symbols";
+    panel->choose(0);
+    const auto* symbol = dynamic_cast<const PathObject*>(topObject(*editor));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->pathData(), symbolOutlines().front());
+    EXPECT_EQ(QSizeF(symbol->width(), symbol->height()), QSizeF(100, 100));
+    EXPECT_EQ(symbol->outlineColor(), kBubbleOutline);
+    EXPECT_EQ(symbol->fillColor(), kWhite);
+    EXPECT_EQ(symbol->wrapMode(), WrapMode::Stretch);
+    EXPECT_LT(symbol->x(), 150);
+    EXPECT_LT(symbol->y(), 150);
+
+    QImage hat(40, 30, QImage::Format_ARGB32);
+    hat.fill(QColor(0x20, 0x40, 0x60, 0x80));
+    emit panel->pictureChosen(hat);
+    const auto* image = dynamic_cast<const ImageObject*>(topObject(*editor));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(QSizeF(image->width(), image->height()), QSizeF(40, 30));
+    EXPECT_EQ(image->wrapMode(), WrapMode::Stretch);
+    EXPECT_EQ(image->bitmap().Pixel(0, 0), 0x80204060u);
+    EXPECT_EQ(editor->designView().selected(), image);
+    EXPECT_EQ(editor->document().pictureObject().childCount(), 2);
+    EXPECT_EQ(editor->document().pictureObject().width(), 100) << "no arrange follows";
 }
 
 TEST(EffectBar, TickingAnEffectMakesItOnceAndThenOnlySwitchesIt) {

@@ -99,6 +99,25 @@ TEST(ObjectUndo, ASliderRunIsOneStepAndAnotherControlStartsAnother) {
     EXPECT_EQ(shape()->outlineThickness(), 9);
 }
 
+// Turning or mirroring a selected object edits the object, not the picture: each is one
+// object step of its own.
+TEST(ObjectUndo, TurnsAndMirrorsOfAnObjectAreStepsOfTheirOwn) {
+    const auto editor = editorWithPicture(60, 40);
+    const Bitmap32 picture = editor->document().picture();
+    SceneObject* line = test::addShapeAt(*editor, AddedShape::Line, {5, 5});
+    const double width = line->width();
+    editor->rotateRight();
+    editor->flipHorizontal();
+    EXPECT_EQ(line->rotation(), 90);
+    EXPECT_EQ(line->width(), -width);
+    editor->undo();
+    EXPECT_EQ(topObject(*editor)->width(), width) << "the mirror alone is taken back";
+    EXPECT_EQ(topObject(*editor)->rotation(), 90);
+    editor->undo();
+    EXPECT_EQ(topObject(*editor)->rotation(), 0);
+    EXPECT_EQ(editor->document().picture(), picture);
+}
+
 TEST(ObjectUndo, UnchangedObjectsMakeNoStep) {
     const auto editor = editorWithPicture(60, 40);
     ASSERT_FALSE(editor->undoAction()->isEnabled());

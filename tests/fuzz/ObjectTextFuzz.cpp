@@ -2,7 +2,6 @@
 // of object known: an object read from it writes text that reads back.
 #include "FuzzCheck.h"
 #include "scene/SceneText.h"
-#include "scene/ShapeKinds.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
@@ -16,7 +15,6 @@ void prepare() {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static const QGuiApplication application(argc, argv);
-    ornell::registerShapeKinds();
 }
 
 } // namespace
