@@ -4,6 +4,7 @@
 #include "scene/PathData.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QPainter>
 
 namespace ornell {
@@ -87,7 +88,12 @@ void DecorationCellPainter::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-QSize DecorationCellPainter::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+QSize DecorationCellPainter::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex&) const {
+    // A list that fits its cells to its width says how large they are.
+    if (const auto* list = qobject_cast<const QListView*>(option.widget);
+        list && list->gridSize().isValid())
+        return list->gridSize();
     return {m_side, m_side};
 }
 

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kColumns = 3;
 
-// A list of square cells, always three to a row however wide it is.
+// A list of cells, always three to a row: as wide as a third of the list, and square up to
+// the side asked for, smaller when the list is narrower than three of those (the editor's
+// side panel is).
 class ThreeColumnList : public QListView {
 public:
     explicit ThreeColumnList(QWidget* parent)
@@ -37,8 +39,6 @@ public:
 
     void setCellSide(int side) {
         m_side = side;
-        setMinimumWidth(kColumns * side + verticalScrollBar()->sizeHint().width() +
-                        2 * frameWidth() + 2);
         fitGrid();
     }
 
@@ -50,8 +50,8 @@ protected:
 
 private:
     void fitGrid() {
-        const int column = std::max(m_side, viewport()->width() / kColumns);
-        setGridSize(QSize(column, m_side));
+        const int column = std::max(1, viewport()->width() / kColumns);
+        setGridSize(QSize(column, std::min(m_side, column)));
     }
 
     int m_side = DecorationPanel::kSymbolSide;

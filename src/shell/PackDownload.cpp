@@ -7,6 +7,7 @@
 #include "shell/DecorationPack.h"
 #include "shell/HttpGet.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -26,8 +27,11 @@ QString withSlash(QString text) {
 QUrl installedPacks() {
     const std::string folder = ExecutableFolder();
     if (folder.empty()) return {};
+    const QString installed =
+        QString::fromStdString(folder) + QStringLiteral(ORNELL_DECORATIONS_FROM_BIN);
+    const QString built = QStringLiteral(ORNELL_DECORATIONS_BUILT);
     return QUrl::fromLocalFile(
-        withSlash(QString::fromStdString(folder) + QStringLiteral(ORNELL_DECORATIONS_FROM_BIN)));
+        withSlash(!QFileInfo::exists(installed) && QFileInfo::exists(built) ? built : installed));
 }
 
 bool isHttp(const QUrl& address) {

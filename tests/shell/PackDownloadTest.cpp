@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -180,9 +181,11 @@ TEST(PackDownload, ServerComesFromTheSetting) {
     }
     {
         const ScopedEnvironment setting("ORNELL_DECORATION_SERVER", nullptr);
+        // The packs installed with the program, or, run from the build folder, those built
+        // there: the tab works out of the box either way.
         const QUrl installed = decorationPackAddress("Bow");
         EXPECT_TRUE(installed.isLocalFile());
-        EXPECT_TRUE(installed.path().endsWith("/share/ornell-photo/decorations/Bow.zip"))
+        EXPECT_TRUE(QFileInfo::exists(installed.toLocalFile()))
             << installed.toString().toStdString();
     }
 }
