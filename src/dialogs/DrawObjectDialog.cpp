@@ -258,11 +258,12 @@ void DrawObjectDialog::done(int result) {
 
 void DrawObjectDialog::pictureLoaded() {
     if (!workPicture().Empty()) return;
-    // Nothing to draw on: a white sheet the size of the view.
+    // Nothing to draw on: a white sheet the size of the view, and of a small page at least,
+    // since a view not laid out yet (the window is loaded before it is shown) is tiny.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QSize size = view()->size() - QSize(bar, bar);
+    const QSize size = (view()->size() - QSize(bar, bar)).expandedTo(QSize(640, 480));
     Bitmap32& picture = editablePicture();
-    picture = Bitmap32(std::max(1, size.width()), std::max(1, size.height()), 0xFFFFFFFF);
+    picture = Bitmap32(size.width(), size.height(), 0xFFFFFFFF);
     emit pictureChanged(QRect(0, 0, picture.Width(), picture.Height()));
 }
 

@@ -405,7 +405,8 @@ TEST(DrawObjectDialog, OkDrawsTheObjectsWithoutFramesAndCancelKeepsTheExactPictu
 TEST(DrawObjectDialog, WithoutAPictureItDrawsOnAWhiteSheet) {
     ShownDrawing shown{Bitmap32()};
     const Bitmap32& sheet = shown.dialog.workPicture();
-    ASSERT_FALSE(sheet.Empty());
+    ASSERT_GE(sheet.Width(), 640);
+    ASSERT_GE(sheet.Height(), 480);
     EXPECT_EQ(sheet.Pixel(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(sheet.Pixel(sheet.Width() - 1, sheet.Height() - 1), 0xFFFFFFFFu);
     shown.action("addPoint")->trigger();
