@@ -114,11 +114,6 @@ void EditorWindow::openFileThen(const QString& path, const std::function<void()>
         this,
         [path] {
             Bitmap32 picture = loadPictureFile(path);
-            if (picture.Width() <= 1 || picture.Height() <= 1)
-                throw std::runtime_error(lang(TextKey::STR_PICTURE_TOO_SMALL)
-                                             .arg(picture.Width())
-                                             .arg(picture.Height())
-                                             .toStdString());
             QImage display = ToPremultipliedImage(picture);
             return OpenedPicture{std::move(picture), std::move(display)};
         },

@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
-#include <stdexcept>
+#include <exception>
 
 namespace ornell {
 namespace {
@@ -198,13 +198,7 @@ std::optional<Bitmap32> EditorWindow::chooseObjectPicture() {
         QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromLatin1(kOpenFilter));
     if (file.isEmpty()) return std::nullopt;
     try {
-        Bitmap32 picture = loadPictureFile(file);
-        if (picture.Width() <= 1 || picture.Height() <= 1)
-            throw std::runtime_error(lang(TextKey::STR_PICTURE_TOO_SMALL)
-                                         .arg(picture.Width())
-                                         .arg(picture.Height())
-                                         .toStdString());
-        return picture;
+        return loadPictureFile(file);
     } catch (const std::exception& error) {
         tellFailure(lang(TextKey::STR_OPEN_FAILED)
                         .arg(QFileInfo(file).fileName(), QString::fromUtf8(error.what())));

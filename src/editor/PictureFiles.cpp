@@ -2,6 +2,7 @@
 
 #include "common/Files.h"
 #include "raster/ImageIO.h"
+#include "shell/Lang.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -21,6 +22,11 @@ Bitmap32 loadPictureFile(const QString& path) {
         DecodeAnyPicture(*data, FormatHintOf(path.toStdString()), &error);
     if (!picture)
         throw std::runtime_error(error.empty() ? "not a picture this program reads" : error);
+    if (picture->Width() <= 1 || picture->Height() <= 1)
+        throw std::runtime_error(lang(TextKey::STR_PICTURE_TOO_SMALL)
+                                     .arg(picture->Width())
+                                     .arg(picture->Height())
+                                     .toStdString());
     return std::move(*picture);
 }
 

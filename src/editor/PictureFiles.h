@@ -9,9 +9,9 @@
 namespace ornell {
 
 // The picture files of the editor: every format the command line reads (PictureFormats.h),
-// JPEG turned upright by its EXIF orientation. Throws
-// std::runtime_error saying why (missing, unreadable, too large, damaged, not a picture)
-// when the file gives no picture.
+// JPEG turned upright by its EXIF orientation. Throws std::runtime_error saying why
+// (missing, unreadable, too large, damaged, not a picture, or one pixel or less wide or high,
+// too small to edit) when the file gives no picture to work on.
 Bitmap32 loadPictureFile(const QString& path);
 
 // Writes by the extension, letter case ignored: .jpg/.jpeg JPEG (with the quality and the
