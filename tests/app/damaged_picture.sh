@@ -11,10 +11,12 @@ probe=$(cd "$(dirname "$0")" && pwd)/message_probe.py
 picture=$home/damaged.png
 printf '\211PNG\r\n\032\n-- not the rest of a picture --' >"$picture"
 
+# What the program says on standard error is shown only when the message box did not come.
 on_virtual_display dbus-run-session -- sh -c '
-    "$0" "$3" 2>/dev/null & pid=$!
+    "$0" "$3" 2>"$4" & pid=$!
     "$1" "$2" Warning "$3"
     status=$?
     kill $pid 2>/dev/null
     wait $pid 2>/dev/null
-    exit $status' "$program" "$python" "$probe" "$picture"
+    [ $status -eq 0 ] || { echo "the program said:"; cat "$4"; }
+    exit $status' "$program" "$python" "$probe" "$picture" "$home/program.log"

@@ -28,14 +28,17 @@ export ORNELL_REPORT_SERVER= ORNELL_UPDATE_URL= ORNELL_CONNECTIVITY_HOST=
 # its local socket. The display number is drawn at random from a range no other test uses:
 # a server that another test just stopped on a low number may still remove that number's
 # socket after a new server took it over, leaving the new one unreachable. The server says
-# when it is ready (-displayfd); a number whose lock is taken is given up for another.
+# when it is ready (-displayfd); a number whose lock is taken is given up for another. It
+# does not reset when its last client leaves (-noreset): a helper of the accessibility bus
+# that looks at the display and goes would otherwise drop the program's connection made
+# during the reset.
 on_virtual_display() {
     local server= number status=0
     for _ in $(seq 20); do
         number=$((1000 + RANDOM % 30000))
         [ -e "/tmp/.X$number-lock" ] && continue
         : >"$home/display"
-        Xvfb ":$number" -displayfd 3 -nolisten tcp -ac -screen 0 1280x800x24 \
+        Xvfb ":$number" -displayfd 3 -nolisten tcp -ac -noreset -screen 0 1280x800x24 \
             3>"$home/display" 2>"$home/xvfb.log" &
         server=$!
         for _ in $(seq 200); do
