@@ -41,14 +41,19 @@ void SymbolCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
     // The cell has no text or icon, so the base draws only its background and focus.
     QStyledItemDelegate::paint(painter, option, index);
-    const auto outline = index.data(SymbolCells::OutlineRole).value<QPainterPath>();
+    paintOutlineCell(*painter, option, index.data(SymbolCells::OutlineRole).value<QPainterPath>(),
+                     kCellMargin);
+}
+
+void paintOutlineCell(QPainter& painter, const QStyleOptionViewItem& option,
+                      const QPainterPath& outline, double margin) {
     const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawPath(fitIntoCell(outline, option.rect, kCellMargin));
-    painter->restore();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawPath(fitIntoCell(outline, option.rect, margin));
+    painter.restore();
 }
 
 QSize SymbolCellPainter::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {

@@ -43,6 +43,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
+// Fills `outline`, fitted into the cell less `margin` on every side, in the cell's text
+// colour (the highlighted-text colour when the cell is selected).
+void paintOutlineCell(QPainter& painter, const QStyleOptionViewItem& option,
+                      const QPainterPath& outline, double margin);
+
 // The outline scaled alike in both directions and centred so that it fills `cell` less
 // `margin` on every side; an empty path for an outline with no extent.
 QPainterPath fitIntoCell(const QPainterPath& outline, const QRectF& cell, double margin);

@@ -65,26 +65,21 @@ void DecorationCellPainter::paint(QPainter* painter, const QStyleOptionViewItem&
     QStyle* style = view ? view->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
 
-    const QRectF inside = QRectF(option.rect).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     const QVariant thumbnail = index.data(DecorationCells::ThumbnailRole);
-    if (thumbnail.isValid()) {
-        const QImage image = thumbnail.value<QImage>();
-        QSizeF size = image.size();
-        size.scale(inside.size(), Qt::KeepAspectRatio);
-        QRectF place(QPointF(), size);
-        place.moveCenter(inside.center());
-        painter->drawImage(place, image);
-    } else {
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawPath(fitIntoCell(
-            index.data(DecorationCells::OutlineRole).value<QPainterPath>(), option.rect, kMargin));
+    if (!thumbnail.isValid()) {
+        paintOutlineCell(*painter, option,
+                         index.data(DecorationCells::OutlineRole).value<QPainterPath>(), kMargin);
+        return;
     }
+    const QRectF inside = QRectF(option.rect).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QImage image = thumbnail.value<QImage>();
+    QSizeF size = image.size();
+    size.scale(inside.size(), Qt::KeepAspectRatio);
+    QRectF place(QPointF(), size);
+    place.moveCenter(inside.center());
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(place, image);
     painter->restore();
 }
 
