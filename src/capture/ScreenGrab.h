@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace ornell::capture {
+
+// What the capture window freezes: the screen the pointer is on, at its full pixel
+// resolution, and the windows on it in the screen picture's pixels, topmost first.
+struct ScreenGrab {
+    QImage picture;
+    std::vector<QRect> windows;
+};
+
+// Throws CaptureError, saying why, when no display can be reached. Call before creating the
+// Qt application, which would otherwise end the process.
+void RequireDisplay();
+
+// Needs a QGuiApplication. Throws CaptureError when the platform gives no screenshot.
+ScreenGrab GrabScreen();
+
+} // namespace ornell::capture
