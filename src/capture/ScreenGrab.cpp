@@ -38,10 +38,6 @@ std::vector<QRect> WindowsOn(const QScreen& screen, qreal scale) {
 } // namespace
 
 void RequireDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        throw CaptureError("screenshots need the X11 desktop; the platform is '" +
-                           platform.toStdString() + "'");
     if (Set("WAYLAND_DISPLAY") && !Set("DISPLAY"))
         throw CaptureError("screenshots on a Wayland desktop without X11 are not supported yet");
     if (!Set("DISPLAY")) throw CaptureError("no display to capture: DISPLAY is not set");

@@ -14,11 +14,12 @@ struct ScreenGrab {
     std::vector<QRect> windows;
 };
 
-// Throws CaptureError, saying why, when no display can be reached. Call before creating the
-// Qt application, which would otherwise end the process.
+// Throws CaptureError, saying why, when no X display can be reached. Call before creating a
+// Qt application on the xcb platform, which would otherwise end the process.
 void RequireDisplay();
 
-// Needs a QGuiApplication. Throws CaptureError when the platform gives no screenshot.
+// Needs a QGuiApplication on the xcb platform. Throws CaptureError when the platform gives no
+// screenshot.
 ScreenGrab GrabScreen();
 
 } // namespace ornell::capture

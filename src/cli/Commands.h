@@ -20,6 +20,7 @@ int RunPatterns(Arguments args);
 int RunFilters(Arguments args);
 int RunFilter(Arguments args);
 int RunPreviews(Arguments args);
+int RunCapture(Arguments args);
 
 // A picture for a command, in any format the program reads, or Failure with the reason.
 Bitmap32 ReadPicture(const std::string& path);

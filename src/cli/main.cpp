@@ -44,6 +44,10 @@ const Command kCommands[] = {
      "patterns [--sheet OUT]   the built-in patterns with their shape counts and canvas sizes, "
      "or a contact sheet of them in that order",
      RunPatterns},
+    {"capture",
+     "capture OUT [--region X,Y,W,H]   a screenshot of the X11 screen the pointer is on, or "
+     "of the region of it given in its pixels",
+     RunCapture},
 };
 
 void PrintHelp() {
