@@ -59,6 +59,7 @@ ScreenGrab GrabScreen() {
     grab.picture = grab.picture.convertToFormat(QImage::Format_ARGB32);
     grab.picture.setDevicePixelRatio(1);
     grab.windows = WindowsOn(*screen, screen->devicePixelRatio());
+    grab.screenGeometry = screen->geometry();
     return grab;
 }
 

@@ -12,6 +12,8 @@ namespace ornell::capture {
 struct ScreenGrab {
     QImage picture;
     std::vector<QRect> windows;
+    // The screen's place on the desktop in Qt's (scaled) coordinates.
+    QRect screenGeometry;
 };
 
 // Throws CaptureError, saying why, when no X display can be reached. Call before creating a

@@ -1,0 +1,304 @@
+#include "capture/CaptureWindow.h"
+
+#include "capture/CaptureError.h"
+#include "rasterqt/BitmapImage.h"
+#include "rasterqt/PictureFormats.h"
+#include "shell/Lang.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+
+namespace ornell::capture {
+
+namespace {
+
+const QColor kSelectionOutline(0xFF, 0x15, 0x00);
+const QColor kHandleFill(0x00, 0xAE, 0xFF);
+const QColor kHandleOutline(0x4B, 0xCC, 0xF0);
+const QColor kHighlightOutline(0x04, 0x3A, 0xA3);
+const QColor kToolbarBackground(0xC8, 0xEF, 0xEE);
+const QColor kHintBackground(0x09, 0x09, 0x09, 0xAA);
+constexpr qreal kDimmedOpacity = 0.3;
+constexpr QSize kToolbarSize(430, 24);
+constexpr QSize kMagnifierSize(110, 75);
+constexpr int kHintHeight = 30;
+constexpr int kSizeLabelHeight = 20;
+
+std::optional<SaveChoice> AskWithFileDialog(QWidget* parent, const QString& folder,
+                                            const QString& name) {
+    const QString png = CaptureFileFilter(CaptureFileType::Png);
+    const QString jpeg = CaptureFileFilter(CaptureFileType::Jpeg);
+    QString chosenFilter = png;
+    const QString path = QFileDialog::getSaveFileName(
+        parent, lang(TextKey::STR_SAVE_PIC), folder + '/' + name, png + ";;" + jpeg, &chosenFilter);
+    if (path.isEmpty()) return std::nullopt;
+    return SaveChoice{path, chosenFilter == jpeg ? CaptureFileType::Jpeg : CaptureFileType::Png};
+}
+
+QImage Dimmed(const QImage& picture) {
+    QImage dimmed(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    dimmed.fill(Qt::black);
+    QPainter painter(&dimmed);
+    painter.setOpacity(kDimmedOpacity);
+    painter.drawImage(0, 0, picture);
+    return dimmed;
+}
+
+} // namespace
+
+CaptureWindow::CaptureWindow(ScreenGrab grab, QWidget* parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , grab_(std::move(grab))
+    , dimmed_(Dimmed(grab_.picture))
+    , pixelRatio_(grab_.screenGeometry.width() > 0
+                      ? qreal(grab_.picture.width()) / grab_.screenGeometry.width()
+                      : 1.0)
+    , toolbar_(new QWidget(this))
+    , askSaveName_([this](const QString& folder, const QString& name) {
+        return AskWithFileDialog(this, folder, name);
+    }) {
+    setObjectName("CaptureWindow");
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    setGeometry(grab_.screenGeometry.isValid() ? grab_.screenGeometry
+                                               : QRect(QPoint(0, 0), grab_.picture.size()));
+
+    toolbar_->setObjectName("CaptureToolbar");
+    toolbar_->setAutoFillBackground(true);
+    QPalette palette = toolbar_->palette();
+    palette.setColor(QPalette::Window, kToolbarBackground);
+    toolbar_->setPalette(palette);
+    toolbar_->resize(kToolbarSize / pixelRatio_);
+    auto* layout = new QHBoxLayout(toolbar_);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->addStretch();
+    const auto addButton = [&](const QString& text, const char* name, auto run) {
+        auto* button = new QToolButton(toolbar_);
+        button->setText(text);
+        button->setObjectName(name);
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, run);
+        layout->addWidget(button);
+    };
+    addButton(lang(TextKey::BTN_COPY), "copyButton", [this] { copy(); });
+    addButton(lang(TextKey::BTN_SAVE), "saveButton", [this] { save(); });
+    toolbar_->hide();
+}
+
+QImage CaptureWindow::region() const {
+    if (selection_.isEmpty()) return grab_.picture;
+    return grab_.picture.copy(selection_);
+}
+
+void CaptureWindow::save() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const auto choice = askSaveName_(folder, DefaultCaptureName(QDateTime::currentDateTime()));
+    if (!choice) return;
+    const QString path = WithCaptureExtension(choice->path, choice->type);
+    try {
+        SaveAnyPicture(path.toStdString(), FromQImage(region()));
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, lang(TextKey::STR_WARN),
+                             tr("The capture could not be saved as %1: %2")
+                                 .arg(path, QString::fromStdString(e.what())));
+        return;
+    }
+    accept();
+}
+
+void CaptureWindow::copy() {
+    QGuiApplication::clipboard()->setImage(region());
+}
+
+QPoint CaptureWindow::toPicture(const QPointF& widgetPoint) const {
+    return (widgetPoint * pixelRatio_).toPoint();
+}
+
+std::optional<Edge> CaptureWindow::handleAt(const QPoint& point) const {
+    const auto handles = HandleRects(selection_.size());
+    const Edge edges[] = {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom};
+    for (int i = 0; i < 4; ++i)
+        if (handles[i].translated(selection_.topLeft()).contains(point)) return edges[i];
+    return std::nullopt;
+}
+
+void CaptureWindow::layOutDecorations() {
+    toolbar_->setVisible(decorated() && gesture_ == Gesture::None);
+    toolbar_->move(ToolbarPosition(selection_, kToolbarSize, screenSize()) / pixelRatio_);
+    update();
+}
+
+void CaptureWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = toPicture(event->position());
+    if (event->button() == Qt::RightButton) {
+        reject();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) return;
+    pressPoint_ = point;
+    pressSelection_ = selection_;
+    if (decorated()) {
+        if (const auto edge = handleAt(point)) {
+            gesture_ = Gesture::Resizing;
+            resizedEdge_ = *edge;
+        } else if (selection_.contains(point)) {
+            gesture_ = Gesture::Moving;
+        }
+    }
+    if (gesture_ == Gesture::None) {
+        gesture_ = Gesture::Dragging;
+        selection_ = QRect(point, QSize(1, 1));
+    }
+    layOutDecorations();
+}
+
+void CaptureWindow::mouseMoveEvent(QMouseEvent* event) {
+    cursor_ = toPicture(event->position());
+    const QPoint moved = cursor_ - pressPoint_;
+    switch (gesture_) {
+    case Gesture::Dragging:
+        selection_ = DraggedSelection(pressPoint_, cursor_);
+        break;
+    case Gesture::Moving:
+        selection_ =
+            MovedSelection(pressSelection_, pressSelection_.topLeft() + moved, screenSize());
+        break;
+    case Gesture::Resizing: {
+        const bool across = resizedEdge_ == Edge::Left || resizedEdge_ == Edge::Right;
+        const QRect resized = ResizedSelection(pressSelection_, resizedEdge_,
+                                               across ? moved.x() : moved.y(), screenSize());
+        // A step that would make the selection too small is not taken; the last one stays.
+        if (resized != pressSelection_ || (across ? moved.x() : moved.y()) == 0)
+            selection_ = resized;
+        break;
+    }
+    case Gesture::None:
+        highlight_ =
+            decorated() ? std::nullopt : WindowUnderCursor(grab_.windows, cursor_, screenSize());
+        break;
+    }
+    if (decorated()) highlight_.reset();
+    update();
+}
+
+void CaptureWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || gesture_ == Gesture::None) return;
+    // A click, or a drag too small to mean a region, picks the window under the cursor.
+    if (gesture_ == Gesture::Dragging && !HasDecorations(selection_.size()) && highlight_)
+        selection_ = *highlight_;
+    highlight_.reset();
+    gesture_ = Gesture::None;
+    layOutDecorations();
+}
+
+void CaptureWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && selection_.contains(toPicture(event->position())))
+        save();
+}
+
+void CaptureWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys act when released; the dialog must not close on the press of Esc.
+    event->accept();
+}
+
+void CaptureWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        reject();
+    else if (event->matches(QKeySequence::Copy))
+        copy();
+    else if (event->matches(QKeySequence::Save))
+        save();
+}
+
+void CaptureWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.scale(1 / pixelRatio_, 1 / pixelRatio_);
+    painter.drawImage(0, 0, dimmed_);
+    if (highlight_) {
+        painter.drawImage(highlight_->topLeft(), grab_.picture, *highlight_);
+        painter.setPen(QPen(kHighlightOutline, 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*highlight_);
+    }
+    if (!selection_.isEmpty()) {
+        painter.drawImage(selection_.topLeft(), grab_.picture, selection_);
+        painter.setPen(QPen(kSelectionOutline, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(selection_);
+    }
+    if (decorated() && gesture_ != Gesture::Moving) {
+        painter.setPen(kHandleOutline);
+        painter.setBrush(kHandleFill);
+        for (const QRect& handle : HandleRects(selection_.size()))
+            painter.drawRect(handle.translated(selection_.topLeft()));
+        const QString size =
+            QStringLiteral("%1 X %2").arg(selection_.width()).arg(selection_.height());
+        const QRect label(
+            selection_.topLeft() + SizeLabelOffset(selection_, kSizeLabelHeight),
+            QSize(painter.fontMetrics().horizontalAdvance(size) + 8, kSizeLabelHeight));
+        painter.fillRect(label, kHintBackground);
+        painter.setPen(Qt::white);
+        painter.drawText(label, Qt::AlignCenter, size);
+    }
+    if (gesture_ != Gesture::Moving && rect().contains(cursor_ / pixelRatio_))
+        paintMagnifier(painter);
+}
+
+void CaptureWindow::paintMagnifier(QPainter& painter) const {
+    const QSize whole(kMagnifierSize.width(), kMagnifierSize.height() + kHintHeight);
+    const QRect frame(MagnifierPosition(cursor_, whole, screenSize()), kMagnifierSize);
+    const QRect inner = frame.adjusted(1, 1, -1, -1);
+    painter.drawImage(inner, grab_.picture, MagnifierSource(cursor_, screenSize()));
+    painter.setPen(QPen(Qt::black, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.setPen(QPen(kHandleOutline, 2));
+    painter.drawLine(inner.center().x(), inner.top(), inner.center().x(), inner.bottom());
+    painter.drawLine(inner.left(), inner.center().y(), inner.right(), inner.center().y());
+    const QColor pixel =
+        grab_.picture.pixelColor(std::clamp(cursor_.x(), 0, screenSize().width() - 1),
+                                 std::clamp(cursor_.y(), 0, screenSize().height() - 1));
+    const QString text = QStringLiteral("X:%1,Y:%2\nRGB(%3,%4,%5)")
+                             .arg(cursor_.x())
+                             .arg(cursor_.y())
+                             .arg(pixel.red())
+                             .arg(pixel.green())
+                             .arg(pixel.blue());
+    QFont font = painter.font();
+    font.setPointSize(10);
+    painter.setFont(font);
+    // Wide enough for the longest colour, even where that is wider than the magnifier.
+    const int textWidth = painter.fontMetrics().boundingRect(QRect(), 0, text).width() + 8;
+    const QRect hint(frame.bottomLeft() + QPoint(0, 1),
+                     QSize(std::max(frame.width(), textWidth), kHintHeight));
+    painter.fillRect(hint, kHintBackground);
+    painter.setPen(Qt::white);
+    painter.drawText(hint, Qt::AlignCenter, text);
+}
+
+void RunScreenCapture(QWidget* parent) {
+    ScreenGrab grab;
+    try {
+        grab = GrabScreen();
+    } catch (const CaptureError& e) {
+        QMessageBox::warning(parent, lang(TextKey::BTN_SCREEN_CAPTURE),
+                             QObject::tr("No screenshot was taken: %1").arg(e.what()));
+        return;
+    }
+    CaptureWindow window(std::move(grab));
+    window.exec();
+}
+
+} // namespace ornell::capture
