@@ -16,4 +16,10 @@ bool hasPhotoJoinSwitch(int argc, const char* const* argv) {
     return false;
 }
 
+bool hasCaptureSwitch(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--capture") return true;
+    return false;
+}
+
 } // namespace ornell

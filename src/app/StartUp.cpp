@@ -2,6 +2,7 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/ProgramMode.h"
+#include "capture/CaptureWindow.h"
 #include "collagewindows/CollageWindow.h"
 #include "common/Log.h"
 #include "editor/EditorWindow.h"
@@ -39,7 +40,9 @@ int runOrnellPhoto(int argc, char** argv) {
     prepareProcess(argc, argv);
     // The switch is read before Qt takes its own options out of the list.
     const bool photoJoin = hasPhotoJoinSwitch(argc, argv);
+    const bool captureOnly = hasCaptureSwitch(argc, argv);
     QApplication application(argc, argv);
+    if (captureOnly) return capture::RunScreenCapture(nullptr) ? 0 : 1;
     std::unique_ptr<QMainWindow> window;
     try {
         window = createMainWindow(photoJoin);

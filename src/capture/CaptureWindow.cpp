@@ -70,6 +70,7 @@ CaptureWindow::CaptureWindow(ScreenGrab grab, QWidget* parent)
         return AskWithFileDialog(this, folder, name);
     }) {
     setObjectName("CaptureWindow");
+    setWindowTitle(lang(TextKey::BTN_SCREEN_CAPTURE));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setGeometry(grab_.screenGeometry.isValid() ? grab_.screenGeometry
@@ -209,11 +210,7 @@ void CaptureWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CaptureWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys act when released; the dialog must not close on the press of Esc.
-    event->accept();
-}
-
-void CaptureWindow::keyReleaseEvent(QKeyEvent* event) {
+    // On the press: the release of a letter may come after that of Ctrl, without it.
     if (event->key() == Qt::Key_Escape)
         reject();
     else if (event->matches(QKeySequence::Copy))
@@ -288,17 +285,18 @@ void CaptureWindow::paintMagnifier(QPainter& painter) const {
     painter.drawText(hint, Qt::AlignCenter, text);
 }
 
-void RunScreenCapture(QWidget* parent) {
+bool RunScreenCapture(QWidget* parent) {
     ScreenGrab grab;
     try {
         grab = GrabScreen();
     } catch (const CaptureError& e) {
         QMessageBox::warning(parent, lang(TextKey::BTN_SCREEN_CAPTURE),
                              QObject::tr("No screenshot was taken: %1").arg(e.what()));
-        return;
+        return false;
     }
     CaptureWindow window(std::move(grab));
     window.exec();
+    return true;
 }
 
 } // namespace ornell::capture

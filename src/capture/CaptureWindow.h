@@ -55,7 +55,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     enum class Gesture { None, Dragging, Moving, Resizing };
@@ -82,7 +81,8 @@ private:
 };
 
 // Takes a screenshot of the screen under the pointer and runs the capture window on it until
-// the user leaves it. When no screenshot can be taken the user is told why.
-void RunScreenCapture(QWidget* parent);
+// the user leaves it. When no screenshot can be taken the user is told why, and the answer is
+// false.
+bool RunScreenCapture(QWidget* parent);
 
 } // namespace ornell::capture

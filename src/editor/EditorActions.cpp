@@ -51,6 +51,8 @@ void EditorWindow::createActions() {
     m_saveAction = command(lang(TextKey::STR_SAVE_PIC), QKeySequence::Save, [this] { save(); });
     m_saveAsAction =
         command(lang(TextKey::STR_SAVE_AS), QKeySequence::SaveAs, [this] { saveAsChosen(); });
+    m_screenCaptureAction = command(lang(TextKey::BTN_SCREEN_CAPTURE), QKeySequence("Ctrl+Alt+S"),
+                                    [this] { captureScreen(); });
     m_collageAction = command(lang(TextKey::STR_PHOTO_COLLAGE), {}, [] { startCollageMode(); });
     m_quitAction = command(lang(TextKey::BTN_QUIT), QKeySequence::Quit, [this] { close(); });
     m_resetAllAction =
@@ -201,6 +203,8 @@ void EditorWindow::createMenus() {
     m_recentMenu = file->addMenu(lang(TextKey::STR_RECENT_FILES));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
     file->addActions({m_saveAction, m_saveAsAction});
+    file->addSeparator();
+    file->addAction(m_screenCaptureAction);
     file->addSeparator();
     file->addAction(m_collageAction);
     file->addSeparator();

@@ -173,6 +173,8 @@ public slots:
     void save();
     // Asks for a name, proposing the opened file's.
     void saveAsChosen();
+    // Hides the editor while the user captures the screen, then shows it again.
+    void captureScreen();
     // Writes the picture with its objects to `name` completed by the chosen file type
     // (1 PNG, 2 JPEG, 3 BMP) in the background; saved once the file is written.
     void saveAs(const QString& name, int typeIndex);
@@ -372,6 +374,7 @@ private:
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QAction* m_screenCaptureAction = nullptr;
     QAction* m_collageAction = nullptr;
     QAction* m_quitAction = nullptr;
     QAction* m_resetAllAction = nullptr;

@@ -1,13 +1,13 @@
 // Screenshots of a virtual X server on which another X client shows a known picture.
 #include "KnownPicture.h"
 #include "RunProgram.h"
+#include "ShownPicture.h"
 #include "TempDir.h"
 #include "capture/ScreenGrab.h"
 #include "capture/SelectionGeometry.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -21,27 +21,7 @@ namespace ornell::capture {
 namespace {
 
 using test::KnownPicture;
-
-// Another X client showing the known picture at a place on the screen, until destroyed.
-class ShownPicture {
-public:
-    explicit ShownPicture(const QRect& place) {
-        process_.start(SHOW_PICTURE,
-                       {QString::number(place.x()), QString::number(place.y()),
-                        QString::number(place.width()), QString::number(place.height())});
-        while (process_.waitForReadyRead(10000) && !process_.canReadLine()) {}
-        window_ = process_.readLine().trimmed().toUInt();
-    }
-    ~ShownPicture() {
-        process_.closeWriteChannel();
-        process_.waitForFinished(10000);
-    }
-    uint32_t Window() const { return window_; }
-
-private:
-    QProcess process_;
-    uint32_t window_ = 0;
-};
+using test::ShownPicture;
 
 void StartApplication() {
     static int argc = 1;
