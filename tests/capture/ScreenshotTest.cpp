@@ -125,22 +125,27 @@ TEST(ScreenshotTest, CommandLineWithoutADisplaySaysSoAndWritesNothing) {
     }
 }
 
+// Two windows of other clients, the second opened over the first.
+const QRect kBackPlace(100, 100, 300, 200);
+const QRect kFrontPlace(200, 150, 100, 100);
+struct TwoWindows {
+    TwoWindows() { StartApplication(); }
+    const ShownPicture back{kBackPlace};
+    const ShownPicture front{kFrontPlace};
+};
+
 TEST(ScreenshotTest, GrabListsTheWindowsTopmostFirst) {
-    StartApplication();
-    const QRect backPlace(100, 100, 300, 200);
-    const QRect frontPlace(200, 150, 100, 100);
-    const ShownPicture back(backPlace);
-    const ShownPicture front(frontPlace);
+    const TwoWindows shown;
     const QImage expected = KnownPicture(100, 100);
     ScreenGrab grab;
     SettledShot(expected, [&] {
         grab = GrabScreen();
-        return grab.picture.copy(frontPlace).convertToFormat(QImage::Format_RGB32);
+        return grab.picture.copy(kFrontPlace).convertToFormat(QImage::Format_RGB32);
     });
     EXPECT_EQ(grab.picture.size(), QSize(1280, 800));
-    EXPECT_EQ(grab.windows, (std::vector<QRect>{frontPlace, backPlace}));
-    EXPECT_EQ(WindowUnderCursor(grab.windows, {250, 200}, grab.picture.size()), frontPlace);
-    EXPECT_EQ(WindowUnderCursor(grab.windows, {110, 110}, grab.picture.size()), backPlace);
+    EXPECT_EQ(grab.windows, (std::vector<QRect>{kFrontPlace, kBackPlace}));
+    EXPECT_EQ(WindowUnderCursor(grab.windows, {250, 200}, grab.picture.size()), kFrontPlace);
+    EXPECT_EQ(WindowUnderCursor(grab.windows, {110, 110}, grab.picture.size()), kBackPlace);
 }
 
 // A window manager's stacking list and frame extents, written as a window manager does.
@@ -181,17 +186,13 @@ private:
 };
 
 TEST(ScreenshotTest, WindowManagersStackingListAndFramesAreUsed) {
-    StartApplication();
-    const QRect firstPlace(100, 100, 300, 200);
-    const QRect secondPlace(200, 150, 100, 100);
-    const ShownPicture first(firstPlace);
-    const ShownPicture second(secondPlace);
+    const TwoWindows shown;
     WindowManagerProperties manager;
-    // The manager has raised the first window; it draws a title bar 20 pixels high on it.
-    manager.SetStacking({second.Window(), first.Window()});
-    manager.SetFrame(first.Window(), {2, 3, 20, 4});
+    // The manager has raised the back window; it draws a title bar 20 pixels high on it.
+    manager.SetStacking({shown.front.Window(), shown.back.Window()});
+    manager.SetFrame(shown.back.Window(), {2, 3, 20, 4});
     const ScreenGrab grab = GrabScreen();
-    EXPECT_EQ(grab.windows, (std::vector<QRect>{QRect(98, 80, 305, 224), secondPlace}));
+    EXPECT_EQ(grab.windows, (std::vector<QRect>{QRect(98, 80, 305, 224), kFrontPlace}));
 }
 
 } // namespace
