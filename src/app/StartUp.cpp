@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "editor/EditorWindow.h"
 #include "editor/PictureFiles.h"
+#include "rasterqt/BitmapImage.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
 #include "shell/MessageBoxes.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <optional>
 
 namespace ornell {
 
@@ -42,10 +45,17 @@ int runOrnellPhoto(int argc, char** argv) {
     const bool photoJoin = hasPhotoJoinSwitch(argc, argv);
     const bool captureOnly = hasCaptureSwitch(argc, argv);
     QApplication application(argc, argv);
-    if (captureOnly) return capture::RunScreenCapture(nullptr) ? 0 : 1;
+    // A capture handed to the editor opens the editor on it; otherwise the program ends with
+    // the capture.
+    std::optional<QImage> captured;
+    if (captureOnly) {
+        const auto edit = [&captured](const QImage& region) { captured = region; };
+        if (!capture::RunScreenCapture(nullptr, edit)) return 1;
+        if (!captured) return 0;
+    }
     std::unique_ptr<QMainWindow> window;
     try {
-        window = createMainWindow(photoJoin);
+        window = createMainWindow(photoJoin && !captured);
     } catch (const std::exception& error) {
         // Nothing to edit with: say why instead of vanishing.
         LogLine(std::string("Cannot start: ") + error.what());
@@ -53,11 +63,16 @@ int runOrnellPhoto(int argc, char** argv) {
         return 1;
     }
     window->show();
-    // Once the window has its size: the picture of an editor that ended unexpectedly is
-    // offered back, then a picture named on the command line opens as if dropped.
+    // Once the window has its size: the capture is the picture; or the picture of an editor
+    // that ended unexpectedly is offered back, then a picture named on the command line opens
+    // as if dropped.
     if (auto* editor = dynamic_cast<EditorWindow*>(window.get())) {
         const QString picture = pictureArgument(QApplication::arguments());
-        QTimer::singleShot(0, editor, [editor, picture] {
+        QTimer::singleShot(0, editor, [editor, picture, captured] {
+            if (captured) {
+                editor->setPictureFromOutside(FromQImage(*captured));
+                return;
+            }
             editor->offerRecovery();
             if (!picture.isEmpty()) editor->openDroppedFiles({picture});
         });

@@ -3,6 +3,7 @@
 #include "capture/CaptureError.h"
 #include "rasterqt/BitmapImage.h"
 #include "rasterqt/PictureFormats.h"
+#include "shell/Application.h"
 #include "shell/Lang.h"
 
 #include <QClipboard>
@@ -85,17 +86,29 @@ CaptureWindow::CaptureWindow(ScreenGrab grab, QWidget* parent)
     auto* layout = new QHBoxLayout(toolbar_);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->addStretch();
-    const auto addButton = [&](const QString& text, const char* name, auto run) {
+    const auto addButton = [&](const QString& text, const QString& hint, const char* name,
+                               auto run) {
         auto* button = new QToolButton(toolbar_);
         button->setText(text);
+        button->setToolTip(hint);
         button->setObjectName(name);
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, run);
         layout->addWidget(button);
+        return button;
     };
-    addButton(lang(TextKey::BTN_COPY), "copyButton", [this] { copy(); });
-    addButton(lang(TextKey::BTN_SAVE), "saveButton", [this] { save(); });
+    editButton_ = addButton(lang(TextKey::BTN_EDIT), QString::fromUtf8(kApplicationName),
+                            "editButton", [this] { handToEditor(); });
+    editButton_->hide();
+    addButton(lang(TextKey::BTN_COPY), lang(TextKey::BTN_SAVETO_CLIPBRD), "copyButton",
+              [this] { copy(); });
+    addButton(lang(TextKey::BTN_SAVE), lang(TextKey::BTN_SAVE), "saveButton", [this] { save(); });
     toolbar_->hide();
+}
+
+void CaptureWindow::setHandToEditor(HandToEditor hand) {
+    handToEditor_ = std::move(hand);
+    editButton_->setVisible(bool(handToEditor_));
 }
 
 QImage CaptureWindow::region() const {
@@ -116,6 +129,14 @@ void CaptureWindow::save() {
                                  .arg(path, QString::fromStdString(e.what())));
         return;
     }
+    accept();
+}
+
+void CaptureWindow::handToEditor() {
+    if (!handToEditor_) return;
+    const QImage picked = region();
+    hide();
+    handToEditor_(picked);
     accept();
 }
 
@@ -285,7 +306,7 @@ void CaptureWindow::paintMagnifier(QPainter& painter) const {
     painter.drawText(hint, Qt::AlignCenter, text);
 }
 
-bool RunScreenCapture(QWidget* parent) {
+bool RunScreenCapture(QWidget* parent, CaptureWindow::HandToEditor hand) {
     ScreenGrab grab;
     try {
         grab = GrabScreen();
@@ -295,6 +316,7 @@ bool RunScreenCapture(QWidget* parent) {
         return false;
     }
     CaptureWindow window(std::move(grab));
+    window.setHandToEditor(std::move(hand));
     window.exec();
     return true;
 }

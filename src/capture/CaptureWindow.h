@@ -21,8 +21,8 @@ struct SaveChoice {
     CaptureFileType type = CaptureFileType::Png;
 };
 
-// The frozen, dimmed screen on which the user drags a rectangle or clicks a window, then saves
-// the region or copies it. Works in the screenshot's pixels; on a scaled screen the painter
+// The frozen, dimmed screen on which the user drags a rectangle or clicks a window, then saves,
+// copies or edits the region. Works in the screenshot's pixels; on a scaled screen the painter
 // and the mouse are converted at the edges.
 class CaptureWindow : public QDialog {
     Q_OBJECT
@@ -31,8 +31,13 @@ public:
     using AskSaveName =
         std::function<std::optional<SaveChoice>(const QString& folder, const QString& name)>;
 
+    // Receives the region for editing; the window closes after it.
+    using HandToEditor = std::function<void(const QImage& region)>;
+
     explicit CaptureWindow(ScreenGrab grab, QWidget* parent = nullptr);
 
+    // Offers the editor in the toolbar.
+    void setHandToEditor(HandToEditor hand);
     // The save dialog, replaceable so the window can be driven without one.
     void setAskSaveName(AskSaveName ask) { askSaveName_ = std::move(ask); }
 
@@ -47,6 +52,8 @@ public:
     void save();
     // Puts the region on the clipboard; the window stays open.
     void copy();
+    // Gives the region to the editor and closes.
+    void handToEditor();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -77,12 +84,14 @@ private:
     QPoint pressPoint_;
     QRect pressSelection_;
     QWidget* toolbar_;
+    QWidget* editButton_;
     AskSaveName askSaveName_;
+    HandToEditor handToEditor_;
 };
 
 // Takes a screenshot of the screen under the pointer and runs the capture window on it until
-// the user leaves it. When no screenshot can be taken the user is told why, and the answer is
-// false.
-bool RunScreenCapture(QWidget* parent);
+// the user leaves it, offering `hand` the region for editing. When no screenshot can be taken
+// the user is told why, and the answer is false.
+bool RunScreenCapture(QWidget* parent, CaptureWindow::HandToEditor hand);
 
 } // namespace ornell::capture

@@ -2,6 +2,7 @@
 #include "editor/EditorWindow.h"
 
 #include "capture/CaptureWindow.h"
+#include "rasterqt/BitmapImage.h"
 
 #include <QTimer>
 
@@ -18,7 +19,8 @@ constexpr int kHideMilliseconds = 300;
 void EditorWindow::captureScreen() {
     hide();
     QTimer::singleShot(kHideMilliseconds, this, [this] {
-        capture::RunScreenCapture(this);
+        capture::RunScreenCapture(
+            this, [this](const QImage& region) { setPictureFromOutside(FromQImage(region)); });
         show();
     });
 }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,21 @@ TEST(CaptureWindowTest, CopyPutsTheRegionOnTheClipboardAndStaysOpen) {
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32),
               Screen().copy(50, 40, 200, 100));
     EXPECT_TRUE(capture.window.isVisible());
+}
+
+TEST(CaptureWindowTest, EditHandsTheRegionToTheEditorAndCloses) {
+    Capture capture(kNoWindows);
+    auto* edit = capture.window.toolbar()->findChild<QToolButton*>("editButton");
+    ASSERT_NE(edit, nullptr);
+    capture.drag({50, 40}, {251, 141});
+    EXPECT_FALSE(edit->isVisible()) << "no editor to hand to";
+    QImage handed;
+    capture.window.setHandToEditor([&](const QImage& region) { handed = region; });
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(handed, Screen().copy(50, 40, 200, 100));
+    EXPECT_EQ(capture.window.result(), QDialog::Accepted);
+    EXPECT_FALSE(capture.window.isVisible());
 }
 
 TEST(CaptureWindowTest, EscapeAndRightClickLeave) {
