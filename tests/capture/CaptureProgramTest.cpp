@@ -3,6 +3,7 @@
 #include "KnownPicture.h"
 #include "RunProgram.h"
 #include "ShownPicture.h"
+#include "TempDir.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,31 +31,62 @@ QImage ClipboardImage() {
     return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(CaptureProgramTest, DraggedRegionCopiedToTheClipboardThenEscapeLeaves) {
+void StartApplication() {
     static int argc = 1;
     static char name[] = "capture_program_tests";
     static char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-    const ShownPicture shown(QRect(40, 30, 200, 120));
-    ASSERT_NE(shown.Window(), 0u);
-    QProcess program;
-    program.start(ORNELL_PHOTO, {"--capture"});
-    ASSERT_TRUE(program.waitForStarted());
-    Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Screen Capture$"});
-    // From (60, 50) to one past (159, 99): the region 60,50 100 x 50.
-    Xdotool({"mousemove", "60", "50", "mousedown", "1", "mousemove", "100", "80", "mousemove",
-             "161", "101", "mouseup", "1", "key", "ctrl+c"});
-    const QImage expected = KnownPicture(200, 120).copy(20, 20, 100, 50);
+    static const auto application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// ornell-photo --capture over the known picture, with the region 60,50 100 x 50 dragged: from
+// (60, 50) to one past (159, 99).
+class DraggedCapture {
+public:
+    DraggedCapture() {
+        StartApplication();
+        EXPECT_NE(shown_.Window(), 0u);
+        program_.start(ORNELL_PHOTO, {"--capture"});
+        EXPECT_TRUE(program_.waitForStarted());
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Screen Capture$"});
+        Xdotool({"mousemove", "60", "50", "mousedown", "1", "mousemove", "100", "80", "mousemove",
+                 "161", "101", "mouseup", "1"});
+    }
+    QProcess& program() { return program_; }
+    static QImage Expected() { return KnownPicture(200, 120).copy(20, 20, 100, 50); }
+
+private:
+    ShownPicture shown_{QRect(40, 30, 200, 120)};
+    QProcess program_;
+};
+
+TEST(CaptureProgramTest, DraggedRegionCopiedToTheClipboardThenEscapeLeaves) {
+    DraggedCapture capture;
+    Xdotool({"key", "ctrl+c"});
     QImage copied;
-    for (int attempt = 0; attempt < 50 && copied != expected; ++attempt) {
+    for (int attempt = 0; attempt < 50 && copied != DraggedCapture::Expected(); ++attempt) {
         QThread::msleep(100);
         copied = ClipboardImage();
     }
-    EXPECT_TRUE(copied == expected) << copied.width() << " x " << copied.height();
-    EXPECT_EQ(program.state(), QProcess::Running) << "Copy keeps the capture open";
+    EXPECT_TRUE(copied == DraggedCapture::Expected()) << copied.width() << " x " << copied.height();
+    EXPECT_EQ(capture.program().state(), QProcess::Running) << "Copy keeps the capture open";
     Xdotool({"key", "Escape"});
-    EXPECT_TRUE(program.waitForFinished(10000));
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(capture.program().waitForFinished(10000));
+    EXPECT_EQ(capture.program().exitCode(), 0);
+}
+
+TEST(CaptureProgramTest, SavedUnderANameWithoutExtensionAsPng) {
+    const ornell::test::TempDir dir;
+    DraggedCapture capture;
+    Xdotool({"key", "ctrl+s"});
+    // The save dialog opens with its name field ready for typing.
+    Xdotool({"search", "--sync", "--onlyvisible", "--name", "Save"});
+    Xdotool({"key", "ctrl+a", "type", dir.Path() + "/shot"});
+    Xdotool({"key", "Return"});
+    EXPECT_TRUE(capture.program().waitForFinished(10000));
+    EXPECT_EQ(capture.program().exitCode(), 0);
+    const QImage saved(QString::fromStdString(dir.Path() + "/shot.png"));
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == DraggedCapture::Expected())
+        << saved.width() << " x " << saved.height();
 }
 
 } // namespace
