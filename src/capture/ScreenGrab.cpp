@@ -1,6 +1,7 @@
 #include "capture/ScreenGrab.h"
 
 #include "capture/CaptureError.h"
+#include "capture/PortalScreenshot.h"
 #include "capture/X11Windows.h"
 
 #include <QCursor>
@@ -47,12 +48,32 @@ void RequireDisplay() {
         throw CaptureError("cannot reach the X display '" + qgetenv("DISPLAY").toStdString() + "'");
 }
 
+namespace {
+
+// The portal pictures the whole desktop: the part of the screen under the pointer, at the
+// portal's scale.
+ScreenGrab FromPortal(const QScreen& screen) {
+    const QImage desktop = PortalScreenshot();
+    const QRect virtualGeometry = screen.virtualGeometry();
+    const qreal scale = qreal(desktop.width()) / virtualGeometry.width();
+    const QRect geometry = screen.geometry();
+    const QRect part(((geometry.topLeft() - virtualGeometry.topLeft()) * scale),
+                     geometry.size() * scale);
+    // The compositor lists no windows: picking a window by a click is off.
+    return {desktop.copy(part), {}, geometry};
+}
+
+} // namespace
+
 ScreenGrab GrabScreen() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        throw CaptureError("screenshots need the X11 desktop; the platform is '" +
-                           QGuiApplication::platformName().toStdString() + "'");
+    const QString platform = QGuiApplication::platformName();
+    const bool wayland = platform.startsWith(QLatin1String("wayland"));
+    if (platform != QLatin1String("xcb") && !wayland)
+        throw CaptureError("screenshots need an X11 or Wayland desktop; the platform is '" +
+                           platform.toStdString() + "'");
     QScreen* screen = ScreenUnderPointer();
-    if (!screen) throw CaptureError("the X server reports no screen");
+    if (!screen) throw CaptureError("the display reports no screen");
+    if (wayland) return FromPortal(*screen);
     ScreenGrab grab;
     grab.picture = screen->grabWindow(0).toImage();
     if (grab.picture.isNull()) throw CaptureError("the X server gave no picture of the screen");

@@ -20,8 +20,8 @@ struct ScreenGrab {
 // Qt application on the xcb platform, which would otherwise end the process.
 void RequireDisplay();
 
-// Needs a QGuiApplication on the xcb platform. Throws CaptureError when the platform gives no
-// screenshot.
+// Needs a QGuiApplication on the xcb platform, or on Wayland, where the desktop portal takes
+// the picture and no windows are listed. Throws CaptureError when no screenshot is given.
 ScreenGrab GrabScreen();
 
 } // namespace ornell::capture
