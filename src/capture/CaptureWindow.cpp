@@ -317,6 +317,8 @@ bool RunScreenCapture(QWidget* parent, CaptureWindow::HandToEditor hand) {
     }
     CaptureWindow window(std::move(grab));
     window.setHandToEditor(std::move(hand));
+    // Full screen as well as placed: a Wayland compositor places windows itself.
+    window.setWindowState(Qt::WindowFullScreen);
     window.exec();
     return true;
 }
