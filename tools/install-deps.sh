@@ -7,7 +7,7 @@ ornell_packages=(
     libpng-dev libjpeg62-turbo-dev libzip-dev zlib1g-dev
     libheif-dev libavif-dev libexiv2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils imagemagick libvips-tools
+    xvfb xauth x11-utils xdotool imagemagick libvips-tools libxcb1-dev
     desktop-file-utils appstream help2man
     dbus at-spi2-core python3-pyatspi
     parallel
