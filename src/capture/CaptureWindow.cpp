@@ -1,8 +1,11 @@
 #include "capture/CaptureWindow.h"
 
+#include "capture/AnnotationSurface.h"
 #include "capture/CaptureError.h"
 #include "rasterqt/BitmapImage.h"
 #include "rasterqt/PictureFormats.h"
+#include "scene/SceneRender.h"
+#include "scene/ShapeObject.h"
 #include "shell/Application.h"
 #include "shell/Lang.h"
 
@@ -33,6 +36,10 @@ const QColor kToolbarBackground(0xC8, 0xEF, 0xEE);
 const QColor kHintBackground(0x09, 0x09, 0x09, 0xAA);
 constexpr qreal kDimmedOpacity = 0.3;
 constexpr QSize kToolbarSize(430, 24);
+constexpr int kToolIconSide = 16;
+constexpr QSize kToolButtonSize(20, 22);
+// The outline frames the annotation surface rather than lying on its edge.
+constexpr int kAnnotatedOutlineGap = 2;
 constexpr QSize kMagnifierSize(110, 75);
 constexpr int kHintHeight = 30;
 constexpr int kSizeLabelHeight = 20;
@@ -57,6 +64,17 @@ QImage Dimmed(const QImage& picture) {
     return dimmed;
 }
 
+// The picture of what an add button makes: the shape itself, drawn small (at twice the
+// icon's size, so that its outline stays bold when scaled down).
+QIcon ShapeIcon(AddedShape shape) {
+    std::unique_ptr<ShapeObject> object = MakeAnnotationShape(shape, {});
+    const float scale = 2.0f * kToolIconSide / std::max(object->width(), object->height());
+    object->setSize(object->width() * scale, object->height() * scale);
+    const QImage drawn = ToQImage(renderObject(*object, false));
+    return QIcon(QPixmap::fromImage(
+        drawn.scaled(kToolIconSide, kToolIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
 } // namespace
 
 CaptureWindow::CaptureWindow(ScreenGrab grab, QWidget* parent)
@@ -77,32 +95,75 @@ CaptureWindow::CaptureWindow(ScreenGrab grab, QWidget* parent)
     setGeometry(grab_.screenGeometry.isValid() ? grab_.screenGeometry
                                                : QRect(QPoint(0, 0), grab_.picture.size()));
 
+    makeToolbar();
+}
+
+void CaptureWindow::makeToolbar() {
     toolbar_->setObjectName("CaptureToolbar");
     toolbar_->setAutoFillBackground(true);
     QPalette palette = toolbar_->palette();
     palette.setColor(QPalette::Window, kToolbarBackground);
     toolbar_->setPalette(palette);
-    toolbar_->resize(kToolbarSize / pixelRatio_);
     auto* layout = new QHBoxLayout(toolbar_);
     layout->setContentsMargins(2, 0, 2, 0);
-    layout->addStretch();
+    layout->setSpacing(0);
     const auto addButton = [&](const QString& text, const QString& hint, const char* name,
                                auto run) {
         auto* button = new QToolButton(toolbar_);
         button->setText(text);
         button->setToolTip(hint);
+        button->setAccessibleName(hint);
         button->setObjectName(name);
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, run);
         layout->addWidget(button);
         return button;
     };
+    const auto addShapeButton = [&](AddedShape shape, TextKey hint, const char* name) {
+        QToolButton* button =
+            addButton(QString(), lang(hint), name, [this, shape] { addShape(shape); });
+        button->setIcon(ShapeIcon(shape));
+        button->setFixedSize(kToolButtonSize);
+    };
+    const auto addGlyphButton = [&](const QString& glyph, TextKey hint, const char* name,
+                                    auto run) {
+        addButton(glyph, lang(hint), name, run)->setFixedSize(kToolButtonSize);
+    };
+    addGlyphButton(QStringLiteral("T"), TextKey::BTN_ADD_TEXT, "textButton",
+                   [this] { addShape(AddedShape::Text); });
+    addGlyphButton(QStringLiteral("\u25a3"), TextKey::BTN_ADD_IMAGE, "imageButton",
+                   [this] { addImage(); });
+    addShapeButton(AddedShape::SoftRectangle, TextKey::BTN_ADD_BLUR_RECT, "softRectangleButton");
+    addShapeButton(AddedShape::SoftRoundRectangle, TextKey::BTN_ADD_BLUE_ROUND,
+                   "softRoundRectangleButton");
+    addShapeButton(AddedShape::Rectangle, TextKey::BTN_ADD_RECT, "rectangleButton");
+    addShapeButton(AddedShape::Ellipse, TextKey::BTN_ADD_Ellipse, "ellipseButton");
+    addShapeButton(AddedShape::Line, TextKey::BTN_ADD_LINE, "lineButton");
+    addShapeButton(AddedShape::Arrow, TextKey::BTN_ADD_ARROW, "arrowButton");
+    addShapeButton(AddedShape::RoundBubble, TextKey::BTN_ADD_SPEAK_POP, "roundBubbleButton");
+    addShapeButton(AddedShape::RectangleBubble, TextKey::BTN_ADD_RECT_POP, "rectangleBubbleButton");
+    addShapeButton(AddedShape::CloudBubble, TextKey::BTN_ADD_CLOUD_POP, "cloudBubbleButton");
+    addGlyphButton(QStringLiteral("\u2605"), TextKey::BTN_ADD_symbol, "symbolButton",
+                   [this] { addShape(AddedShape::Symbol); });
+    layout->addSpacing(6);
+    addGlyphButton(QStringLiteral("\u21ba"), TextKey::BTN_RESET, "resetButton",
+                   [this] { resetAnnotation(); });
+    addGlyphButton(QStringLiteral("\u2715"), TextKey::BTN_DEL_SELECTED, "deleteButton",
+                   [this] { deleteSelectedObject(); });
+    layout->addStretch();
     editButton_ = addButton(lang(TextKey::BTN_EDIT), QString::fromUtf8(kApplicationName),
                             "editButton", [this] { handToEditor(); });
     editButton_->hide();
     addButton(lang(TextKey::BTN_COPY), lang(TextKey::BTN_SAVETO_CLIPBRD), "copyButton",
               [this] { copy(); });
     addButton(lang(TextKey::BTN_SAVE), lang(TextKey::BTN_SAVE), "saveButton", [this] { save(); });
+    // At least the usual size, wider where the buttons need it (with the editor's too).
+    editButton_->show();
+    toolbarSize_ =
+        QSize(std::max(kToolbarSize.width(), qRound(toolbar_->sizeHint().width() * pixelRatio_)),
+              kToolbarSize.height());
+    editButton_->hide();
+    toolbar_->resize(toolbarSize_ / pixelRatio_);
     toolbar_->hide();
 }
 
@@ -112,6 +173,7 @@ void CaptureWindow::setHandToEditor(HandToEditor hand) {
 }
 
 QImage CaptureWindow::region() const {
+    if (annotation_) return annotation_->render();
     if (selection_.isEmpty()) return grab_.picture;
     return grab_.picture.copy(selection_);
 }
@@ -140,6 +202,40 @@ void CaptureWindow::handToEditor() {
     accept();
 }
 
+bool CaptureWindow::annotate() {
+    if (annotation_) return true;
+    if (!decorated()) return false;
+    highlight_.reset();
+    annotation_ = new AnnotationSurface(grab_.picture.copy(selection_), this);
+    annotation_->setGeometry(QRect(QPointF(selection_.topLeft() / pixelRatio_).toPoint(),
+                                   QSizeF(selection_.size() / pixelRatio_).toSize()));
+    if (pixelRatio_ != 1)
+        annotation_->setTransform(QTransform::fromScale(1 / pixelRatio_, 1 / pixelRatio_));
+    connect(annotation_, &AnnotationSurface::saveRequested, this, &CaptureWindow::save);
+    connect(annotation_, &AnnotationSurface::copyRequested, this, &CaptureWindow::copy);
+    annotation_->show();
+    toolbar_->raise();
+    setCursor(Qt::ArrowCursor);
+    update();
+    return true;
+}
+
+void CaptureWindow::addShape(AddedShape shape) {
+    if (annotate()) annotation_->addShape(shape);
+}
+
+void CaptureWindow::addImage() {
+    if (annotate()) annotation_->addImage();
+}
+
+void CaptureWindow::resetAnnotation() {
+    if (annotation_) annotation_->reset();
+}
+
+void CaptureWindow::deleteSelectedObject() {
+    if (annotation_) annotation_->deleteSelected();
+}
+
 void CaptureWindow::copy() {
     QGuiApplication::clipboard()->setImage(region());
 }
@@ -158,11 +254,13 @@ std::optional<Edge> CaptureWindow::handleAt(const QPoint& point) const {
 
 void CaptureWindow::layOutDecorations() {
     toolbar_->setVisible(decorated() && gesture_ == Gesture::None);
-    toolbar_->move(ToolbarPosition(selection_, kToolbarSize, screenSize()) / pixelRatio_);
+    toolbar_->move(ToolbarPosition(selection_, toolbarSize_, screenSize()) / pixelRatio_);
     update();
 }
 
 void CaptureWindow::mousePressEvent(QMouseEvent* event) {
+    // Annotating, the frozen screen no longer reacts: the selection stays as it is.
+    if (annotation_) return;
     const QPoint point = toPicture(event->position());
     if (event->button() == Qt::RightButton) {
         reject();
@@ -187,6 +285,7 @@ void CaptureWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void CaptureWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (annotation_) return;
     cursor_ = toPicture(event->position());
     const QPoint moved = cursor_ - pressPoint_;
     switch (gesture_) {
@@ -216,6 +315,7 @@ void CaptureWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CaptureWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (annotation_) return;
     if (event->button() != Qt::LeftButton || gesture_ == Gesture::None) return;
     // A click, or a drag too small to mean a region, picks the window under the cursor.
     if (gesture_ == Gesture::Dragging && !HasDecorations(selection_.size()) && highlight_)
@@ -226,6 +326,7 @@ void CaptureWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CaptureWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (annotation_) return;
     if (event->button() == Qt::LeftButton && selection_.contains(toPicture(event->position())))
         save();
 }
@@ -254,8 +355,10 @@ void CaptureWindow::paintEvent(QPaintEvent*) {
         painter.drawImage(selection_.topLeft(), grab_.picture, selection_);
         painter.setPen(QPen(kSelectionOutline, 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(selection_);
+        const int gap = annotation_ ? kAnnotatedOutlineGap : 0;
+        painter.drawRect(selection_.adjusted(-gap, -gap, gap, gap));
     }
+    if (annotation_) return;
     if (decorated() && gesture_ != Gesture::Moving) {
         painter.setPen(kHandleOutline);
         painter.setBrush(kHandleFill);

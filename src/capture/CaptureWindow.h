@@ -3,6 +3,7 @@
 #include "capture/SaveName.h"
 #include "capture/ScreenGrab.h"
 #include "capture/SelectionGeometry.h"
+#include "dialogs/ObjectDefaults.h"
 
 #include <QDialog>
 #include <QImage>
@@ -10,10 +11,13 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 
 namespace ornell::capture {
+
+class AnnotationSurface;
 
 // Where the user chose to save the capture, and as what.
 struct SaveChoice {
@@ -43,9 +47,20 @@ public:
 
     // The selection (empty before one is made), in screenshot pixels.
     QRect selection() const { return selection_; }
-    // What Save and Copy give: the selected region, or the whole undimmed screen.
+    // What Save and Copy give: the annotated region, the selected region, or the whole
+    // undimmed screen.
     QImage region() const;
     QWidget* toolbar() const { return toolbar_; }
+    // The annotation surface over the selection once an object was added, else none.
+    AnnotationSurface* annotation() const { return annotation_; }
+
+    // Adds an object over the selection, entering annotation mode first: from then on the
+    // selection stays as it is. A symbol asks for its outline; nothing without a selection.
+    void addShape(AddedShape shape);
+    void addImage();
+    // Removes every object, or the selected one.
+    void resetAnnotation();
+    void deleteSelectedObject();
 
     // Asks for a name, writes the region there and closes; stays open when cancelled or when
     // the file cannot be written (the user is told why).
@@ -71,6 +86,9 @@ private:
     bool decorated() const { return !selection_.isEmpty() && HasDecorations(selection_.size()); }
     std::optional<Edge> handleAt(const QPoint& point) const;
     void layOutDecorations();
+    void makeToolbar();
+    // Shows the annotation surface over the selection; false without a selection.
+    bool annotate();
     void paintMagnifier(QPainter& painter) const;
 
     ScreenGrab grab_;
@@ -84,6 +102,8 @@ private:
     QPoint pressPoint_;
     QRect pressSelection_;
     QWidget* toolbar_;
+    QSize toolbarSize_;
+    AnnotationSurface* annotation_ = nullptr;
     QWidget* editButton_;
     AskSaveName askSaveName_;
     HandToEditor handToEditor_;

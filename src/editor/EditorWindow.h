@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/ObjectDefaults.h"
 #include "dialogs/ToolDialog.h"
-#include "editor/ObjectDefaults.h"
 #include "raster/Bitmap32.h"
 #include "raster/Random.h"
 
@@ -258,7 +258,7 @@ private:
     void editShape(ShapeObject& shape);
     // Runs a property dialog on an object: OK keeps its edits as one step, anything else puts
     // back the object as it was before.
-    void runObjectDialog(SceneObject* object, QDialog& dialog);
+    void editWithDialog(SceneObject& object, QDialog& dialog);
     void changeObjectPicture(ImageObject& image);
     // A picture file the user chose, decoded; none when cancelled or unreadable (told).
     std::optional<Bitmap32> chooseObjectPicture();

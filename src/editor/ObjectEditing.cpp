@@ -2,6 +2,7 @@
 // the context menu and the dialogs a double-click opens.
 #include "editor/EditorWindow.h"
 
+#include "dialogs/ObjectDialogs.h"
 #include "dialogs/ShapePropertyDialog.h"
 #include "dialogs/TextDialog.h"
 #include "editor/EditorDocument.h"
@@ -149,35 +150,22 @@ void EditorWindow::editObject(SceneObject* object) {
 
 void EditorWindow::editText(TextObject& text) {
     TextDialog dialog(text, this);
-    runObjectDialog(&text, dialog);
+    editWithDialog(text, dialog);
 }
 
 void EditorWindow::editShape(ShapeObject& shape) {
     if (!m_shapeDialog) m_shapeDialog = new ShapePropertyDialog(this);
     m_shapeDialog->load(shape);
-    runObjectDialog(&shape, *m_shapeDialog);
+    editWithDialog(shape, *m_shapeDialog);
 }
 
-void EditorWindow::runObjectDialog(SceneObject* object, QDialog& dialog) {
-    const QString kept = writeObjectText(*object);
-    if (dialog.exec() == QDialog::Accepted) {
+void EditorWindow::editWithDialog(SceneObject& object, QDialog& dialog) {
+    const ObjectDialogResult result = runObjectDialog(object, dialog);
+    if (result.accepted) {
         m_document->noteObjectEdited();
         showSelectedObject();
-        m_designView->refresh();
-        return;
     }
-    // The dialog changed the object as the user worked: the object as it was comes back in
-    // its place in the z-order.
-    std::unique_ptr<SceneObject> restored = readObjectText(kept);
-    if (!restored) return;
-    ImageObject& picture = m_document->pictureObject();
-    const int index = indexOf(picture, object);
-    std::vector<SceneObject*> above(picture.children().begin() + index + 1,
-                                    picture.children().end());
-    picture.removeObject(object);
-    SceneObject* back = picture.addObject(std::move(restored));
-    for (SceneObject* other : above) picture.bringToFront(other);
-    m_designView->select(back);
+    m_designView->select(result.object);
     m_designView->refresh();
 }
 

@@ -33,10 +33,4 @@ QString completeSaveName(const QString& name, int typeIndex);
 // existing file, or empty.
 QString pictureArgument(const QStringList& arguments);
 
-// The open dialog's file types.
-inline constexpr const char* kOpenFilter =
-    "Images (*.jpg *.jpeg *.png *.heic *.heif *.avif *.webp *.tif *.tiff *.bmp *.gif *.ico "
-    "*.JPG *.JPEG *.PNG *.HEIC *.HEIF *.AVIF *.WEBP *.TIF *.TIFF *.BMP *.GIF *.ICO);;"
-    "All files (*)";
-
 } // namespace ornell

@@ -52,4 +52,10 @@ std::optional<Bitmap32> LoadAnyPicture(const std::string& path, std::string* err
 void SaveAnyPicture(const std::string& path, const Bitmap32& picture,
                     const PictureWriteOptions& options = {});
 
+// The open dialogs' file types: every format the decoders read.
+inline constexpr const char* kOpenFilter =
+    "Images (*.jpg *.jpeg *.png *.heic *.heif *.avif *.webp *.tif *.tiff *.bmp *.gif *.ico "
+    "*.JPG *.JPEG *.PNG *.HEIC *.HEIF *.AVIF *.WEBP *.TIF *.TIFF *.BMP *.GIF *.ICO);;"
+    "All files (*)";
+
 } // namespace ornell

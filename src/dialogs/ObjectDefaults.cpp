@@ -1,4 +1,4 @@
-#include "editor/ObjectDefaults.h"
+#include "dialogs/ObjectDefaults.h"
 
 #include "scene/ArrowObject.h"
 #include "scene/BuiltinOutlines.h"
