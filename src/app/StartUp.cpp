@@ -2,7 +2,7 @@
 
 #include "app/CommandLineHelp.h"
 #include "app/ProgramMode.h"
-#include "capture/CaptureWindow.h"
+#include "capturewindow/CaptureWindow.h"
 #include "collagewindows/CollageWindow.h"
 #include "common/Log.h"
 #include "editor/EditorWindow.h"

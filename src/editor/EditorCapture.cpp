@@ -1,7 +1,7 @@
 // The editor's screen capture: the editor steps out of the picture it would otherwise spoil.
 #include "editor/EditorWindow.h"
 
-#include "capture/CaptureWindow.h"
+#include "capturewindow/CaptureWindow.h"
 #include "rasterqt/BitmapImage.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "KnownPicture.h"
 #include "TempDir.h"
-#include "capture/AnnotationSurface.h"
-#include "capture/CaptureWindow.h"
+#include "capturewindow/AnnotationSurface.h"
+#include "capturewindow/CaptureWindow.h"
 
 #include "scene/ImageObject.h"
 #include "scene/ShapeObject.h"

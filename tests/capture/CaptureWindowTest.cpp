@@ -1,4 +1,4 @@
-#include "capture/CaptureWindow.h"
+#include "capturewindow/CaptureWindow.h"
 #include "KnownPicture.h"
 #include "TempDir.h"
 

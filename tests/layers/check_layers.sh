@@ -17,11 +17,12 @@ collage 3
 cli 4
 shell 4
 scene 4
+capture 3
 dialogs 5
-editor 6
-capture 6
+capturewindow 6
 collagewindows 6
-app 7
+editor 7
+app 8
 '
 # Engine folders that must build without Qt.
 qt_free='raster filters'

@@ -54,12 +54,12 @@ check() {
 check downward_includes_pass 0 ''
 
 check upward_include_fails 1 \
-'$T/raster/Bitmap32.h:4: raster (layer 1) includes editor/EditorWindow.h from editor (layer 6), which is above it
+'$T/raster/Bitmap32.h:4: raster (layer 1) includes editor/EditorWindow.h from editor (layer 7), which is above it
 1 fault(s): a folder includes only itself and folders below it' \
     raster/Bitmap32.h '#include "editor/EditorWindow.h"'
 
 check angled_include_counts_too 1 \
-'$T/shell/Lang.h:3: shell (layer 4) includes app/StartUp.h from app (layer 7), which is above it
+'$T/shell/Lang.h:3: shell (layer 4) includes app/StartUp.h from app (layer 8), which is above it
 1 fault(s): a folder includes only itself and folders below it' \
     shell/Lang.h '#include <app/StartUp.h>' \
     shell/Lang.h '#include <sys/types.h>'

@@ -1,6 +1,6 @@
-#include "capture/CaptureWindow.h"
+#include "capturewindow/CaptureWindow.h"
 
-#include "capture/AnnotationSurface.h"
+#include "capturewindow/AnnotationSurface.h"
 #include "capture/CaptureError.h"
 #include "rasterqt/BitmapImage.h"
 #include "rasterqt/PictureFormats.h"

@@ -1,4 +1,4 @@
-#include "capture/AnnotationSurface.h"
+#include "capturewindow/AnnotationSurface.h"
 
 #include "dialogs/ObjectDialogs.h"
 #include "dialogs/ShapePropertyDialog.h"
