@@ -12,6 +12,17 @@ function(collage_zero_pad out value width)
     set(${out} "${padding}${value}" PARENT_SCOPE)
 endfunction()
 
+# <out> := <folder>/<NAME>.jpg for each "<keyword> NAME ..." line of <description>.
+function(collage_named_pictures out description keyword folder)
+    file(STRINGS ${description} lines REGEX "^${keyword} ")
+    set(pictures)
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "^${keyword} ([^ ]+)" unused "${line}")
+        list(APPEND pictures ${folder}/${CMAKE_MATCH_1}.jpg)
+    endforeach()
+    set(${out} ${pictures} PARENT_SCOPE)
+endfunction()
+
 # collage_art_step(<subcommand> OUTPUTS <file>... FOLDERS <dir>... ARGS <arg>...
 #                  [DESCRIPTION <file>] COMMENT <text>)
 function(collage_art_step subcommand)
@@ -68,12 +79,7 @@ ornell_zip_archive(ornell_gui_zip OUTPUT ${collage_out}/GUI.zip FOLDER GUI
 
 # The background textures. Their folder is "Textures", the name of the folder the texture
 # grid reads, so that unpacked files land there on a file system that minds letter case.
-file(STRINGS ${collage_in}/textures.txt texture_lines REGEX "^texture ")
-set(textures)
-foreach(line IN LISTS texture_lines)
-    string(REGEX MATCH "^texture ([^ ]+)" unused "${line}")
-    list(APPEND textures ${collage_out}/Textures/${CMAKE_MATCH_1}.jpg)
-endforeach()
+collage_named_pictures(textures ${collage_in}/textures.txt texture ${collage_out}/Textures)
 collage_art_step(textures OUTPUTS ${textures} FOLDERS ${collage_out}/Textures
     DESCRIPTION ${collage_in}/textures.txt ARGS ${collage_out}/Textures
     COMMENT "Drawing the collage textures")
@@ -86,3 +92,5 @@ set(COLLAGE_GUI_ZIP ${collage_out}/GUI.zip)
 set(COLLAGE_TEXTURES_ZIP ${collage_out}/textures.zip)
 set(COLLAGE_ARCHIVE_TARGETS ornell_patterns_zip ornell_frames_zip ornell_gui_zip
     ornell_textures_zip)
+
+include(${collage_in}/Backgrounds.cmake)

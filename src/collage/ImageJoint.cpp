@@ -9,18 +9,24 @@
 
 namespace ornell {
 
-void ImageJoint::ScaleToCommon(JointImage& image) {
+void ImageJoint::ScaleAlong(JointImage& image, int height, int width) const {
     if (Horizontal())
-        image.ScaleToHeight(m_commonHeight);
+        image.ScaleToHeight(height);
     else
-        image.ScaleToWidth(m_commonWidth);
+        image.ScaleToWidth(width);
+}
+
+JointSize ImageJoint::SizeAlong(const JointImage& image, int height, int width) const {
+    if (Horizontal()) return height > 0 ? image.SizeAtHeight(height) : image.Size();
+    return width > 0 ? image.SizeAtWidth(width) : image.Size();
+}
+
+void ImageJoint::ScaleToCommon(JointImage& image) {
+    ScaleAlong(image, m_commonHeight, m_commonWidth);
 }
 
 void ImageJoint::ScaleToNatural(JointImage& image) {
-    if (Horizontal())
-        image.ScaleToHeight(image.Source().Height());
-    else
-        image.ScaleToWidth(image.Source().Width());
+    ScaleAlong(image, image.Source().Height(), image.Source().Width());
 }
 
 void ImageJoint::CommonFromFirst() {
@@ -28,13 +34,29 @@ void ImageJoint::CommonFromFirst() {
     m_commonHeight = m_images.front().Height();
 }
 
+std::vector<JointSize> ImageJoint::Sizes() const {
+    std::vector<JointSize> sizes;
+    for (const JointImage& image : m_images) sizes.push_back(image.Size());
+    return sizes;
+}
+
+std::vector<JointSize> ImageJoint::SizesAlong(int height, int width) const {
+    std::vector<JointSize> sizes;
+    for (const JointImage& image : m_images) sizes.push_back(SizeAlong(image, height, width));
+    return sizes;
+}
+
 void ImageJoint::Append(const std::string& fileName) {
     JointImage image(fileName);
-    if (m_images.empty()) {
-        m_commonWidth = image.Source().Width();
-        m_commonHeight = image.Source().Height();
-    }
-    ScaleToCommon(image);
+    const JointSize common = m_images.empty()
+                                 ? JointSize{image.Source().Width(), image.Source().Height()}
+                                 : JointSize{m_commonWidth, m_commonHeight};
+    std::vector<JointSize> sizes = Sizes();
+    sizes.push_back(SizeAlong(image, common.height, common.width));
+    JoinedSize(sizes, common);
+    ScaleAlong(image, common.height, common.width);
+    m_commonWidth = common.width;
+    m_commonHeight = common.height;
     m_images.push_back(std::move(image));
     m_selectedIndex = Count() - 1;
     PlaceAll();
@@ -46,7 +68,13 @@ void ImageJoint::AddImage(const std::string& fileName) {
 }
 
 void ImageJoint::AddImages(const std::vector<std::string>& fileNames) {
-    for (const std::string& name : fileNames) Append(name);
+    try {
+        for (const std::string& name : fileNames) Append(name);
+    } catch (...) {
+        // The pictures added before the failing one stay, and are shown.
+        Layout();
+        throw;
+    }
     Layout();
 }
 
@@ -138,8 +166,15 @@ void ImageJoint::Select(int index) {
 
 void ImageJoint::SetArrangement(JointArrangement arrangement) {
     if (arrangement == m_arrangement) return;
+    const JointArrangement old = m_arrangement;
     m_arrangement = arrangement;
     if (m_images.empty()) return;
+    try {
+        JoinedSize(SizesAlong(m_commonHeight, m_commonWidth), {m_commonWidth, m_commonHeight});
+    } catch (...) {
+        m_arrangement = old;
+        throw;
+    }
     for (JointImage& image : m_images) ScaleToCommon(image);
     PlaceAll();
     Layout();
@@ -148,8 +183,15 @@ void ImageJoint::SetArrangement(JointArrangement arrangement) {
 void ImageJoint::SetBorderWidth(int width) {
     width = std::clamp(width, 0, 100);
     if (width == m_borderWidth) return;
+    const int old = m_borderWidth;
     m_borderWidth = width;
     if (m_images.empty()) return;
+    try {
+        JoinedSize(Sizes(), {m_commonWidth, m_commonHeight});
+    } catch (...) {
+        m_borderWidth = old;
+        throw;
+    }
     PlaceAll();
     Layout();
 }
@@ -165,12 +207,9 @@ float ImageJoint::CanvasRatio() const {
 }
 
 void ImageJoint::ScaleAll(int height, int width) {
-    for (JointImage& image : m_images) {
-        if (Horizontal())
-            image.ScaleToHeight(height);
-        else
-            image.ScaleToWidth(width);
-    }
+    const std::vector<JointSize> sizes = SizesAlong(height, width);
+    JoinedSize(sizes, sizes.front());
+    for (JointImage& image : m_images) ScaleAlong(image, height, width);
     PlaceAll();
     CommonFromFirst();
     Layout();
@@ -214,27 +253,32 @@ void ImageJoint::PlaceAll() {
     }
 }
 
-void ImageJoint::Layout() {
-    if (m_images.empty()) {
-        m_joined.SetSize(0, 0);
-        return;
-    }
-    const std::int64_t bw = m_borderWidth, n = Count();
+JointSize ImageJoint::JoinedSize(const std::vector<JointSize>& sizes, JointSize common) const {
+    const std::int64_t bw = m_borderWidth, n = static_cast<std::int64_t>(sizes.size());
     std::int64_t w = 0, h = 0;
     if (Horizontal()) {
         w = (n + 1) * bw;
-        for (const JointImage& image : m_images) w += image.Width();
-        h = 2 * bw + m_commonHeight;
+        for (const JointSize& size : sizes) w += size.width;
+        h = 2 * bw + common.height;
     } else {
-        w = 2 * bw + m_commonWidth;
+        w = 2 * bw + common.width;
         h = (n + 1) * bw;
-        for (const JointImage& image : m_images) h += image.Height();
+        for (const JointSize& size : sizes) h += size.height;
     }
     if (w > kMaxJointSide || h > kMaxJointSide || w * h > kMaxBitmapPixels)
         throw std::length_error("the joined picture would be " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels, more than the joint allows (" +
                                 std::to_string(kMaxJointSide) + " a side)");
-    m_joined.SetSize(static_cast<int>(w), static_cast<int>(h));
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+void ImageJoint::Layout() {
+    if (m_images.empty()) {
+        m_joined.SetSize(0, 0);
+        return;
+    }
+    const JointSize size = JoinedSize(Sizes(), {m_commonWidth, m_commonHeight});
+    m_joined.SetSize(size.width, size.height);
     m_joined.drawMode = DrawMode::Blend;
     Draw();
 }

@@ -41,11 +41,13 @@ public:
     void SwapImages(int from, int to);
     void Select(int index);
 
+    // Both throw, changing nothing, when the joined picture would exceed the limit.
     void SetArrangement(JointArrangement arrangement);
     // Held in 0 .. 100.
     void SetBorderWidth(int width);
     void SetBorderColor(Color32 color);
-    // Scales every picture so that the joined picture becomes about this wide or high.
+    // Scales every picture so that the joined picture becomes about this wide or high;
+    // throws, changing nothing, when it would exceed the limit.
     void SetCanvasWidth(int width);
     void SetCanvasHeight(int height);
 
@@ -66,15 +68,28 @@ public:
 
 private:
     bool Horizontal() const { return m_arrangement == JointArrangement::Horizontal; }
+    // Appends a picture when the joined picture can hold it; throws, changing nothing,
+    // when it cannot.
     void Append(const std::string& fileName);
+    // A picture to the height (horizontal) or the width (vertical); a size <= 0 is ignored.
+    void ScaleAlong(JointImage& image, int height, int width) const;
+    // The size ScaleAlong would give, without scaling.
+    JointSize SizeAlong(const JointImage& image, int height, int width) const;
     // A picture to the common height (horizontal) or width (vertical).
     void ScaleToCommon(JointImage& image);
     // A picture to its own size along the arrangement.
     void ScaleToNatural(JointImage& image);
     void CommonFromFirst();
+    std::vector<JointSize> Sizes() const;
+    // The sizes every picture would take at this height (horizontal) or width (vertical).
+    std::vector<JointSize> SizesAlong(int height, int width) const;
+    // The joined picture's size for pictures of these sizes in order at this common size;
+    // throws std::length_error beyond the limit.
+    JointSize JoinedSize(const std::vector<JointSize>& sizes, JointSize common) const;
     // Canvas height / width as a 32-bit float.
     float CanvasRatio() const;
     // Every picture to the height (horizontal) or the width (vertical), then laid out.
+    // Throws, changing nothing, when the joined picture would exceed the limit.
     void ScaleAll(int height, int width);
     // With exactly one picture left: its natural size, the common size, selected.
     void SingleRule();

@@ -6,6 +6,7 @@
 #include "raster/Rotate.h"
 #include "raster/Rounding.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,8 @@ void JointImage::SetSource(Bitmap32 source) {
 }
 
 void JointImage::Rescale(int w, int h) {
-    if (w > kMaxJointSide || h > kMaxJointSide)
+    if (w > kMaxJointSide || h > kMaxJointSide ||
+        static_cast<std::int64_t>(w) * h > kMaxBitmapPixels)
         throw std::length_error("a joined picture of " + std::to_string(w) + " x " +
                                 std::to_string(h) + " pixels is larger than the joint allows (" +
                                 std::to_string(kMaxJointSide) + " a side)");
@@ -49,14 +51,24 @@ void JointImage::Rescale(int w, int h) {
     StretchBilinear(m_scaled, m_scaled.BoundsRect(), m_source, m_source.BoundsRect());
 }
 
+JointSize JointImage::SizeAtWidth(int w) const {
+    return {w, RoundToInt(static_cast<double>(w) * m_aspect)};
+}
+
+JointSize JointImage::SizeAtHeight(int h) const {
+    return {RoundToInt(h / static_cast<double>(m_aspect)), h};
+}
+
 void JointImage::ScaleToWidth(int w) {
     if (w <= 0) return;
-    Rescale(w, RoundToInt(static_cast<double>(w) * m_aspect));
+    const JointSize size = SizeAtWidth(w);
+    Rescale(size.width, size.height);
 }
 
 void JointImage::ScaleToHeight(int h) {
     if (h <= 0) return;
-    Rescale(RoundToInt(h / static_cast<double>(m_aspect)), h);
+    const JointSize size = SizeAtHeight(h);
+    Rescale(size.width, size.height);
 }
 
 void JointImage::ReloadFile(const std::string& fileName) {

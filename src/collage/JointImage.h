@@ -6,6 +6,12 @@
 
 namespace ornell {
 
+struct JointSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const JointSize&, const JointSize&) = default;
+};
+
 // One picture of the image joint: the picture as loaded and its copy at the size it takes
 // in the joined picture, with the place it lies there.
 class JointImage {
@@ -21,6 +27,9 @@ public:
     void ScaleToWidth(int w);
     // Likewise to the height h.
     void ScaleToHeight(int h);
+    // The size ScaleToWidth(w) and ScaleToHeight(h) give (w, h > 0), without scaling.
+    JointSize SizeAtWidth(int w) const;
+    JointSize SizeAtHeight(int h) const;
     // Takes the picture of another supported, existing file; otherwise nothing changes.
     void ReloadFile(const std::string& fileName);
     // Quarter turns of the picture (the scaled copy follows at the next scaling).
@@ -33,6 +42,7 @@ public:
     const Bitmap32& Scaled() const { return m_scaled; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    JointSize Size() const { return {m_width, m_height}; }
     // Source height / source width.
     float Aspect() const { return m_aspect; }
     // Where the scaled picture lies in the joined picture (right and bottom exclusive).

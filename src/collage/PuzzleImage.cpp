@@ -235,6 +235,9 @@ void PuzzleImage::ApplyRotation(int degrees) {
               {RoundToInt(m_center.x + m_radius * std::cos(phi)),
                RoundToInt(m_center.y + m_radius * std::sin(phi))},
               false);
+    // The angle read back from whole-pixel corners can be a degree or two off. The rotation
+    // asked for stays, or every rebuild of the border would turn the picture further.
+    m_rotation = degrees;
 }
 
 void PuzzleImage::SetRotation(int degrees) {

@@ -1,9 +1,14 @@
 #include "collagewindows/CollageWindow.h"
 
 #include "collage/PictureFiles.h"
+#include "collagewindows/BackgroundsArchive.h"
 #include "collagewindows/BuiltinContent.h"
+#include "collagewindows/FrameWindow.h"
+#include "collagewindows/FreeCollagePage.h"
+#include "collagewindows/ImageJointPage.h"
 #include "collagewindows/ImageManager.h"
 #include "collagewindows/ImageThumbnail.h"
+#include "collagewindows/PatternDesignerPage.h"
 #include "collagewindows/PatternPage.h"
 #include "common/Folders.h"
 #include "common/Log.h"
@@ -12,13 +17,10 @@
 #include "shell/Lang.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -27,6 +29,9 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ornell {
 
@@ -46,10 +51,6 @@ std::vector<std::string> ToStrings(const QStringList& names) {
     return strings;
 }
 
-std::string FramePiecePath(const std::string& dataFolder, int n, const char* piece) {
-    return dataFolder + "Frames/Frame" + std::to_string(n) + " " + piece + ".png";
-}
-
 } // namespace
 
 CollageWindow::CollageWindow(QWidget* parent, const std::string& dataFolder)
@@ -62,11 +63,13 @@ void CollageWindow::formCreate() {
     setWindowTitle(QString::fromUtf8(kCollageTitle));
     const bool framesReady = PrepareBuiltinContent(m_dataFolder, "Frames", "ZEP_Frames");
     const bool patternsReady = PrepareBuiltinContent(m_dataFolder, "Patterns", "ZEP_Patterns");
+    const bool backgroundsReady = PrepareBackgrounds(m_dataFolder, this);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* row = new QHBoxLayout(central);
-    row->addWidget(makeImageListPanel(central));
+    m_imageListPanel = makeImageListPanel(central);
+    row->addWidget(m_imageListPanel);
 
     auto* right = new QWidget(central);
     auto* rightColumn = new QVBoxLayout(right);
@@ -74,8 +77,16 @@ void CollageWindow::formCreate() {
     m_pages = new QTabWidget(right);
     m_patternPage = new PatternPage(
         m_dataFolder + "Patterns", [this] { return m_imageManager->GetFileNames(); }, m_pages);
+    m_freePage = new FreeCollagePage(m_dataFolder, m_pages);
+    m_jointPage = new ImageJointPage(m_dataFolder, m_pages);
+    m_designerPage = new PatternDesignerPage(m_dataFolder, m_pages);
+    m_picturePages = {m_patternPage, m_freePage, m_jointPage};
     m_pages->addTab(m_patternPage, "Pattern Collage");
-    m_pages->setTabVisible(0, patternsReady);
+    m_pages->addTab(m_freePage, "Free Collage");
+    m_pages->addTab(m_jointPage, "Image Joint");
+    m_pages->addTab(m_designerPage, "Pattern Designer");
+    m_pages->setTabVisible(m_pages->indexOf(m_patternPage), patternsReady);
+    m_pages->setTabVisible(m_pages->indexOf(m_freePage), backgroundsReady);
     rightColumn->addWidget(m_pages, 1);
     rightColumn->addWidget(makeBottomBar(right));
     row->addWidget(right, 1);
@@ -84,9 +95,14 @@ void CollageWindow::formCreate() {
     m_patternPage->setCanvasSize(1024, 768);
     m_patternPage->collage().Pattern().SelectShape(0);
     m_patternPage->updateForSelection();
-    makeMenus();
     connectImageList();
-    m_patternPage->setZoom(kZoomStep * (kInitialZoomItem + 1));
+    connect(m_freePage, &FreeCollagePage::problem, this, &CollageWindow::report);
+    connect(m_jointPage, &ImageJointPage::problem, this, &CollageWindow::report);
+    connect(m_designerPage, &PatternDesignerPage::patternSaved, m_patternPage,
+            &PatternPage::refreshPatterns);
+    connect(m_pages, &QTabWidget::currentChanged, this, &CollageWindow::showPage);
+    for (PicturePage* page : m_picturePages) page->setZoom(kZoomStep * (kInitialZoomItem + 1));
+    m_pages->setCurrentWidget(patternsReady ? static_cast<QWidget*>(m_patternPage) : m_jointPage);
 
     resize(1024, 640);
     setMinimumSize(896, 475);
@@ -109,10 +125,7 @@ QWidget* CollageWindow::makeImageListPanel(QWidget* parent) {
         return b;
     };
     m_addButton = button("+", "Add Images", [this] { askForImages(); });
-    button("\u2715", "Clear Images", [this] {
-        m_patternPage->clearImages();
-        m_imageManager->Clear();
-    });
+    button("\u2715", "Clear Images", [this] { clearImages(); });
     button("\u25b2", "Move Up", [this] { m_imageManager->MoveSelectedUp(); });
     button("\u25bc", "Move Down", [this] { m_imageManager->MoveSelectedDown(); });
     bar->addStretch(1);
@@ -129,47 +142,51 @@ QWidget* CollageWindow::makeBottomBar(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel("Zoom:", bar));
     m_zoom = new QComboBox(bar);
+    m_zoom->setObjectName("zoom");
     for (int percent = 25; percent <= 200; percent += 25)
         m_zoom->addItem(QString("%1%").arg(percent));
     m_zoom->setCurrentIndex(kInitialZoomItem);
-    connect(m_zoom, &QComboBox::currentIndexChanged, this,
-            [this](int item) { m_patternPage->setZoom((item + 1) * kZoomStep); });
+    connect(m_zoom, &QComboBox::currentIndexChanged, this, [this](int item) {
+        if (PicturePage* page = activePicturePage()) page->setZoom((item + 1) * kZoomStep);
+    });
     row->addWidget(m_zoom);
     row->addStretch(1);
     auto* load = new QPushButton("Load...", bar);
     auto* save = new QPushButton("Save As...", bar);
-    connect(load, &QPushButton::clicked, this, &CollageWindow::askForImages);
+    connect(load, &QPushButton::clicked, this, &CollageWindow::load);
     connect(save, &QPushButton::clicked, this, &CollageWindow::askToSave);
     row->addWidget(load);
     row->addWidget(save);
     return bar;
 }
 
-void CollageWindow::makeMenus() {
-    QMenu* collage = menuBar()->addMenu("&Collage");
-    collage->addAction("Canvas &Size...", this, &CollageWindow::askForCanvasSize);
-    QMenu* frames = collage->addMenu("&Frame");
-    for (int n = 1; IsExistingFile(FramePiecePath(m_dataFolder, n, "TopLeft")); ++n)
-        frames->addAction(QString("Frame %1").arg(n), this, [this, n] { applyBuiltinFrame(n); });
-    QAction* rounded = collage->addAction("&Rounded Corners");
-    rounded->setCheckable(true);
-    connect(rounded, &QAction::toggled, this,
-            [this](bool on) { m_patternPage->setRoundedCorner(on); });
-    QAction* shadow = collage->addAction("S&hadow");
-    shadow->setCheckable(true);
-    connect(shadow, &QAction::toggled, this, [this](bool on) { m_patternPage->setShadow(on); });
-    collage->addSeparator();
-    collage->addAction("Background &Colour...", this, &CollageWindow::askForBackColor);
-    collage->addAction("Background &Texture...", this, &CollageWindow::askForTexture);
-}
-
 void CollageWindow::connectImageList() {
-    connect(m_imageManager, &ImageManager::removeThumbnail, this,
-            [this](const QString& file) { m_patternPage->removeImageFile(file.toStdString()); });
+    connect(m_imageManager, &ImageManager::removeThumbnail, this, [this](const QString& file) {
+        forEachPicturePage([&](PicturePage& page) { page.removeImageFile(file.toStdString()); });
+    });
     connect(m_imageManager, &ImageManager::replaceImage, this, &CollageWindow::replaceImage);
     connect(m_imageManager, &ImageManager::useImage, this, [this](const QString& file) {
-        if (m_pages->currentWidget() == m_patternPage) m_patternPage->useImage(file.toStdString());
+        if (PicturePage* page = activePicturePage()) page->useImage(file.toStdString());
     });
+}
+
+PicturePage* CollageWindow::activePicturePage() const {
+    return dynamic_cast<PicturePage*>(m_pages->currentWidget());
+}
+
+void CollageWindow::forEachPicturePage(const std::function<void(PicturePage&)>& change) {
+    for (PicturePage* page : m_picturePages) change(*page);
+}
+
+void CollageWindow::showPage(int) {
+    PicturePage* page = activePicturePage();
+    // The designer works without the image list.
+    m_imageListPanel->setEnabled(page != nullptr);
+    m_zoom->setEnabled(page != nullptr);
+    if (!page) return;
+    const QSignalBlocker quiet(m_zoom);
+    m_zoom->setCurrentIndex(std::clamp(static_cast<int>(std::lround(page->zoom() / kZoomStep)) - 1,
+                                       0, m_zoom->count() - 1));
 }
 
 void CollageWindow::showEvent(QShowEvent* event) {
@@ -190,7 +207,19 @@ void CollageWindow::showFirstRunHint() {
 void CollageWindow::addImages(const std::vector<std::string>& fileNames) {
     if (fileNames.empty()) return;
     m_imageManager->AddFiles(fileNames);
-    if (m_pages->currentWidget() == m_patternPage) m_patternPage->addImages(fileNames);
+    if (PicturePage* page = activePicturePage()) page->addImages(fileNames);
+}
+
+void CollageWindow::clearImages() {
+    forEachPicturePage([](PicturePage& page) { page.clearImages(); });
+    m_imageManager->Clear();
+}
+
+void CollageWindow::load() {
+    if (m_pages->currentWidget() == m_designerPage)
+        m_designerPage->askToLoad();
+    else
+        askForImages();
 }
 
 void CollageWindow::askForImages() {
@@ -207,10 +236,14 @@ void CollageWindow::replaceImage(ImageThumbnail* thumbnail) {
 void CollageWindow::replaceThumbnailFile(ImageThumbnail& thumbnail, const std::string& newName) {
     const std::string oldName = thumbnail.fileName();
     m_imageManager->LoadFile(thumbnail, newName);
-    m_patternPage->replaceImageFile(oldName, newName);
+    forEachPicturePage([&](PicturePage& page) { page.replaceImageFile(oldName, newName); });
 }
 
 void CollageWindow::askToSave() {
+    if (m_pages->currentWidget() == m_designerPage) {
+        m_designerPage->askToSave();
+        return;
+    }
     QString filter;
     const QString name = QFileDialog::getSaveFileName(
         this, "Save As", {}, QString(kPngFilter) + ";;" + kJpegFilter, &filter);
@@ -223,7 +256,8 @@ void CollageWindow::askToSave() {
 bool CollageWindow::savePicture(const std::string& chosenName, CollageFileType type) {
     const std::string path = CollageSaveName(chosenName, type);
     try {
-        if (!SaveCollagePicture(path, m_patternPage->picture(), type)) {
+        const PicturePage* page = activePicturePage();
+        if (!page || !SaveCollagePicture(path, page->picture(), type)) {
             report("The page is empty: nothing was saved.");
             return false;
         }
@@ -244,41 +278,13 @@ bool CollageWindow::applyFrame(const Bitmap32& corner, const Bitmap32& edge) {
 }
 
 bool CollageWindow::applyBuiltinFrame(int n) {
-    const auto corner = LoadPicture(FramePiecePath(m_dataFolder, n, "TopLeft"));
-    const auto edge = LoadPicture(FramePiecePath(m_dataFolder, n, "Top"));
+    const auto corner = LoadPicture(BuiltinFramePiece(m_dataFolder, n, "TopLeft"));
+    const auto edge = LoadPicture(BuiltinFramePiece(m_dataFolder, n, "Top"));
     if (!corner || !edge) {
         report(QString("Frame %1 cannot be read.").arg(n));
         return false;
     }
     return applyFrame(*corner, *edge);
-}
-
-void CollageWindow::askForCanvasSize() {
-    const PatternCollage& collage = m_patternPage->collage();
-    const QString current = QString("%1x%2").arg(collage.CanvasWidth()).arg(collage.CanvasHeight());
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, "Canvas Size",
-                                               "Width x height:", QLineEdit::Normal, current, &ok);
-    const QStringList sides = text.split('x');
-    if (!ok || sides.size() != 2) return;
-    if (!m_patternPage->setCanvasSize(sides[0].trimmed().toInt(), sides[1].trimmed().toInt()))
-        report("That canvas size is not possible; the canvas keeps its size.");
-}
-
-void CollageWindow::askForBackColor() {
-    const QColor color = QColorDialog::getColor(Qt::white, this, "Background Colour");
-    if (color.isValid()) m_patternPage->setBackColor(color.rgba());
-}
-
-void CollageWindow::askForTexture() {
-    const QString name =
-        QFileDialog::getOpenFileName(this, "Background Texture", {}, kPictureFilter);
-    if (name.isEmpty()) return;
-    const auto texture = LoadPicture(name.toStdString());
-    if (texture && !texture->Empty())
-        m_patternPage->setTexture(*texture);
-    else
-        report("That picture cannot be used as a texture.");
 }
 
 void CollageWindow::report(const QString& message) {

@@ -4,6 +4,7 @@
 #include "raster/Bitmap32.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,19 @@ class QToolButton;
 
 namespace ornell {
 
+class FreeCollagePage;
+class ImageJointPage;
 class ImageManager;
 class ImageThumbnail;
+class PatternDesignerPage;
 class PatternPage;
+class PicturePage;
 
-// The photo collage's main window: the image list on the left, the pages on the right (for
-// now the pattern collage), and below them the zoom and the Load and Save commands. The
-// built-in patterns and frames are unpacked into the data folder on first use.
+// The photo collage's main window: the image list on the left, the four pages on the right
+// (pattern collage, free collage, image joint and pattern designer), and below them the
+// zoom and the Load and Save commands, which act on the active page. The built-in patterns,
+// frames and backgrounds are unpacked into the data folder on first use; a page whose
+// content cannot be had is hidden.
 class CollageWindow : public QMainWindow {
     Q_OBJECT
 
@@ -31,6 +38,11 @@ public:
 
     ImageManager& imageManager() { return *m_imageManager; }
     PatternPage& patternPage() { return *m_patternPage; }
+    FreeCollagePage& freePage() { return *m_freePage; }
+    ImageJointPage& jointPage() { return *m_jointPage; }
+    PatternDesignerPage& designerPage() { return *m_designerPage; }
+    // The active page when it makes a picture (not the designer); none otherwise.
+    PicturePage* activePicturePage() const;
     QTabWidget& pages() { return *m_pages; }
     QToolButton& addImagesButton() { return *m_addButton; }
 
@@ -56,20 +68,27 @@ private:
     void formCreate();
     QWidget* makeImageListPanel(QWidget* parent);
     QWidget* makeBottomBar(QWidget* parent);
-    void makeMenus();
     void connectImageList();
     void showFirstRunHint();
     void askForImages();
+    void load();
     void askToSave();
-    void askForCanvasSize();
-    void askForBackColor();
-    void askForTexture();
+    void clearImages();
     void replaceImage(ImageThumbnail* thumbnail);
+    // The left panel and the zoom follow the page that became active.
+    void showPage(int index);
+    // What every picture page does with a change of the image list.
+    void forEachPicturePage(const std::function<void(PicturePage&)>& change);
     void report(const QString& message);
 
     std::string m_dataFolder;
     ImageManager* m_imageManager = nullptr;
     PatternPage* m_patternPage = nullptr;
+    FreeCollagePage* m_freePage = nullptr;
+    ImageJointPage* m_jointPage = nullptr;
+    PatternDesignerPage* m_designerPage = nullptr;
+    std::vector<PicturePage*> m_picturePages;
+    QWidget* m_imageListPanel = nullptr;
     QTabWidget* m_pages = nullptr;
     QComboBox* m_zoom = nullptr;
     QToolButton* m_addButton = nullptr;

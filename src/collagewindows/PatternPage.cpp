@@ -1,32 +1,43 @@
 #include "collagewindows/PatternPage.h"
 
 #include "collage/PictureFiles.h"
+#include "collagewindows/BusyCursor.h"
+#include "collagewindows/FrameWindow.h"
+#include "collagewindows/PatternBackgroundSettings.h"
+#include "collagewindows/PatternCanvasSettings.h"
+#include "collagewindows/PageLayout.h"
 #include "collagewindows/PatternCollageView.h"
 #include "collagewindows/PatternSelector.h"
 #include "collagewindows/RegionSelector.h"
 #include "collagewindows/WorkerQueue.h"
 #include "common/Log.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 namespace ornell {
 
 namespace {
 
-// The hourglass while a handler runs, put back also when it throws.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// The data folder holds the patterns folder.
+std::string DataFolderOf(const std::string& patternsFolder) {
+    std::filesystem::path folder(patternsFolder);
+    if (!folder.has_filename()) folder = folder.parent_path();
+    const std::string parent = folder.parent_path().string();
+    return parent.empty() || parent.back() == '/' ? parent : parent + "/";
+}
+
+// The settings window in `slot`, made on first use.
+template <class Window, class... Arguments>
+Window& MadeOnce(Window*& slot, Arguments&&... arguments) {
+    if (!slot) slot = new Window(std::forward<Arguments>(arguments)...);
+    return *slot;
+}
 
 QToolButton* makeButton(const QString& text, const QString& hint, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -41,6 +52,7 @@ QToolButton* makeButton(const QString& text, const QString& hint, QWidget* paren
 PatternPage::PatternPage(const std::string& patternsFolder,
                          std::function<std::vector<std::string>()> imageList, QWidget* parent)
     : QWidget(parent)
+    , m_dataFolder(DataFolderOf(patternsFolder))
     , m_imageList(std::move(imageList))
     // One thread, so that batches of pictures arrive in the order they were asked for.
     , m_reader(new WorkerQueue(1, this)) {
@@ -50,13 +62,7 @@ PatternPage::PatternPage(const std::string& patternsFolder,
     m_viewArea->setAlignment(Qt::AlignCenter);
     connect(m_view, &PatternCollageView::shapeReleased, this, &PatternPage::updateForSelection);
 
-    auto* centre = new QVBoxLayout;
-    centre->addWidget(makeToolBar());
-    centre->addWidget(m_viewArea, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(centre, 1);
-    layout->addWidget(makeSidePanel(patternsFolder));
+    LayOutPageWithSidePanel(*this, makeToolBar(), m_viewArea, makeSidePanel(patternsFolder));
     m_view->display();
     updateForSelection();
 }
@@ -90,6 +96,18 @@ QWidget* PatternPage::makeToolBar() {
         "Reload", "Put the image list's pictures into the shapes", [this] { reloadImages(); },
         false);
     row->addStretch(1);
+    const auto addSettings = [&](const QString& text, const QString& hint, auto window) {
+        QToolButton* button = makeButton(text, hint, bar);
+        connect(button, &QToolButton::clicked, this,
+                [this, button, window] { (this->*window)().showUnder(button); });
+        row->addWidget(button);
+        return button;
+    };
+    m_framesButton = addSettings("Frames", "Choose the frame", &PatternPage::frameWindow);
+    m_canvasButton =
+        addSettings("Canvas", "Canvas size, corners and shadow", &PatternPage::canvasSettings);
+    m_backgroundButton = addSettings("Background", "Texture or colour under the frame",
+                                     &PatternPage::backgroundSettings);
     return bar;
 }
 
@@ -124,8 +142,7 @@ QWidget* PatternPage::makeSidePanel(const std::string& patternsFolder) {
     });
     connect(refresh, &QToolButton::clicked, this, [this] {
         BusyCursor busy;
-        m_selector->Refresh();
-        updatePageLabel();
+        refreshPatterns();
     });
     paging->addWidget(left);
     paging->addWidget(m_pageLabel, 1);
@@ -137,6 +154,11 @@ QWidget* PatternPage::makeSidePanel(const std::string& patternsFolder) {
     column->addStretch(1);
     updatePageLabel();
     return panel;
+}
+
+void PatternPage::refreshPatterns() {
+    m_selector->Refresh();
+    updatePageLabel();
 }
 
 void PatternPage::updatePageLabel() {
@@ -297,8 +319,26 @@ bool PatternPage::setFrame(const Bitmap32& corner, const Bitmap32& edge, std::st
 }
 
 bool PatternPage::setCanvasSize(int width, int height) {
+    const int oldWidth = m_collage.CanvasWidth();
+    return changeCanvas([&] {
+        if (!m_collage.SetCanvasWidth(width)) return false;
+        if (m_collage.SetCanvasHeight(height)) return true;
+        m_collage.SetCanvasWidth(oldWidth);
+        return false;
+    });
+}
+
+bool PatternPage::setCanvasWidth(int width) {
+    return changeCanvas([&] { return m_collage.SetCanvasWidth(width); });
+}
+
+bool PatternPage::setCanvasHeight(int height) {
+    return changeCanvas([&] { return m_collage.SetCanvasHeight(height); });
+}
+
+bool PatternPage::changeCanvas(const std::function<bool()>& change) {
     try {
-        if (!m_collage.SetCanvasWidth(width) || !m_collage.SetCanvasHeight(height)) return false;
+        if (!change()) return false;
     } catch (const std::exception& error) {
         LogLine(std::string("pattern collage: canvas size refused: ") + error.what());
         return false;
@@ -331,6 +371,22 @@ void PatternPage::setTexture(const Bitmap32& texture) {
 
 void PatternPage::setZoom(double zoom) {
     m_view->setZoom(zoom);
+}
+
+double PatternPage::zoom() const {
+    return m_view->zoom();
+}
+
+FrameWindow& PatternPage::frameWindow() {
+    return MadeOnce(m_frameWindow, m_dataFolder, *this, this);
+}
+
+PatternCanvasSettings& PatternPage::canvasSettings() {
+    return MadeOnce(m_canvasSettings, *this, this);
+}
+
+PatternBackgroundSettings& PatternPage::backgroundSettings() {
+    return MadeOnce(m_backgroundSettings, m_dataFolder, *this, this);
 }
 
 } // namespace ornell

@@ -161,7 +161,64 @@ TEST_F(ImageJointTest, AJoinedPictureBeyondTheLimitIsRefused) {
     std::vector<std::string> many;
     for (int i = 0; i < 20; ++i) many.push_back(dir / ("wide" + std::to_string(i) + ".png"));
     EXPECT_THROW(joint.AddImages(many), std::length_error);
-    EXPECT_LE(joint.CanvasWidth(), kMaxJointSide);
+    // The pictures before the one that does not fit stay and are shown: 40 + 18 x 1800 and
+    // 20 borders.
+    ASSERT_EQ(joint.Count(), 19);
+    EXPECT_EQ(joint.CanvasWidth(), 32640);
+    EXPECT_EQ(joint.Image(18).Area().right, 32630);
+    // One more alone is refused the same way and leaves the joint as it was.
+    EXPECT_THROW(joint.AddImage(many.back()), std::length_error);
+    EXPECT_EQ(joint.Count(), 19);
+    EXPECT_EQ(joint.SelectedIndex(), 18);
+}
+
+TEST_F(ImageJointTest, ABorderOrArrangementTheJointCannotHoldChangesNothing) {
+    // Side by side at 100 high: 1750 + 1 + 3 borders of 10 wide. Stacked at the common
+    // width 1750 the thin picture would be 175000 high.
+    SavePNG(dir / "band.png", Bitmap32(1750, 100, 0xFF00FF00));
+    SavePNG(dir / "thin.png", Bitmap32(10, 1000, 0xFF0000FF));
+    joint.SetArrangement(JointArrangement::Horizontal);
+    joint.AddImages({Path("band.png"), Path("thin.png")});
+    const Bitmap32 before = joint.Joined();
+    EXPECT_THROW(joint.SetArrangement(JointArrangement::Vertical), std::length_error);
+    EXPECT_EQ(joint.Arrangement(), JointArrangement::Horizontal);
+    EXPECT_EQ(joint.Image(1).Height(), 100);
+    EXPECT_EQ(joint.Joined(), before);
+
+    // Eighteen bands and the thin picture fit with borders of 10, not with borders of 100.
+    for (int i = 2; i < 19; ++i) joint.AddImage(Path("band.png"));
+    ASSERT_EQ(joint.CanvasWidth(), 18 * 1750 + 1 + 20 * 10);
+    const Rect last = joint.Image(18).Area();
+    EXPECT_THROW(joint.SetBorderWidth(100), std::length_error);
+    EXPECT_EQ(joint.BorderWidth(), 10);
+    EXPECT_EQ(joint.Image(18).Area(), last);
+    joint.SetBorderColor(0xFF000000);
+    EXPECT_EQ(joint.Joined().Pixel(last.right + 5, 50), 0xFF000000u);
+    EXPECT_EQ(joint.Joined().Pixel(last.right - 5, 50), 0xFF00FF00u);
+}
+
+TEST_F(ImageJointTest, AnUnreadableFileKeepsThePicturesBeforeItShown) {
+    joint.AddImages({Path("small.png")});
+    EXPECT_THROW(joint.AddImages({Path("landscape.png"), Path("missing.png"), Path("small.png")}),
+                 std::runtime_error);
+    ASSERT_EQ(joint.Count(), 2);
+    EXPECT_EQ(joint.CanvasHeight(), 30 + 30 + 3 * 10) << "laid out with the two pictures";
+    EXPECT_EQ(joint.Joined().Pixel(20, 55), 0xFFFF0000u) << "the second picture is drawn";
+}
+
+TEST_F(ImageJointTest, ACanvasTooLargeForTheJointChangesNothing) {
+    joint.AddImages({Path("landscape.png"), Path("landscape.png"), Path("landscape.png")});
+    const Bitmap32 before = joint.Joined();
+    // Each picture alone would fit at this width; the three stacked would not.
+    EXPECT_THROW(joint.SetCanvasWidth(20000), std::length_error);
+    EXPECT_THROW(joint.SetCanvasHeight(40000), std::length_error);
+    EXPECT_EQ(joint.Image(2).Width(), 800);
+    EXPECT_EQ(joint.Image(2).Area(), (Rect{10, 1230, 810, 1830}));
+    EXPECT_EQ(joint.CommonWidth(), 800);
+    EXPECT_EQ(joint.Joined(), before);
+    joint.SetBorderColor(0xFF000000);
+    EXPECT_EQ(joint.Joined().Pixel(400, 1830 + 5), 0xFF000000u);
+    EXPECT_EQ(joint.Joined().Pixel(400, 1825), 0xFFFF0000u) << "the pictures where they were";
 }
 
 TEST(JointImage, CreationNeedsAPicture) {

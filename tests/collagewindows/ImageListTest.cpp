@@ -2,12 +2,19 @@
 #include "TempDir.h"
 
 #include "collagewindows/CollageWindow.h"
+#include "collagewindows/FreeCollagePage.h"
+#include "collagewindows/ImageJointPage.h"
 #include "collagewindows/ImageManager.h"
 #include "collagewindows/ImageThumbnail.h"
+#include "collagewindows/PatternDesignerPage.h"
 #include "collagewindows/PatternPage.h"
+#include "raster/ImageIO.h"
 
+#include <QComboBox>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace ornell {
@@ -170,6 +177,45 @@ TEST_F(CollageWindowImages, ReloadGivesShapeIThePictureIOfTheList) {
     window.patternPage().reloadImages();
     ASSERT_TRUE(test::WaitUntil([&] { return window.patternPage().pendingPictures() == 0; }));
     EXPECT_EQ(shapeFiles(), (std::vector<std::string>{temp / "b.jpg", temp / "a.jpg", ""}));
+}
+
+TEST_F(CollageWindowImages, AddImagesGoesToTheActivePageAndTheListChangesReachEveryPage) {
+    window.pages().setCurrentWidget(&window.freePage());
+    window.addImages({temp / "a.jpg", temp / "b.jpg"});
+    window.pages().setCurrentWidget(&window.jointPage());
+    window.addImages({temp / "a.jpg", temp / "c.jpg"});
+    EXPECT_EQ(window.freePage().collage().Count(), 2);
+    EXPECT_EQ(window.jointPage().joint().Count(), 2);
+    EXPECT_EQ(shapeFiles(), (std::vector<std::string>{"", "", ""})) << "not the active page";
+
+    ASSERT_TRUE(allLoaded(window.imageManager()));
+    ImageThumbnail& first = window.imageManager().Thumbnail(0);
+    ASSERT_EQ(first.fileName(), temp / "a.jpg");
+    QTest::mouseClick(&first, Qt::LeftButton, {}, first.deleteZone().center());
+    EXPECT_EQ(window.freePage().collage().Count(), 1);
+    EXPECT_EQ(window.jointPage().joint().Count(), 1);
+
+    ASSERT_TRUE(window.savePicture(temp / "joint", CollageFileType::PNG));
+    const auto saved = LoadPicture(temp / "joint.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Width(), window.jointPage().joint().CanvasWidth());
+}
+
+TEST_F(CollageWindowImages, TheDesignerPageSetsTheImageListAsideAndTheZoomFollowsThePage) {
+    auto* zoom = window.findChild<QComboBox*>("zoom");
+    ASSERT_NE(zoom, nullptr);
+    window.pages().setCurrentWidget(&window.jointPage());
+    zoom->setCurrentIndex(3);
+    EXPECT_DOUBLE_EQ(window.jointPage().zoom(), 1.0);
+    window.pages().setCurrentWidget(&window.freePage());
+    EXPECT_EQ(zoom->currentText(), "50%");
+
+    window.pages().setCurrentWidget(&window.designerPage());
+    EXPECT_FALSE(window.addImagesButton().isEnabled());
+    EXPECT_EQ(window.activePicturePage(), nullptr);
+    window.pages().setCurrentWidget(&window.jointPage());
+    EXPECT_TRUE(window.addImagesButton().isEnabled());
+    EXPECT_EQ(zoom->currentText(), "100%");
 }
 
 } // namespace

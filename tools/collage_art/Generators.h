@@ -9,6 +9,7 @@ namespace art {
 void MakeFrames(const std::string& description, const std::string& frameFolder,
                 const std::string& iconFolder);
 void MakeTextures(const std::string& description, const std::string& folder);
+void MakeBackgrounds(const std::string& description, const std::string& folder);
 void MakePatterns(const std::string& description, const std::string& folder);
 // The colour picker's spectrum: hues from left to right, white at the top through the pure
 // hue in the middle to black at the bottom.

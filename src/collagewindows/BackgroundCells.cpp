@@ -1,0 +1,89 @@
+#include "collagewindows/BackgroundCells.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ornell {
+
+namespace {
+
+const QColor kHoverColor = QColor::fromRgba(0xFF0000FF);
+const QColor kChosenColor = QColor::fromRgba(0xFFFFA500);
+
+} // namespace
+
+BackgroundCells::BackgroundCells(QWidget* parent)
+    : QWidget(parent) {
+    setFixedSize(sizeHint());
+    setMouseTracking(true);
+}
+
+QSize BackgroundCells::sizeHint() const {
+    return {kLayout.width, kLayout.height};
+}
+
+void BackgroundCells::setThumbnails(std::vector<QImage> thumbnails) {
+    m_thumbnails = std::move(thumbnails);
+    update();
+}
+
+const QImage& BackgroundCells::thumbnail(int cell) const {
+    static const QImage none;
+    return cell >= 0 && cell < thumbnailCount() ? m_thumbnails[static_cast<std::size_t>(cell)]
+                                                : none;
+}
+
+void BackgroundCells::setChosenCell(int cell) {
+    m_chosen = cell;
+    update();
+}
+
+QRect BackgroundCells::cellRect(int cell) const {
+    const Rect r = GridCell(kLayout, cell, kCell, kGap);
+    return {r.left, r.top, r.Width(), r.Height()};
+}
+
+int BackgroundCells::cellAt(QPoint point) const {
+    return GridItemAt(kLayout, kPerPage, point.x(), point.y(), kCell, kGap);
+}
+
+void BackgroundCells::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int cell = 0; cell < thumbnailCount(); ++cell) {
+        const QImage& image = thumbnail(cell);
+        if (image.isNull()) continue;
+        const QRect box = cellRect(cell);
+        painter.drawImage(box.center() - QPoint(image.width(), image.height()) / 2 + QPoint(1, 1),
+                          image);
+    }
+    painter.setPen(QPen(Qt::white, 1));
+    for (int cell = 0; cell < kPerPage; ++cell)
+        painter.drawRect(cellRect(cell).adjusted(0, 0, -1, -1));
+    const auto highlight = [&](int cell, const QColor& colour) {
+        if (cell < 0) return;
+        painter.setPen(QPen(colour, 2));
+        painter.drawRect(cellRect(cell).adjusted(1, 1, -1, -1));
+    };
+    highlight(m_hover, kHoverColor);
+    highlight(m_chosen, kChosenColor);
+}
+
+void BackgroundCells::mouseMoveEvent(QMouseEvent* event) {
+    m_hover = cellAt(event->position().toPoint());
+    setCursor(m_hover >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+void BackgroundCells::leaveEvent(QEvent*) {
+    m_hover = -1;
+    update();
+}
+
+void BackgroundCells::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const int cell = cellAt(event->position().toPoint());
+    if (cell >= 0 && cell != m_chosen) emit cellPressed(cell);
+}
+
+} // namespace ornell
