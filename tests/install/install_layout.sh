@@ -34,11 +34,12 @@ for program in "$prefix"/bin/*; do
     fi
 done
 
-# The decoration packs the Pictures tab reads when no server is configured: one zip per
-# category, each long enough to count as present.
+# The decoration packs the Pictures tab reads when no server is configured, one zip per
+# category, and beside them the collage's backgrounds; each long enough to count as present.
 if [[ $desktop == 1 ]]; then
     packs=("$prefix"/share/ornell-photo/decorations/*.zip)
-    [[ ${#packs[@]} == 22 ]] || fail "${#packs[@]} decoration packs installed, not 22"
+    [[ ${#packs[@]} == 23 ]] || fail "${#packs[@]} archives installed, not 22 packs and the backgrounds"
+    [[ -f $prefix/share/ornell-photo/decorations/Backgrounds.zip ]] || fail "no Backgrounds.zip installed"
     for pack in "${packs[@]}"; do
         [[ $(stat -c %s "$pack") -ge 32768 ]] || fail "$pack is too short to count as present"
     done
