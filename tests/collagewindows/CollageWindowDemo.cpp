@@ -1,6 +1,7 @@
 // Shows the collage window as a user would leave it, for a look on a screen: six pictures in
 // a pattern of six shapes, one turned, one re-cropped in the region view, then saves the
-// page. Not a test. Usage: collage_window_demo saved.png picture...
+// page. With --pattern the pictures go into that pattern file's shapes instead. Not a test.
+// Usage: collage_window_demo [--pattern=FILE] saved.png picture...
 #include "CollageTesting.h"
 
 #include "collage/PatternPuzzle.h"
@@ -47,8 +48,15 @@ void Drag(QWidget* widget, QPoint from, QPoint to) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const std::string patternOption = "--pattern=";
+    std::string patternFile;
+    if (argc > 1 && std::string(argv[1]).starts_with(patternOption)) {
+        patternFile = std::string(argv[1]).substr(patternOption.size());
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: collage_window_demo saved.png picture...\n");
+        std::fprintf(stderr, "usage: collage_window_demo [--pattern=FILE] saved.png picture...\n");
         return 2;
     }
     std::vector<std::string> pictures(argv + 2, argv + argc);
@@ -59,11 +67,16 @@ int main(int argc, char** argv) {
     PatternPage& page = window.patternPage();
 
     PatternSelector& selector = page.selector();
-    const int pattern = PatternWithShapes(selector, static_cast<int>(pictures.size()));
-    if (pattern < 0) return 1;
-    selector.SetPage(pattern / PatternSelector::kPerPage);
-    QTest::mouseClick(&selector, Qt::LeftButton, {},
-                      selector.CellRect(pattern % PatternSelector::kPerPage).center());
+    if (patternFile.empty()) {
+        const int pattern = PatternWithShapes(selector, static_cast<int>(pictures.size()));
+        if (pattern < 0) return 1;
+        patternFile = selector.Files()[static_cast<std::size_t>(pattern)];
+        selector.SetPage(pattern / PatternSelector::kPerPage);
+        QTest::mouseClick(&selector, Qt::LeftButton, {},
+                          selector.CellRect(pattern % PatternSelector::kPerPage).center());
+    } else {
+        page.loadPattern(patternFile);
+    }
 
     window.addImages(pictures);
     test::WaitUntil(
@@ -80,8 +93,7 @@ int main(int argc, char** argv) {
     QTest::mouseClick(&window.imageManager().Thumbnail(3), Qt::LeftButton, {}, QPoint(50, 50));
 
     const bool saved = window.savePicture(argv[1], CollageFileType::PNG);
-    std::printf("pattern %s\nsaved: %d\nready\n",
-                selector.Files()[static_cast<std::size_t>(pattern)].c_str(), saved);
+    std::printf("pattern %s\nsaved: %d\nready\n", patternFile.c_str(), saved);
     std::fflush(stdout);
     QTimer::singleShot(30000, &application, &QApplication::quit);
     return application.exec();

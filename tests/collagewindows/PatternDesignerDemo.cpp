@@ -1,8 +1,8 @@
 // Draws a pattern on the designer page as a user would (a shape of every style, one curve
 // bent, one shape turned and recoloured, one shape selected with a handle taken) and writes
 // a picture of the page; then, with a second name, a picture of the rubber band of a
-// regular polygon being dragged out. Not a test. Usage: pattern_designer_demo page.png
-// [band.png]
+// regular polygon being dragged out, and with a third name the pattern file. Not a test.
+// Usage: pattern_designer_demo page.png [band.png [pattern.ppdf]]
 #include "TempDir.h"
 
 #include "collagewindows/PatternDesignerPage.h"
@@ -28,8 +28,8 @@ void Drag(PatternDesignerView& view, Point from, Point to) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: pattern_designer_demo page.png [band.png]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: pattern_designer_demo page.png [band.png [pattern.ppdf]]\n");
         return 2;
     }
     test::TempDir data;
@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
 
     bool saved = page.grab().save(argv[1]);
     std::printf("shapes: %d\n", page.designer().Pattern().ShapeCount());
-    if (argc == 3) {
+    if (argc == 4) saved = page.savePattern(argv[3]) && saved;
+    if (argc >= 3) {
         styles->setCurrentIndex(2);
         QTest::mousePress(&view, Qt::LeftButton, {}, view.toView({200, 390}));
         QTest::mouseMove(&view, view.toView({250, 340}));
