@@ -28,7 +28,15 @@ void BM_GaussianBlurRecursive(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.Bits());
     }
 }
-BENCHMARK(BM_GaussianBlurRecursive)->Arg(5)->Arg(30)->Arg(240)->Unit(benchmark::kMillisecond);
+// The blurs run on every core: their times are the elapsed time and the processor time of all
+// threads together.
+BENCHMARK(BM_GaussianBlurRecursive)
+    ->Arg(5)
+    ->Arg(30)
+    ->Arg(240)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GaussianBlurRunLength(benchmark::State& state) {
     GaussianBlurFilter blur;
@@ -40,7 +48,12 @@ void BM_GaussianBlurRunLength(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.Bits());
     }
 }
-BENCHMARK(BM_GaussianBlurRunLength)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GaussianBlurRunLength)
+    ->Arg(1)
+    ->Arg(5)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MotionBlur(benchmark::State& state) {
     const Bitmap32& source = TwelveMegapixels();

@@ -3,9 +3,11 @@
 #include "raster/Parallel.h"
 #include "raster/RecursiveGaussian.h"
 #include "raster/RunLengthGaussian.h"
+#include "raster/Transpose8x8.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -74,7 +76,6 @@ constexpr int kPrefetchAhead = 64;
 
 // Eight pixels, and the shuffles of their bytes between memory order (blue, green, red, alpha
 // of each pixel in turn) and block order (the eight blues, then the greens, reds, alphas).
-using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
 using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 
 [[gnu::always_inline]] inline void ToBlockOrder(const Pixels8& pixels, std::uint8_t* block) {
@@ -176,50 +177,150 @@ template <class Visit>
         });
 }
 
-// A filter over blocks of neighbouring lines: makeFilter() gives each thread its own
-// filter(x, y, opaque), which filters the kBlockStride lanes of the block x into y, opaque
-// saying that every alpha lane holds 255.
+// Calls work(take) on every core, take() giving the next of `count` items or -1 when none is
+// left: each worker sets up its scratch once, however many items it takes.
+template <class Work> void ShareItems(int count, Work work) {
+    std::atomic<int> next{0};
+    auto take = [&] {
+        const int item = next++;
+        return item < count ? item : -1;
+    };
+    ParallelFor(
+        std::min(ParallelThreadCount(), count), [&](int, int) { work(take); }, 1);
+}
+
+// A filter over blocks of neighbouring lines: makeFilter() gives each thread its own filter.
+// filter.InPlace(first, count) filters as many of lines first .. first + count - 1 as it can
+// where they are, from the first on, and says how many; then filter(x, y, opaque) filters
+// the kBlockStride lanes of each block of the rest from x into y, opaque saying that every
+// alpha lane holds 255.
 template <class MakeFilter> void PassInBlocks(const Lines& lines, MakeFilter makeFilter) {
     const int n = lines.length, count = lines.count;
     const int perGroup = lines.step == 1 ? 1 : kColumnBlocks;
     const int groupPixels = perGroup * kBlockPixels;
     const int groups = (count + groupPixels - 1) / groupPixels;
     const auto blockSize = static_cast<std::size_t>(n) * kBlockStride;
-    ParallelFor(
-        groups,
-        [&](int firstGroup, int lastGroup) {
-            auto filter = makeFilter();
-            std::vector<std::uint8_t> x(blockSize * perGroup, 0), y(blockSize * perGroup);
-            for (int group = firstGroup; group < lastGroup; ++group) {
-                const int first = group * groupPixels;
-                const int pixels = std::min(groupPixels, count - first);
-                const bool opaque = LoadBlocks(lines, first, pixels, x.data(), blockSize);
-                for (int b = 0; b * kBlockPixels < pixels; ++b)
-                    filter(x.data() + b * blockSize, y.data() + b * blockSize, opaque);
-                StoreBlocks(lines, first, pixels, y.data(), blockSize);
-            }
-        },
-        1);
-}
-
-// The recursive filter over blocks. An opaque block filters only its colour lanes: its alpha
-// lanes all hold 255, and so become what a line of 255s becomes.
-void RecursivePassInBlocks(const Lines& lines, const RecursiveGaussianConstants& c) {
-    const int n = lines.length;
-    std::vector<std::uint8_t> opaqueAlpha(static_cast<std::size_t>(n), 255);
-    RecursiveGaussianLine(c, opaqueAlpha, opaqueAlpha);
-    PassInBlocks(lines, [&] {
-        return [&, p = std::vector<double>(static_cast<std::size_t>(n) * kBlockStride)](
-                   const std::uint8_t* x, std::uint8_t* y, bool opaque) mutable {
-            RecursiveGaussianLanes(c, n, opaque ? kColourLanes : kBlockStride, kBlockStride, x,
-                                   p.data(), y);
-            if (opaque)
-                for (int i = 0; i < n; ++i)
-                    std::fill_n(y + static_cast<std::size_t>(i) * kBlockStride + kColourLanes,
-                                kBlockPixels, opaqueAlpha[static_cast<std::size_t>(i)]);
-        };
+    ShareItems(groups, [&](auto take) {
+        auto filter = makeFilter();
+        std::vector<std::uint8_t> x, y;
+        for (int group = take(); group >= 0; group = take()) {
+            const int start = group * groupPixels;
+            const int done = filter.InPlace(start, std::min(groupPixels, count - start));
+            const int first = start + done;
+            const int pixels = std::min(groupPixels, count - start) - done;
+            if (pixels == 0) continue;
+            x.resize(blockSize * perGroup);
+            y.resize(blockSize * perGroup);
+            const bool opaque = LoadBlocks(lines, first, pixels, x.data(), blockSize);
+            for (int b = 0; b * kBlockPixels < pixels; ++b)
+                filter(x.data() + b * blockSize, y.data() + b * blockSize, opaque);
+            StoreBlocks(lines, first, pixels, y.data(), blockSize);
+        }
     });
 }
+
+// Eight rows of n pixels from `rows` (stride apart) turned into n positions of eight
+// neighbouring pixels, and back.
+[[gnu::target_clones("avx2", "default")]] void TurnRows(const Color32* rows, std::ptrdiff_t stride,
+                                                        int n, Color32* turned) {
+    const int whole = n / kBlockPixels * kBlockPixels;
+    for (int i = 0; i < whole; i += kBlockPixels)
+        CopyTurned8x8(rows + i, stride, turned + i * kBlockPixels, kBlockPixels);
+    for (int i = whole; i < n; ++i)
+        for (int j = 0; j < kBlockPixels; ++j) turned[i * kBlockPixels + j] = rows[j * stride + i];
+}
+
+[[gnu::target_clones("avx2", "default")]] void TurnBack(const Color32* turned, int n, Color32* rows,
+                                                        std::ptrdiff_t stride) {
+    const int whole = n / kBlockPixels * kBlockPixels;
+    for (int i = 0; i < whole; i += kBlockPixels)
+        CopyTurned8x8(turned + i * kBlockPixels, kBlockPixels, rows + i, stride);
+    for (int i = whole; i < n; ++i)
+        for (int j = 0; j < kBlockPixels; ++j) rows[j * stride + i] = turned[i * kBlockPixels + j];
+}
+
+// The recursive filter of one pass, with one thread's scratch. Opaque pixels premultiply and
+// divide back to themselves, so that where a line of 255s stays 255s, whole blocks of opaque
+// lines are filtered straight in the picture. Other blocks filter in lanes: an opaque one only
+// its colour lanes, its alpha lanes becoming what a line of 255s becomes.
+class RecursiveBlockFilter {
+public:
+    RecursiveBlockFilter(const Lines& lines, const RecursiveGaussianConstants& c,
+                         const std::vector<std::uint8_t>& opaqueAlpha, bool staysOpaque)
+        : lines_(lines)
+        , c_(c)
+        , opaqueAlpha_(opaqueAlpha)
+        , staysOpaque_(staysOpaque)
+        , p_(static_cast<std::size_t>(lines.length) * kBlockStride) {}
+
+    int InPlace(int first, int count) {
+        if (!staysOpaque_) return 0;
+        int done = 0;
+        for (; done + kBlockPixels <= count; done += kBlockPixels)
+            if (!BlockInPlace(first + done)) break;
+        return done;
+    }
+
+    void operator()(const std::uint8_t* x, std::uint8_t* y, bool opaque) {
+        const int n = lines_.length;
+        RecursiveGaussianLanes(c_, n, opaque ? kColourLanes : kBlockStride, kBlockStride, x,
+                               p_.data(), y);
+        if (opaque)
+            for (int i = 0; i < n; ++i)
+                std::fill_n(y + static_cast<std::size_t>(i) * kBlockStride + kColourLanes,
+                            kBlockPixels, opaqueAlpha_[static_cast<std::size_t>(i)]);
+    }
+
+private:
+    // Eight columns are filtered where they are; eight rows are turned into eight
+    // neighbouring columns, filtered there and turned back. Unless one of their pixels is
+    // not opaque.
+    bool BlockInPlace(int first) {
+        const int n = lines_.length;
+        Color32* lines = lines_.Line(first);
+        if (lines_.lineStep == 1)
+            return RecursiveGaussianOpaquePixels(c_, n, lines, lines_.step, p_.data());
+        turned_.resize(static_cast<std::size_t>(n) * kBlockPixels);
+        TurnRows(lines, lines_.lineStep, n, turned_.data());
+        if (!RecursiveGaussianOpaquePixels(c_, n, turned_.data(), kBlockPixels, p_.data()))
+            return false;
+        TurnBack(turned_.data(), n, lines, lines_.lineStep);
+        return true;
+    }
+
+    const Lines& lines_;
+    const RecursiveGaussianConstants& c_;
+    const std::vector<std::uint8_t>& opaqueAlpha_;
+    bool staysOpaque_;
+    std::vector<double> p_;
+    std::vector<Color32> turned_;
+};
+
+void RecursivePassInBlocks(const Lines& lines, const RecursiveGaussianConstants& c) {
+    std::vector<std::uint8_t> opaqueAlpha(static_cast<std::size_t>(lines.length), 255);
+    RecursiveGaussianLine(c, opaqueAlpha, opaqueAlpha);
+    const bool staysOpaque = std::ranges::all_of(opaqueAlpha, [](int a) { return a == 255; });
+    PassInBlocks(lines, [&] { return RecursiveBlockFilter(lines, c, opaqueAlpha, staysOpaque); });
+}
+
+// The run-length filter of one pass, with one thread's scratch; it always filters in lanes.
+class RunLengthBlockFilter {
+public:
+    RunLengthBlockFilter(const RunLengthCurve& curve, int n)
+        : curve_(curve)
+        , n_(n) {}
+
+    int InPlace(int, int) { return 0; }
+
+    void operator()(const std::uint8_t* x, std::uint8_t* y, bool) {
+        RunLengthGaussianLanes(curve_, n_, kBlockStride, kBlockStride, x, y, scratch_);
+    }
+
+private:
+    const RunLengthCurve& curve_;
+    int n_;
+    RunLengthScratch scratch_;
+};
 
 // Every line on its own, channel by channel: filter(values) filters one channel in place.
 // Neighbouring lines are read and written together, position by position, so that columns
@@ -228,33 +329,30 @@ template <class MakeFilter> void PassLineByLine(Lines lines, MakeFilter makeFilt
     const int n = lines.length;
     const int together = std::clamp((1 << 20) / n, 1, 16);
     const int groups = (lines.count + together - 1) / together;
-    ParallelFor(
-        groups,
-        [&](int firstGroup, int lastGroup) {
-            auto filter = makeFilter();
-            std::vector<std::array<std::vector<std::uint8_t>, 4>> channels(
-                static_cast<std::size_t>(together));
-            for (auto& line : channels)
-                for (auto& ch : line) ch.resize(static_cast<std::size_t>(n));
-            for (int group = firstGroup; group < lastGroup; ++group) {
-                const int first = group * together;
-                const int count = std::min(together, lines.count - first);
-                for (int i = 0; i < n; ++i)
-                    for (int j = 0; j < count; ++j) {
-                        const Color32 v = Premultiply(lines.At(first + j, i));
-                        for (int ch = 0; ch < 4; ++ch) channels[j][ch][i] = (v >> (8 * ch)) & 0xFF;
-                    }
-                for (int j = 0; j < count; ++j)
-                    for (auto& ch : channels[j]) filter(ch);
-                for (int i = 0; i < n; ++i)
-                    for (int j = 0; j < count; ++j) {
-                        const auto& line = channels[j];
-                        lines.At(first + j, i) =
-                            Unpremultiply(Rgba(line[2][i], line[1][i], line[0][i], line[3][i]));
-                    }
-            }
-        },
-        1);
+    ShareItems(groups, [&](auto take) {
+        auto filter = makeFilter();
+        std::vector<std::array<std::vector<std::uint8_t>, 4>> channels(
+            static_cast<std::size_t>(together));
+        for (auto& line : channels)
+            for (auto& ch : line) ch.resize(static_cast<std::size_t>(n));
+        for (int group = take(); group >= 0; group = take()) {
+            const int first = group * together;
+            const int count = std::min(together, lines.count - first);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < count; ++j) {
+                    const Color32 v = Premultiply(lines.At(first + j, i));
+                    for (int ch = 0; ch < 4; ++ch) channels[j][ch][i] = (v >> (8 * ch)) & 0xFF;
+                }
+            for (int j = 0; j < count; ++j)
+                for (auto& ch : channels[j]) filter(ch);
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < count; ++j) {
+                    const auto& line = channels[j];
+                    lines.At(first + j, i) =
+                        Unpremultiply(Rgba(line[2][i], line[1][i], line[0][i], line[3][i]));
+                }
+        }
+    });
 }
 
 // Lines up to kLongestLaneLine go in blocks; longer ones one by one, so that the scratch of
@@ -276,13 +374,7 @@ void Pass(Bitmap32& bitmap, bool columns, double radius, bool recursive) {
     }
     const RunLengthCurve curve = MakeRunLengthCurve(sigma);
     if (inBlocks) {
-        PassInBlocks(lines, [&] {
-            return [&, scratch = RunLengthScratch()](const std::uint8_t* x, std::uint8_t* y,
-                                                     bool) mutable {
-                RunLengthGaussianLanes(curve, lines.length, kBlockStride, kBlockStride, x, y,
-                                       scratch);
-            };
-        });
+        PassInBlocks(lines, [&] { return RunLengthBlockFilter(curve, lines.length); });
         return;
     }
     PassLineByLine(lines, [&] {

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -95,191 +97,247 @@ namespace {
 // Bytes are widened and narrowed eight lanes at a time, so that the loops over the lanes hold
 // only doubles and vectorise for any lane count that is a multiple of eight.
 using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
-using Words2 = std::uint64_t __attribute__((vector_size(16)));
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 using Ints8 = std::int32_t __attribute__((vector_size(32)));
+using Ints16 = std::int32_t __attribute__((vector_size(64)));
+using Pixels8 = std::uint32_t __attribute__((vector_size(32)));
+using Words8 = std::uint64_t __attribute__((vector_size(64)));
 using Doubles8 = double __attribute__((vector_size(64)));
 
-template <int L>
-[[gnu::always_inline]] inline void Widen(const std::uint8_t* __restrict x,
-                                         double* __restrict wide) {
-    for (int l = 0; l < L; l += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, x + l, sizeof eight);
-        const Bytes16 b = __builtin_bit_cast(Bytes16, Words2{eight, 0});
-        // Each byte followed by three zero bytes: the lanes as 32-bit integers.
-        const Bytes32 spread = __builtin_shufflevector(b, Bytes16{}, 0, 16, 16, 16, 1, 16, 16, 16,
-                                                       2, 16, 16, 16, 3, 16, 16, 16, 4, 16, 16, 16,
-                                                       5, 16, 16, 16, 6, 16, 16, 16, 7, 16, 16, 16);
-        const Doubles8 d = __builtin_convertvector(__builtin_bit_cast(Ints8, spread), Doubles8);
-        std::memcpy(wide + l, &d, sizeof d);
-    }
+// Whole numbers below 2^52 as doubles, exactly: with the bits of 2^52 set above them they are
+// the doubles 2^52 + v, from which 2^52 is taken away.
+[[gnu::always_inline]] inline void ToDoubles(const Words8& v, Doubles8& d) {
+    d = __builtin_bit_cast(Doubles8, v | 0x4330000000000000u) - 0x1p52;
 }
 
-// Values already rounded and limited to 0 .. 255, as bytes.
-template <int L>
-[[gnu::always_inline]] inline void Narrow(const double* __restrict v, std::uint8_t* __restrict y) {
-    for (int l = 0; l < L; l += 8) {
-        Doubles8 d;
-        std::memcpy(&d, v + l, sizeof d);
-        const Bytes8 b = __builtin_convertvector(__builtin_convertvector(d, Ints8), Bytes8);
-        std::memcpy(y + l, &b, sizeof b);
-    }
+// clamp(round(p + m), 0, 255) of eight lanes. Adding 1.5 * 2^52 to a sum below 2^51 in size
+// (the filter's sums of 8-bit values stay within a few times 255) rounds it to a whole number
+// as nearbyint does, in the same rounding mode, and leaves that number in the low 32 bits of
+// the double; the limits are then taken on integers.
+[[gnu::always_inline]] inline void Combine8(const Doubles8& p, const Doubles8& m, Ints8& r) {
+    const Ints16 words = __builtin_bit_cast(Ints16, (p + m) + 0x1.8p52);
+    r = __builtin_shufflevector(words, words, 0, 2, 4, 6, 8, 10, 12, 14);
+    r = r > 0 ? r : 0;
+    r = r < 255 ? r : 255;
 }
 
-// clamp(round(p + m), 0, 255) of every lane.
-template <int L>
-[[gnu::always_inline]] inline void Combine(const double* __restrict p, const double* __restrict m,
-                                           std::uint8_t* __restrict y) {
-    alignas(64) double v[L];
-    for (int l = 0; l < L; ++l) {
-        const double r = std::nearbyint(p[l] + m[l]);
-        // Written so that they map onto the processor's maximum and minimum: r is never NaN.
-        const double atLeast0 = r > 0.0 ? r : 0.0;
-        v[l] = atLeast0 < 255.0 ? atLeast0 : 255.0;
+// Lanes of bytes: position i of lane l is x[i * stride + l], its result y[i * stride + l].
+struct ByteLanes {
+    const std::uint8_t* x;
+    std::uint8_t* y;
+    std::ptrdiff_t stride;
+
+    // The G groups of eight lanes from lane 8 * first at position i, as doubles.
+    template <int G> [[gnu::always_inline]] void Read(int i, int first, Doubles8 (&v)[G]) const {
+        for (int g = 0; g < G; ++g) {
+            Bytes8 eight;
+            std::memcpy(&eight, x + i * stride + 8 * (first + g), sizeof eight);
+            ToDoubles(__builtin_convertvector(eight, Words8), v[g]);
+        }
     }
-    Narrow<L>(v, y);
+
+    // Byte lanes take any values.
+    bool Filterable() const { return true; }
+
+    // Results of 0 .. 255 for the same groups at position q.
+    template <int G>
+    [[gnu::always_inline]] void Write(int q, int first, const Ints8 (&r)[G]) const {
+        for (int g = 0; g < G; ++g) {
+            const Bytes8 bytes = __builtin_convertvector(r[g], Bytes8);
+            std::memcpy(y + q * stride + 8 * (first + g), &bytes, sizeof bytes);
+        }
+    }
+};
+
+// Eight neighbouring pixels, filtered in place when all of them are opaque: position i is the
+// eight pixels from pixels + i * step. Lanes 0 .. 7 are their blues, 8 .. 15 their greens,
+// 16 .. 23 their reds; their alpha is left at 255. Every pixel is read in the causal pass,
+// before any is written, so that pass also finds whether they are all opaque.
+struct OpaquePixels {
+    std::uint32_t* pixels;
+    std::ptrdiff_t step;
+    mutable Pixels8 seen = ~Pixels8{}; // all pixels read so far, ANDed
+
+    template <int G> [[gnu::always_inline]] void Read(int i, int first, Doubles8 (&v)[G]) const {
+        Pixels8 eight;
+        std::memcpy(&eight, pixels + i * step, sizeof eight);
+        seen &= eight;
+        const Words8 wide = __builtin_convertvector(eight, Words8);
+        for (int g = 0; g < G; ++g) ToDoubles((wide >> (8 * (first + g))) & 0xFF, v[g]);
+    }
+
+    // True when every pixel read so far is opaque.
+    bool Filterable() const {
+        Pixels8 all = seen & __builtin_shufflevector(seen, seen, 4, 5, 6, 7, 0, 1, 2, 3);
+        all &= __builtin_shufflevector(all, all, 2, 3, 0, 1, 6, 7, 4, 5);
+        all &= __builtin_shufflevector(all, all, 1, 0, 3, 2, 5, 4, 7, 6);
+        return all[0] >= 0xFF000000u;
+    }
+
+    // Only ever all three colour groups at once.
+    template <int G>
+    [[gnu::always_inline]] void Write(int q, [[maybe_unused]] int first,
+                                      const Ints8 (&r)[G]) const {
+        static_assert(G == 3);
+        const Ints8 v = r[0] | (r[1] << 8) | (r[2] << 16) | static_cast<std::int32_t>(0xFF000000u);
+        std::memcpy(pixels + q * step, &v, sizeof v);
+    }
+};
+
+template <int K> using Slot = std::integral_constant<int, K>;
+
+// step(slot, t) for t = 0 .. count - 1, slot being t % 4 as a constant, so that the state of
+// the last four positions can sit in four fixed sets of registers, the newest overwriting the
+// oldest, with no moves between them.
+template <class Step> [[gnu::always_inline]] inline void InFours(int count, Step step) {
+    int t = 0;
+    for (; t + 4 <= count; t += 4) {
+        step(Slot<0>(), t);
+        step(Slot<1>(), t + 1);
+        step(Slot<2>(), t + 2);
+        step(Slot<3>(), t + 3);
+    }
+    if (t < count) step(Slot<0>(), t++);
+    if (t < count) step(Slot<1>(), t++);
+    if (t < count) step(Slot<2>(), t);
 }
 
-// One group of eight lanes from bytes.
-[[gnu::always_inline]] inline void Widen8(const std::uint8_t* x, Doubles8& wide) {
-    Widen<8>(x, reinterpret_cast<double*>(&wide));
+// G groups of eight lanes from memory.
+template <int G> [[gnu::always_inline]] inline void Load(Doubles8 (&v)[G], const double* from) {
+    for (int g = 0; g < G; ++g) std::memcpy(&v[g], from + 8 * g, sizeof(Doubles8));
 }
 
 // The steady part of the causal pass, positions `from` (at least 4) to n - 1, over G groups
 // of eight lanes at lane offset 8 * first of L: the line's values and the sums of the last
-// four positions stay in registers, so each step reads one row of bytes and writes one row
+// four positions stay in registers, so each step reads one row of values and writes one row
 // of sums. The sums are those of RecursiveGaussianLine, in its order: n0 x, then + (n_k x_k -
-// d_k s_k) for k = 1 .. 4.
-template <int L, int G>
+// d_k s_k) for k = 1 .. 4, where n_4 is 0 so that its term is - d_4 s_4: the two differ at
+// most in the sign of a zero, which no later sum, product or rounding tells apart.
+template <int L, int G, class IO>
 [[gnu::always_inline]] inline void CausalRun(const RecursiveGaussianConstants& c, int from, int n,
-                                             std::ptrdiff_t stride, int first,
-                                             const std::uint8_t* x, double* p) {
-    Doubles8 x1[G], x2[G], x3[G], x4[G], s1[G], s2[G], s3[G], s4[G];
-    auto sums = [&](int i, int g) {
-        return p + static_cast<std::ptrdiff_t>(i) * L + 8 * (first + g);
-    };
-    auto bytes = [&](int i, int g) { return x + i * stride + 8 * (first + g); };
+                                             int first, const IO& io, double* p) {
+    // Position from + t in slot t % 4.
+    Doubles8 xs[4][G], ss[4][G];
+    auto sums = [&](int i) { return p + static_cast<std::ptrdiff_t>(i) * L + 8 * first; };
 #pragma GCC unroll 4
-    for (int g = 0; g < G; ++g) {
-        Widen8(bytes(from - 1, g), x1[g]);
-        Widen8(bytes(from - 2, g), x2[g]);
-        Widen8(bytes(from - 3, g), x3[g]);
-        Widen8(bytes(from - 4, g), x4[g]);
-        std::memcpy(&s1[g], sums(from - 1, g), sizeof(Doubles8));
-        std::memcpy(&s2[g], sums(from - 2, g), sizeof(Doubles8));
-        std::memcpy(&s3[g], sums(from - 3, g), sizeof(Doubles8));
-        std::memcpy(&s4[g], sums(from - 4, g), sizeof(Doubles8));
+    for (int k = 1; k <= 4; ++k) {
+        io.Read(from - k, first, xs[4 - k]);
+        Load(ss[4 - k], sums(from - k));
     }
-    const double n0 = c.n_p[0], n1 = c.n_p[1], n2 = c.n_p[2], n3 = c.n_p[3], n4 = c.n_p[4];
+    const double n0 = c.n_p[0], n1 = c.n_p[1], n2 = c.n_p[2], n3 = c.n_p[3];
     const double d1 = c.d_p[1], d2 = c.d_p[2], d3 = c.d_p[3], d4 = c.d_p[4];
-    for (int i = from; i < n; ++i) {
+    InFours(
+        n - from, [&](auto slot, int t) __attribute__((always_inline)) {
+            constexpr int k = decltype(slot)::value, k1 = (k + 3) % 4, k2 = (k + 2) % 4,
+                          k3 = (k + 1) % 4;
+            const int i = from + t;
+            Doubles8 xi[G];
+            io.Read(i, first, xi);
 #pragma GCC unroll 4
-        for (int g = 0; g < G; ++g) {
-            Doubles8 xi;
-            Widen8(bytes(i, g), xi);
-            Doubles8 a = n0 * xi;
-            a = a + (n1 * x1[g] - d1 * s1[g]);
-            a = a + (n2 * x2[g] - d2 * s2[g]);
-            a = a + (n3 * x3[g] - d3 * s3[g]);
-            a = a + (n4 * x4[g] - d4 * s4[g]);
-            std::memcpy(sums(i, g), &a, sizeof a);
-            x4[g] = x3[g], x3[g] = x2[g], x2[g] = x1[g], x1[g] = xi;
-            s4[g] = s3[g], s3[g] = s2[g], s2[g] = s1[g], s1[g] = a;
-        }
-    }
+            for (int g = 0; g < G; ++g) {
+                Doubles8 a = n0 * xi[g];
+                a = a + (n1 * xs[k1][g] - d1 * ss[k1][g]);
+                a = a + (n2 * xs[k2][g] - d2 * ss[k2][g]);
+                a = a + (n3 * xs[k3][g] - d3 * ss[k3][g]);
+                a = a - d4 * ss[k][g];
+                std::memcpy(sums(i) + 8 * g, &a, sizeof a);
+                xs[k][g] = xi[g];
+                ss[k][g] = a;
+            }
+        });
 }
 
 // The steady part of the anti-causal pass, from position `from` (at most n - 5) down to 0,
 // likewise in registers: m := 0 + (n_k x_k - d_k m_k) for k = 1 .. 4, added to the causal sum
-// of its position for the output. `wide` and `ring` hold the values and anti-causal sums of
-// positions from + 1 .. from + 4 (position k in row k % 5).
-template <int L, int G>
+// of its position for the output. The leading 0 + changes at most the sign of a zero, and is
+// left out. `wide` and `ring` hold the values and anti-causal sums of positions from + 1 ..
+// from + 4 (position k in row k % 5). Each position's values are read before its results are
+// written, so that the two may share memory.
+template <int L, int G, class IO>
 [[gnu::always_inline]] inline void
-AntiCausalRun(const RecursiveGaussianConstants& c, int from, std::ptrdiff_t stride, int first,
-              const std::uint8_t* x, const double* p, const double (&wide)[5][L],
-              const double (&ring)[5][L], std::uint8_t* y) {
-    Doubles8 x1[G], x2[G], x3[G], x4[G], s1[G], s2[G], s3[G], s4[G];
+AntiCausalRun(const RecursiveGaussianConstants& c, int from, int first, const IO& io,
+              const double* p, const double (&wide)[5][L], const double (&ring)[5][L]) {
+    // Position from - t in slot t % 4.
+    Doubles8 xs[4][G], ss[4][G];
 #pragma GCC unroll 4
-    for (int g = 0; g < G; ++g) {
-        const int l = 8 * (first + g);
-        std::memcpy(&x1[g], &wide[(from + 1) % 5][l], sizeof(Doubles8));
-        std::memcpy(&x2[g], &wide[(from + 2) % 5][l], sizeof(Doubles8));
-        std::memcpy(&x3[g], &wide[(from + 3) % 5][l], sizeof(Doubles8));
-        std::memcpy(&x4[g], &wide[(from + 4) % 5][l], sizeof(Doubles8));
-        std::memcpy(&s1[g], &ring[(from + 1) % 5][l], sizeof(Doubles8));
-        std::memcpy(&s2[g], &ring[(from + 2) % 5][l], sizeof(Doubles8));
-        std::memcpy(&s3[g], &ring[(from + 3) % 5][l], sizeof(Doubles8));
-        std::memcpy(&s4[g], &ring[(from + 4) % 5][l], sizeof(Doubles8));
+    for (int k = 1; k <= 4; ++k) {
+        Load(xs[4 - k], &wide[(from + k) % 5][8 * first]);
+        Load(ss[4 - k], &ring[(from + k) % 5][8 * first]);
     }
     const double n1 = c.n_m[1], n2 = c.n_m[2], n3 = c.n_m[3], n4 = c.n_m[4];
     const double d1 = c.d_m[1], d2 = c.d_m[2], d3 = c.d_m[3], d4 = c.d_m[4];
-    for (int q = from; q >= 0; --q) {
+    InFours(
+        from + 1, [&](auto slot, int t) __attribute__((always_inline)) {
+            constexpr int k = decltype(slot)::value, k1 = (k + 3) % 4, k2 = (k + 2) % 4,
+                          k3 = (k + 1) % 4;
+            const int q = from - t;
+            Ints8 r[G];
 #pragma GCC unroll 4
-        for (int g = 0; g < G; ++g) {
-            const int l = 8 * (first + g);
-            Doubles8 a = 0.0 + (n1 * x1[g] - d1 * s1[g]);
-            a = a + (n2 * x2[g] - d2 * s2[g]);
-            a = a + (n3 * x3[g] - d3 * s3[g]);
-            a = a + (n4 * x4[g] - d4 * s4[g]);
-            alignas(64) double m[8];
-            std::memcpy(m, &a, sizeof a);
-            Combine<8>(p + static_cast<std::ptrdiff_t>(q) * L + l, m, y + q * stride + l);
-            Doubles8 xq;
-            Widen8(x + q * stride + l, xq);
-            x4[g] = x3[g], x3[g] = x2[g], x2[g] = x1[g], x1[g] = xq;
-            s4[g] = s3[g], s3[g] = s2[g], s2[g] = s1[g], s1[g] = a;
-        }
-    }
+            for (int g = 0; g < G; ++g) {
+                Doubles8 a = n1 * xs[k1][g] - d1 * ss[k1][g];
+                a = a + (n2 * xs[k2][g] - d2 * ss[k2][g]);
+                a = a + (n3 * xs[k3][g] - d3 * ss[k3][g]);
+                a = a + (n4 * xs[k][g] - d4 * ss[k][g]);
+                Doubles8 pq;
+                std::memcpy(&pq, p + static_cast<std::ptrdiff_t>(q) * L + 8 * (first + g),
+                            sizeof pq);
+                Combine8(pq, a, r[g]);
+                ss[k][g] = a;
+            }
+            io.Read(q, first, xs[k]);
+            io.Write(q, first, r);
+        });
 }
 
 // The lanes go through the runs a few groups at a time: as many as keep their state in the
 // registers.
 constexpr int kGroupsTogether = 3;
 
-template <int L, int First = 0>
+template <int L, int First = 0, class IO>
 [[gnu::always_inline]] inline void CausalGroups(const RecursiveGaussianConstants& c, int n,
-                                                std::ptrdiff_t stride, const std::uint8_t* x,
-                                                double* p) {
+                                                const IO& io, double* p) {
     if constexpr (First < L / 8) {
         constexpr int G = std::min(kGroupsTogether, L / 8 - First);
-        CausalRun<L, G>(c, 4, n, stride, First, x, p);
-        CausalGroups<L, First + G>(c, n, stride, x, p);
+        CausalRun<L, G>(c, 4, n, First, io, p);
+        CausalGroups<L, First + G>(c, n, io, p);
     }
 }
 
-template <int L, int First = 0>
-[[gnu::always_inline]] inline void AntiCausalGroups(const RecursiveGaussianConstants& c, int n,
-                                                    std::ptrdiff_t stride, const std::uint8_t* x,
-                                                    const double* p, const double (&wide)[5][L],
-                                                    const double (&ring)[5][L], std::uint8_t* y) {
+template <int L, int First = 0, class IO>
+[[gnu::always_inline]] inline void
+AntiCausalGroups(const RecursiveGaussianConstants& c, int n, const IO& io, const double* p,
+                 const double (&wide)[5][L], const double (&ring)[5][L]) {
     if constexpr (First < L / 8) {
         constexpr int G = std::min(kGroupsTogether, L / 8 - First);
-        AntiCausalRun<L, G>(c, n - 5, stride, First, x, p, wide, ring, y);
-        AntiCausalGroups<L, First + G>(c, n, stride, x, p, wide, ring, y);
+        AntiCausalRun<L, G>(c, n - 5, First, io, p, wide, ring);
+        AntiCausalGroups<L, First + G>(c, n, io, p, wide, ring);
     }
+}
+
+// All L lanes of position i as doubles.
+template <int L, class IO>
+[[gnu::always_inline]] inline void ReadAll(const IO& io, int i, double (&v)[L]) {
+    Doubles8 groups[L / 8];
+    io.Read(i, 0, groups);
+    std::memcpy(v, groups, sizeof groups);
 }
 
 // The same sums as RecursiveGaussianLine in the same order, so every lane gives the same
-// bits; only the terms that are exactly zero (n_m[0], d_p[0], d_m[0]) are folded. The first
-// four positions of each direction, which reach past the end of the line, go through small
-// rings in memory; the rest through CausalRun and AntiCausalRun.
-template <int L>
-[[gnu::always_inline]] inline void Lanes(const RecursiveGaussianConstants& c, int n,
-                                         std::ptrdiff_t stride, const std::uint8_t* x, double* p,
-                                         std::uint8_t* y) {
-    if (n <= 0) return;
-    auto at = [stride](auto* base, int i) { return base + i * stride; };
+// bits; only the terms that are exactly zero (n_p[4], n_m[0], d_p[0], d_m[0]) are folded. The
+// first four positions of each direction, which reach past the end of the line, go through
+// small rings in memory; the rest through CausalRun and AntiCausalRun.
+template <int L, class IO>
+[[gnu::always_inline]] inline bool Lanes(const RecursiveGaussianConstants& c, int n, const IO& io,
+                                         double* p) {
+    if (n <= 0) return true;
     auto row = [](double* base, int i) { return base + static_cast<std::ptrdiff_t>(i) * L; };
     alignas(64) double wide[5][L]; // position k's values in wide[k % 5]
 
     // Forwards: the causal sums, kept for the whole line.
     alignas(64) double x0[L];
-    Widen<L>(x, x0);
+    ReadAll(io, 0, x0);
     for (int i = 0; i < std::min(n, 4); ++i) {
         double* pi = row(p, i);
-        Widen<L>(at(x, i), wide[i % 5]);
+        ReadAll(io, i, wide[i % 5]);
         for (int l = 0; l < L; ++l) {
             double a = c.n_p[0] * wide[i % 5][l];
             for (int k = 1; k <= i; ++k)
@@ -288,13 +346,14 @@ template <int L>
             pi[l] = a;
         }
     }
-    if (n > 4) CausalGroups<L>(c, n, stride, x, p);
+    if (n > 4) CausalGroups<L>(c, n, io, p);
+    if (!io.Filterable()) return false;
 
     // Backwards: the anti-causal sums, of which only the last four are needed, each added to
     // the causal sum of its position as soon as it is known.
-    for (int q = std::max(0, n - 4); q < n; ++q) Widen<L>(at(x, q), wide[q % 5]);
+    for (int q = std::max(0, n - 4); q < n; ++q) ReadAll(io, q, wide[q % 5]);
     alignas(64) double xLast[L];
-    Widen<L>(at(x, n - 1), xLast);
+    std::memcpy(xLast, wide[(n - 1) % 5], sizeof xLast);
     alignas(64) double ring[5][L];
     for (int i = 0; i < std::min(n, 4); ++i) {
         const int q = n - 1 - i;
@@ -306,48 +365,52 @@ template <int L>
             for (int k = i + 1; k <= 4; ++k) a = a + (c.n_m[k] - c.bd_m[k]) * xLast[l];
             mq[l] = a;
         }
-        Combine<L>(row(p, q), mq, at(y, q));
-        Widen<L>(at(x, q), wide[q % 5]);
+        Ints8 r[L / 8];
+        for (int g = 0; g < L / 8; ++g) {
+            Doubles8 pq, mg;
+            std::memcpy(&pq, row(p, q) + 8 * g, sizeof pq);
+            std::memcpy(&mg, mq + 8 * g, sizeof mg);
+            Combine8(pq, mg, r[g]);
+        }
+        io.Write(q, 0, r);
     }
-    if (n > 4) AntiCausalGroups<L>(c, n, stride, x, p, wide, ring, y);
+    if (n > 4) AntiCausalGroups<L>(c, n, io, p, wide, ring);
+    return true;
 }
-
-using LanesKernel = void (*)(const RecursiveGaussianConstants&, int, std::ptrdiff_t,
-                             const std::uint8_t*, double*, std::uint8_t*);
 
 // The same code compiled for several instruction sets. No fused multiply-add is allowed in
 // any of them, so all give the same bits.
-template <int L>
-__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) void
-LanesAvx512(const RecursiveGaussianConstants& c, int n, std::ptrdiff_t stride,
-            const std::uint8_t* x, double* p, std::uint8_t* y) {
-    Lanes<L>(c, n, stride, x, p, y);
+template <int L, class IO>
+__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) bool
+LanesAvx512(const RecursiveGaussianConstants& c, int n, const IO& io, double* p) {
+    return Lanes<L>(c, n, io, p);
 }
 
-template <int L>
-__attribute__((target("avx2"))) void LanesAvx2(const RecursiveGaussianConstants& c, int n,
-                                               std::ptrdiff_t stride, const std::uint8_t* x,
-                                               double* p, std::uint8_t* y) {
-    Lanes<L>(c, n, stride, x, p, y);
+template <int L, class IO>
+__attribute__((target("avx2"))) bool LanesAvx2(const RecursiveGaussianConstants& c, int n,
+                                               const IO& io, double* p) {
+    return Lanes<L>(c, n, io, p);
 }
 
-template <int L>
-void LanesPlain(const RecursiveGaussianConstants& c, int n, std::ptrdiff_t stride,
-                const std::uint8_t* x, double* p, std::uint8_t* y) {
-    Lanes<L>(c, n, stride, x, p, y);
+template <int L, class IO>
+bool LanesPlain(const RecursiveGaussianConstants& c, int n, const IO& io, double* p) {
+    return Lanes<L>(c, n, io, p);
 }
 
-template <int L> LanesKernel BestLanesKernel() {
+template <int L, class IO>
+using LanesKernel = bool (*)(const RecursiveGaussianConstants&, int, const IO&, double*);
+
+template <int L, class IO> LanesKernel<L, IO> BestLanesKernel() {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
         __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
-        return LanesAvx512<L>;
-    if (__builtin_cpu_supports("avx2")) return LanesAvx2<L>;
-    return LanesPlain<L>;
+        return LanesAvx512<L, IO>;
+    if (__builtin_cpu_supports("avx2")) return LanesAvx2<L, IO>;
+    return LanesPlain<L, IO>;
 }
 
 // The best kernel for each of kRecursiveLaneCounts, in that order.
 template <std::size_t... I> auto BestKernels(std::index_sequence<I...>) {
-    return std::array<LanesKernel, sizeof...(I)>{BestLanesKernel<kRecursiveLaneCounts[I]>()...};
+    return std::tuple{BestLanesKernel<kRecursiveLaneCounts[I], ByteLanes>()...};
 }
 
 } // namespace
@@ -355,15 +418,22 @@ template <std::size_t... I> auto BestKernels(std::index_sequence<I...>) {
 void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lanes,
                             std::ptrdiff_t stride, const std::uint8_t* x, double* p,
                             std::uint8_t* y) {
-    constexpr std::size_t kCounts = std::size(kRecursiveLaneCounts);
-    static const auto kernels = BestKernels(std::make_index_sequence<kCounts>());
-    const auto* found =
-        std::find(std::begin(kRecursiveLaneCounts), std::end(kRecursiveLaneCounts), lanes);
-    if (found == std::end(kRecursiveLaneCounts))
+    static_assert(std::size(kRecursiveLaneCounts) == 2);
+    static const auto kernels = BestKernels(std::make_index_sequence<2>());
+    const ByteLanes io{x, y, stride};
+    if (lanes == kRecursiveLaneCounts[0])
+        std::get<0>(kernels)(c, n, io, p);
+    else if (lanes == kRecursiveLaneCounts[1])
+        std::get<1>(kernels)(c, n, io, p);
+    else
         throw std::invalid_argument("no recursive Gaussian kernel for " + std::to_string(lanes) +
                                     " lanes");
-    kernels[static_cast<std::size_t>(found - std::begin(kRecursiveLaneCounts))](c, n, stride, x, p,
-                                                                                y);
+}
+
+bool RecursiveGaussianOpaquePixels(const RecursiveGaussianConstants& c, int n,
+                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p) {
+    static const auto kernel = BestLanesKernel<kOpaquePixelLanes, OpaquePixels>();
+    return kernel(c, n, OpaquePixels{pixels, step}, p);
 }
 
 void RecursiveGaussianLines(const RecursiveGaussianConstants& c, int n, int lanes,

@@ -35,6 +35,15 @@ void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lane
                             std::ptrdiff_t stride, const std::uint8_t* x, double* p,
                             std::uint8_t* y);
 
+// The filter over the blue, green and red of eight neighbouring opaque pixels, in place:
+// position i is the eight pixels from pixels + i * step. Each channel gives exactly what
+// RecursiveGaussianLine gives for it, and alpha is left at 255. When one of the pixels is
+// not opaque, nothing is written and the answer is false. `p` is scratch of
+// n * kOpaquePixelLanes.
+inline constexpr int kOpaquePixelLanes = 24;
+bool RecursiveGaussianOpaquePixels(const RecursiveGaussianConstants& c, int n,
+                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p);
+
 // The same lines through RecursiveGaussianLanes with `scratch` grown to fit, or, when they are
 // longer than kLongestLaneLine, one by one through RecursiveGaussianLine, since the scratch of
 // the lanes grows with the line.

@@ -28,10 +28,11 @@ RunLengthCurve MakeRunLengthCurve(double sigma) {
 namespace {
 
 // min(sum div total, 255) for a sum below 2^31 (or 2^53): its quotient in doubles is exact,
-// and vectorises where integer division does not.
+// and vectorises where integer division does not. The quotient is no larger than the sum, so
+// it is truncated in the sum's own type: 32-bit sums then stay in 32-bit lanes throughout.
 template <class Sum> std::uint8_t Quotient(Sum sum, double total) {
-    const auto quotient = static_cast<std::int64_t>(static_cast<double>(sum) / total);
-    return static_cast<std::uint8_t>(std::min<std::int64_t>(quotient, 255));
+    const auto quotient = static_cast<Sum>(static_cast<double>(sum) / total);
+    return static_cast<std::uint8_t>(std::min<Sum>(quotient, 255));
 }
 
 // The value-by-value form: for every position, total / 2 plus the window times the curve,
