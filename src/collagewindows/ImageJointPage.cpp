@@ -31,13 +31,6 @@ ImageJointPage::ImageJointPage(const std::string& dataFolder, QWidget* parent)
     showJoint();
 }
 
-// The settings windows go first, while the joint still exists: closing one ends the editing
-// of a size edit that has the focus, which applies it to the page.
-ImageJointPage::~ImageJointPage() {
-    delete m_canvasSettings;
-    delete m_borderSettings;
-}
-
 QWidget* ImageJointPage::makeToolBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);

@@ -28,7 +28,6 @@ class ImageJointPage : public QWidget, public PicturePage {
 public:
     // `dataFolder` (ending in "/") is where the settings windows find their pictures.
     explicit ImageJointPage(const std::string& dataFolder, QWidget* parent = nullptr);
-    ~ImageJointPage() override;
 
     const ImageJoint& joint() const { return m_joint; }
     ImageJointView& view() { return *m_view; }

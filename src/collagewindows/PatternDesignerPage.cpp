@@ -4,6 +4,7 @@
 #include "collagewindows/DesignerColorWindow.h"
 #include "collagewindows/PatternDesignerView.h"
 #include "collagewindows/PatternFileNames.h"
+#include "collagewindows/SettingsWindow.h"
 #include "common/Log.h"
 #include "dialogs/Named.h"
 #include "rasterqt/BitmapImage.h"
@@ -69,6 +70,10 @@ PatternDesignerPage::PatternDesignerPage(const std::string& dataFolder, QWidget*
     showFillColor();
     showHandle();
     showSelection();
+}
+
+PatternDesignerPage::~PatternDesignerPage() {
+    SilenceEditsOf(*this);
 }
 
 QWidget* PatternDesignerPage::makeShapeBar() {

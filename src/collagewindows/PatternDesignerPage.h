@@ -28,6 +28,7 @@ class PatternDesignerPage : public QWidget {
 public:
     // `dataFolder` (ending in "/") holds the "Patterns" folder and the colour spectrum.
     explicit PatternDesignerPage(const std::string& dataFolder, QWidget* parent = nullptr);
+    ~PatternDesignerPage() override;
 
     PatternDesigner& designer() { return m_designer; }
     PatternDesignerView& view() { return *m_view; }

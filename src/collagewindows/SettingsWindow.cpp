@@ -5,12 +5,17 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace ornell {
+
+void SilenceEditsOf(QWidget& widget) {
+    for (QLineEdit* edit : widget.findChildren<QLineEdit*>()) edit->blockSignals(true);
+}
 
 SettingsWindow::SettingsWindow(const QString& caption, QWidget* parent, bool stayOnTop)
     : QDialog(parent)
@@ -36,6 +41,10 @@ SettingsWindow::SettingsWindow(const QString& caption, QWidget* parent, bool sta
     column->addLayout(m_body);
     column->addWidget(m_message);
     column->addLayout(buttons);
+}
+
+SettingsWindow::~SettingsWindow() {
+    SilenceEditsOf(*this);
 }
 
 void SettingsWindow::showUnder(QWidget* button) {

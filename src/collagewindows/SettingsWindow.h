@@ -7,6 +7,11 @@ class QVBoxLayout;
 
 namespace ornell {
 
+// Silences the line edits inside a widget that is going away. An edit that has the focus
+// reports its editing finished when it loses the focus as the widget's children are
+// destroyed, and the widget it would report to is by then half gone.
+void SilenceEditsOf(QWidget& widget);
+
 // Base of the collage settings windows: made once on first use and reused, shown without
 // blocking under the button that opened it (right edges aligned, kept on the screen), and
 // closed when it loses activation or by its "Close" button. Every change applies at once,
@@ -16,6 +21,7 @@ class SettingsWindow : public QDialog {
 
 public:
     SettingsWindow(const QString& caption, QWidget* parent, bool stayOnTop = true);
+    ~SettingsWindow() override;
 
     // Places the window, runs onShow(), shows and raises it.
     void showUnder(QWidget* button);
