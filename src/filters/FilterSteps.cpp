@@ -176,11 +176,11 @@ double Radians(double degrees) {
 } // namespace
 
 void Radial(Bitmap32& G, const Gradient& g) {
-    G.Clear(0);
     GradientItem item = GradientOf(g.stops, g.fading, g.mids);
     const Point centre = Centre(G, g.dx, g.dy);
     const Point rim = PolarPoint(centre, ReachDistance(G, g.reach), Radians(g.angle));
-    RadialGradientFill(G, centre, rim, g.reversed, item);
+    // A fill paints every pixel, so G needs clearing only when it paints nothing.
+    if (!RadialGradientFill(G, centre, rim, g.reversed, item)) G.Clear(0);
 }
 
 void Linear(Bitmap32& G, const Gradient& g) {

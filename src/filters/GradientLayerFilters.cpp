@@ -145,7 +145,8 @@ void DarkFilter2(Bitmap32& P) {
     Blend(P, G, M::SoftLight, 128);
     EachPixel(P,
               {WithColour(Rgb(38, 61, 81), M::Hue, 48), WithColour(Rgb(17, 31, 60), M::Color, 26)});
-    G = CurvedCopy(P, "Darker3");
+    G = P; // a curved copy made in the layer's memory, not in fresh memory
+    Curve(G, "Darker3");
     Blend(P, G, M::Normal, 128);
     Radial(G, {.reach = 2.0,
                .angle = 90,

@@ -72,6 +72,24 @@ constexpr std::uint16_t Div255(std::uint16_t x) {
         static_cast<std::uint16_t>(x + 1 + static_cast<std::uint16_t>(x >> 8)) >> 8);
 }
 
+// n div d for 0 <= n < 2^24 and d >= 1, by a single-precision division truncated: exact,
+// because n and d are exact floats, a whole quotient comes out exact, and one that is not
+// whole lies at least 1/d below the next whole number, more than half a unit in the last
+// place of any quotient below 2^24 / d. Unlike an integer division it vectorises, as long as
+// no branch guards it: the compiler may not run a floating-point division speculatively, and
+// it turns a comparison that decides the divisor into such a branch. So the modes that divide
+// express their special case in arithmetic, through the flags below.
+inline int ByteQuotient(int n, int d) {
+    return static_cast<int>(static_cast<float>(n) / static_cast<float>(d));
+}
+// For a channel 0..255, without a comparison: 1 when it is 255 (Is255) or 0 (IsZero), else 0.
+inline int Is255(int x) {
+    return (x + 1) >> 8;
+}
+inline int IsZero(int x) {
+    return Is255(255 - x);
+}
+
 // f
 struct Normal {
     static int Channel(int f, int) { return f; }
@@ -112,11 +130,19 @@ struct GeometricMean {
 };
 // f = 255: 255; else min(255, (b × 255) div (255 − f))
 struct ColorDodge {
-    static int Channel(int f, int b) { return f == 255 ? 255 : std::min(255, b * 255 / (255 - f)); }
+    static int Channel(int f, int b) {
+        // f = 255 divides (b + 1) × 255 by 1 instead, which reaches 255 for every b.
+        const int top = Is255(f);
+        return std::min(255, ByteQuotient((b + top) * 255, (255 - f) | top));
+    }
 };
 // f = 0: 0; else max(0, 255 − ((255 − b) × 255) div f)
 struct ColorBurn {
-    static int Channel(int f, int b) { return f == 0 ? 0 : std::max(0, 255 - (255 - b) * 255 / f); }
+    static int Channel(int f, int b) {
+        // f = 0 divides (256 − b) × 255 by 1 instead, which reaches 255 for every b.
+        const int zero = IsZero(f);
+        return std::max(0, 255 - ByteQuotient((255 - b + zero) * 255, f | zero));
+    }
 };
 // min(f, b)
 struct Darken {
@@ -168,7 +194,11 @@ struct SoftBurn {
 };
 // f = 255: 255; else min(255, (b × b) div (255 − f))
 struct Reflect {
-    static int Channel(int f, int b) { return f == 255 ? 255 : std::min(255, b * b / (255 - f)); }
+    static int Channel(int f, int b) {
+        // f = 255 divides b² + 255 by 1 instead.
+        const int top = Is255(f);
+        return std::min(255, ByteQuotient(b * b + top * 255, (255 - f) | top));
+    }
 };
 // b = 255: 255; else min(255, (f × f) div (255 − b))
 struct Glow {
@@ -177,7 +207,9 @@ struct Glow {
 // f = 0: 0; else max(0, 255 − ((255 − b) × (255 − b)) div f)
 struct Freeze {
     static int Channel(int f, int b) {
-        return f == 0 ? 0 : std::max(0, 255 - (255 - b) * (255 - b) / f);
+        // f = 0 divides (255 − b)² + 255 by 1 instead.
+        const int zero = IsZero(f);
+        return std::max(0, 255 - ByteQuotient((255 - b) * (255 - b) + zero * 255, f | zero));
     }
 };
 // b = 0: 0; else max(0, 255 − ((255 − f) × (255 − f)) div b)
@@ -223,9 +255,14 @@ struct HSLFloat {
     float h, s, l;
 };
 
+// The conversions below are written without branches: every candidate value is computed the
+// same way the branch would compute it, then one is chosen. That leaves each result as it
+// was and lets the blend rows run them on several pixels at once (BlendModes.cpp is compiled
+// without floating-point traps, so that a division whose result is not chosen may run).
+
 // Channels scaled by 1/255; max and min; L = (max + min) × 0.5; S and H by the usual rules,
 // ties of the maximum going to red, then green.
-inline HSLFloat RGBToHSLFloat(Color32 c) {
+[[gnu::always_inline]] inline HSLFloat RGBToHSLFloat(Color32 c) {
     constexpr float scale = 1.0f / 255.0f;
     const float r = static_cast<float>(RedComponent(c)) * scale;
     const float g = static_cast<float>(GreenComponent(c)) * scale;
@@ -233,51 +270,52 @@ inline HSLFloat RGBToHSLFloat(Color32 c) {
     const float mx = std::max(r, std::max(g, b));
     const float mn = std::min(r, std::min(g, b));
     const float l = (mx + mn) * 0.5f;
-    if (mx == mn) return {0.0f, 0.0f, l};
     const float d = mx - mn;
     const float s = l < 0.5f ? d / (mx + mn) : d / (2.0f - mx - mn);
-    float h;
-    if (r == mx)
-        h = (g - b) / d;
-    else if (g == mx)
-        h = (b - r) / d + 2.0f;
-    else
-        h = (r - g) / d + 4.0f;
-    h = h / 6.0f;
-    if (h < 0.0f) h = h + 1.0f;
-    return {h, s, l};
+    const float fromRed = (g - b) / d, fromGreen = (b - r) / d + 2.0f;
+    const float fromBlue = (r - g) / d + 4.0f;
+    const float sixths = r == mx ? fromRed : g == mx ? fromGreen : fromBlue;
+    const float h = sixths / 6.0f;
+    const float hue = h < 0.0f ? h + 1.0f : h;
+    const bool grey = mx == mn;
+    return {grey ? 0.0f : hue, grey ? 0.0f : s, l};
 }
 
-inline int HSLFloatChannel(float m1, float m2, float h) {
-    h = h - std::floor(h);
-    float v;
-    if (6.0f * h < 1.0f)
-        v = m1 + (m2 - m1) * h * 6.0f;
-    else if (2.0f * h < 1.0f)
-        v = m2;
-    else if (3.0f * h < 2.0f)
-        v = m1 + (m2 - m1) * (2.0f / 3.0f - h) * 6.0f;
-    else
-        v = m1;
+// The largest whole number not above x, for |x| < 2^31: the truncation, one less for a
+// negative fraction.
+inline float FloorFloat(float x) {
+    const float whole = static_cast<float>(static_cast<int>(x));
+    return whole > x ? whole - 1.0f : whole;
+}
+
+[[gnu::always_inline]] inline int HSLFloatChannel(float m1, float m2, float h) {
+    h = h - FloorFloat(h);
+    const float rising = m1 + (m2 - m1) * h * 6.0f;
+    const float falling = m1 + (m2 - m1) * (2.0f / 3.0f - h) * 6.0f;
+    const float v = 6.0f * h < 1.0f   ? rising
+                    : 2.0f * h < 1.0f ? m2
+                    : 3.0f * h < 2.0f ? falling
+                                      : m1;
     return static_cast<int>(RoundEven(v * 255.0f));
 }
 
-inline Channels HSLFloatToRGB(HSLFloat c) {
-    if (c.s == 0.0f) {
-        const int v = static_cast<int>(RoundEven(c.l * 255.0f));
-        return {v, v, v};
-    }
+// For hues within ±2^31 (the conversion above gives 0..1).
+[[gnu::always_inline]] inline Channels HSLFloatToRGB(HSLFloat c) {
     const float m2 = c.l <= 0.5f ? c.l * (1.0f + c.s) : c.l + c.s - c.l * c.s;
     const float m1 = 2.0f * c.l - m2;
-    return {HSLFloatChannel(m1, m2, c.h + 1.0f / 3.0f), HSLFloatChannel(m1, m2, c.h),
-            HSLFloatChannel(m1, m2, c.h - 1.0f / 3.0f)};
+    const int r = HSLFloatChannel(m1, m2, c.h + 1.0f / 3.0f);
+    const int g = HSLFloatChannel(m1, m2, c.h);
+    const int b = HSLFloatChannel(m1, m2, c.h - 1.0f / 3.0f);
+    const int grey = static_cast<int>(RoundEven(c.l * 255.0f));
+    const bool unsaturated = c.s == 0.0f;
+    return {unsaturated ? grey : r, unsaturated ? grey : g, unsaturated ? grey : b};
 }
 
 // Which colour a whole-colour mode takes a component from.
 enum class From { F, B };
 
 template <From HueFrom, From SaturationFrom, From LightnessFrom> struct HSLMix {
-    static Channels Colour(Color32 f, Color32 b) {
+    [[gnu::always_inline]] static Channels Colour(Color32 f, Color32 b) {
         const HSLFloat fc = RGBToHSLFloat(f), bc = RGBToHSLFloat(b);
         auto from = [&](From which) { return which == From::F ? fc : bc; };
         return HSLFloatToRGB({from(HueFrom).h, from(SaturationFrom).s, from(LightnessFrom).l});
@@ -312,7 +350,7 @@ struct BlueChannel {
 };
 
 // T of any mode for the whole colour.
-template <class Mode> inline Channels Result(Color32 f, Color32 b) {
+template <class Mode> [[gnu::always_inline]] inline Channels Result(Color32 f, Color32 b) {
     if constexpr (requires { Mode::Colour(f, b); })
         return Mode::Colour(f, b);
     else

@@ -121,9 +121,9 @@ void LinearGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, Gradi
     }
 }
 
-void RadialGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, GradientItem& item) {
+bool RadialGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, GradientItem& item) {
     const int f = RadialRampRadius(p, q);
-    if (bitmap.Empty() || f == 0) return;
+    if (bitmap.Empty() || f == 0) return false;
     const std::vector<Color32> table = BandTable(item, f, reversed);
     // Disc r is painted with entry r - 1. Every pixel starts with the rim's colour and is
     // painted by each disc that covers it, so what it shows depends only on the smallest of
@@ -138,6 +138,7 @@ void RadialGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, Gradi
     FillByCoveringDisc(bitmap, p, [&](std::int64_t r) {
         return r <= f ? shown[static_cast<std::size_t>(f - r + 1)] : shown[0];
     });
+    return true;
 }
 
 } // namespace ornell

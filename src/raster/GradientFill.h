@@ -19,7 +19,8 @@ void LinearGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, Gradi
 // radius f): the bitmap is cleared to the rim's colour, then for r = f down to 1 the disc of
 // radius r is painted with table entry r - 1 (counted from the far end when reversed). An
 // opaque entry replaces what it covers, a translucent one is blended onto it, so translucent
-// discs accumulate from the largest to the smallest. Nothing happens when p = q.
-void RadialGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, GradientItem& item);
+// discs accumulate from the largest to the smallest. Nothing happens when p = q. Returns
+// whether it painted, which is then every pixel whatever it held before.
+bool RadialGradientFill(Bitmap32& bitmap, Point p, Point q, bool reversed, GradientItem& item);
 
 } // namespace ornell

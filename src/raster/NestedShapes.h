@@ -92,8 +92,28 @@ inline Span DiscRowSpan(Point c, int r, int y) {
 // Painting discs from large to small, a pixel ends with the colour of this radius's disc.
 inline void SmallestCoveringRadii(Point c, int y, int width, std::int64_t* radii) {
     const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.y};
+    const std::int64_t u0 = 1 - 2 * std::int64_t{c.x};
+    // While |u| and |v| stay below 2^25, u^2 + v^2 < 2^51 and every step below is exact in
+    // doubles: the square root truncated is the whole root already (a root just below a
+    // whole number k lies at least 1/(2k) below it, far more than its rounding), and the
+    // square that checks it is exact, as is what is left over, a whole number. Written with
+    // min instead of a comparison, the loop vectorises. The 64-bit form below is for the far
+    // rest.
+    constexpr std::int64_t kExact = std::int64_t{1} << 25;
+    const std::int64_t uLast = u0 + 2 * std::int64_t{width - 1};
+    if (std::abs(v) < kExact && std::abs(u0) < kExact && std::abs(uLast) < kExact) {
+        const double vv = static_cast<double>(v * v), first = static_cast<double>(u0);
+        for (int x = 0; x < width; ++x) {
+            const double u = first + 2.0 * x;
+            const double d = u * u + vv;
+            const double root = static_cast<int>(std::sqrt(d));
+            const double up = root + std::min(d - root * root, 1.0); // the root rounded up
+            radii[x] = static_cast<int>((up + 1.0) * 0.5);
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x) {
-        const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.x};
+        const std::int64_t u = u0 + 2 * std::int64_t{x};
         const std::int64_t d = u * u + v * v;
         auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(d)));
         while (root * root > d) --root;

@@ -73,6 +73,31 @@ TEST(Bitmap32, SetSizeClearsOnlyWhenTheSizeChanges) {
     EXPECT_TRUE(b.Empty());
 }
 
+// Large pictures reuse the memory of pictures of their size given back: a new one still
+// starts transparent black, whatever the one before left in it, and several alive at once
+// never share memory.
+TEST(Bitmap32, LargePicturesReusingMemoryStartCleared) {
+    const int w = 2000, h = 1500;
+    const Color32* firstBits = nullptr;
+    {
+        Bitmap32 painted(w, h, 0xFF123456u);
+        firstBits = painted.Bits();
+    }
+    Bitmap32 fresh(w, h);
+    EXPECT_EQ(fresh.Bits(), firstBits) << "the given-back block is taken again";
+    EXPECT_EQ(fresh, Bitmap32(w, h, 0));
+    Bitmap32 second(w, h, 0xFFFFFFFFu), third(w, h);
+    EXPECT_NE(second.Bits(), fresh.Bits());
+    EXPECT_NE(third.Bits(), second.Bits());
+    EXPECT_NE(third.Bits(), fresh.Bits());
+    second = Bitmap32();
+    Bitmap32 fourth;
+    fourth.SetSize(w, h);
+    EXPECT_EQ(fourth, fresh);
+    Bitmap32 other(w, h + 1);
+    EXPECT_EQ(other.Pixel(w - 1, h), 0u) << "another size gets cleared memory too";
+}
+
 TEST(Bitmap32, SetSizeRefusesNegativeAndHugeSizesBeforeAllocating) {
     Bitmap32 b(2, 2, 0xFF000000);
     EXPECT_THROW(b.SetSize(-1, 5), std::invalid_argument);

@@ -3,9 +3,11 @@
 
 #include "PhotoLike.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace ornell {
 namespace {
@@ -95,6 +97,66 @@ TEST(BlendModes, EveryResultIsAByteForAllInputs) {
             }
 }
 
+// The modes that divide, against the integer division they are defined by, for every pair
+// of channels.
+TEST(BlendModes, DividingModesEqualIntegerDivisionForEveryPair) {
+    using enum BlendMode;
+    struct Row {
+        BlendMode mode;
+        int (*plain)(int f, int b);
+    };
+    const Row rows[] = {
+        {ColorDodge,
+         [](int f, int b) { return f == 255 ? 255 : std::min(255, b * 255 / (255 - f)); }},
+        {ColorBurn,
+         [](int f, int b) { return f == 0 ? 0 : std::max(0, 255 - (255 - b) * 255 / f); }},
+        {InverseColorDodge,
+         [](int f, int b) { return b == 255 ? 255 : std::min(255, f * 255 / (255 - b)); }},
+        {InverseColorBurn,
+         [](int f, int b) { return b == 0 ? 0 : std::max(0, 255 - (255 - f) * 255 / b); }},
+        {Reflect, [](int f, int b) { return f == 255 ? 255 : std::min(255, b * b / (255 - f)); }},
+        {Glow, [](int f, int b) { return b == 255 ? 255 : std::min(255, f * f / (255 - b)); }},
+        {Freeze,
+         [](int f, int b) { return f == 0 ? 0 : std::max(0, 255 - (255 - b) * (255 - b) / f); }},
+        {Heat,
+         [](int f, int b) { return b == 0 ? 0 : std::max(0, 255 - (255 - f) * (255 - f) / b); }},
+    };
+    // Row y holds background level y under foreground levels 0..255, opaque, at full opacity:
+    // every pixel becomes T, through the whole-row path.
+    Bitmap32 layer(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) layer.SetPixel(x, y, Rgba(x, 255 - x, x ^ 0x5A));
+    for (const Row& row : rows) {
+        Bitmap32 picture(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) picture.SetPixel(x, y, Rgba(y, y, 255 - y));
+        BlendBitmap(picture, layer, row.mode, 255);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const Color32 f = layer.Pixel(x, y), b = Rgba(y, y, 255 - y);
+                auto plain = [&](int (*channel)(Color32)) {
+                    return row.plain(channel(f), channel(b));
+                };
+                ASSERT_EQ(picture.Pixel(x, y),
+                          Rgba(plain(RedComponent), plain(GreenComponent), plain(BlueComponent)))
+                    << static_cast<int>(row.mode) << " at " << x << "," << y;
+            }
+    }
+}
+
+// The single-precision quotient is exact over its whole range, also where a quotient lies
+// just below a whole number and the floats are coarsest.
+TEST(BlendModes, ByteQuotientIsTheIntegerQuotient) {
+    for (int n = 0; n <= 65535; ++n)
+        for (int d : {1, 2, 3, 7, 128, 254, 255})
+            ASSERT_EQ(blend::ByteQuotient(n, d), n / d) << n << " / " << d;
+    for (int d = 1; d <= 255; ++d)
+        for (int n : {(1 << 24) - 1, (1 << 24) / d * d - 1, (1 << 24) / d * d, 65025})
+            if (n < (1 << 24)) {
+                ASSERT_EQ(blend::ByteQuotient(n, d), n / d) << n << " / " << d;
+            }
+}
+
 TEST(BlendModes, DivisionBy255WithoutADivision) {
     for (int x = 0; x <= 65279; ++x)
         ASSERT_EQ(blend::Div255(static_cast<std::uint16_t>(x)), x / 255) << x;
@@ -140,6 +202,98 @@ TEST(BlendModes, WholeColourModes) {
         CompositeBlend(row.mode, row.f, pixel, 255);
         EXPECT_EQ(pixel, row.expected)
             << static_cast<int>(row.mode) << std::hex << " got " << pixel;
+    }
+}
+
+// The hue, saturation, colour and luminosity modes as plainly written: the conversions with
+// a branch for each case, in single precision.
+struct PlainHSL {
+    float h, s, l;
+};
+
+PlainHSL PlainToHSL(Color32 c) {
+    const float r = RedComponent(c) * (1.0f / 255.0f), g = GreenComponent(c) * (1.0f / 255.0f),
+                b = BlueComponent(c) * (1.0f / 255.0f);
+    const float mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const float l = (mx + mn) * 0.5f;
+    if (mx == mn) return {0, 0, l};
+    const float d = mx - mn;
+    const float s = l < 0.5f ? d / (mx + mn) : d / (2.0f - mx - mn);
+    float h;
+    if (r == mx)
+        h = (g - b) / d;
+    else if (g == mx)
+        h = (b - r) / d + 2.0f;
+    else
+        h = (r - g) / d + 4.0f;
+    h = h / 6.0f;
+    if (h < 0) h = h + 1.0f;
+    return {h, s, l};
+}
+
+int PlainChannel(float m1, float m2, float h) {
+    h = h - std::floor(h);
+    float v = m1;
+    if (6.0f * h < 1.0f)
+        v = m1 + (m2 - m1) * h * 6.0f;
+    else if (2.0f * h < 1.0f)
+        v = m2;
+    else if (3.0f * h < 2.0f)
+        v = m1 + (m2 - m1) * (2.0f / 3.0f - h) * 6.0f;
+    return static_cast<int>(std::nearbyint(v * 255.0f));
+}
+
+Color32 PlainFromHSL(PlainHSL c) {
+    if (c.s == 0) return Gray32(static_cast<int>(std::nearbyint(c.l * 255.0f)));
+    const float m2 = c.l <= 0.5f ? c.l * (1.0f + c.s) : c.l + c.s - c.l * c.s;
+    const float m1 = 2.0f * c.l - m2;
+    return Rgba(PlainChannel(m1, m2, c.h + 1.0f / 3.0f), PlainChannel(m1, m2, c.h),
+                PlainChannel(m1, m2, c.h - 1.0f / 3.0f));
+}
+
+// Every pair of a palette with ties, greys and extremes, then random pairs: opaque, at full
+// opacity, so each blended pixel is the mode's result itself.
+TEST(BlendBitmap, HslModesEqualThePlainConversions) {
+    std::vector<Color32> palette;
+    for (int r : {0, 1, 64, 127, 128, 254, 255})
+        for (int g : {0, 1, 64, 127, 128, 254, 255})
+            for (int b : {0, 1, 64, 127, 128, 254, 255}) palette.push_back(Rgba(r, g, b));
+    const int n = static_cast<int>(palette.size());
+    const int randomRows = 200;
+    Bitmap32 background(n, n + randomRows), layer(n, n + randomRows);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            background.SetPixel(x, y, palette[static_cast<std::size_t>(y)]);
+            layer.SetPixel(x, y, palette[static_cast<std::size_t>(x)]);
+        }
+    std::mt19937 random(11);
+    for (int y = n; y < n + randomRows; ++y)
+        for (int x = 0; x < n; ++x) {
+            background.SetPixel(x, y, random() | 0xFF000000u);
+            layer.SetPixel(x, y, random() | 0xFF000000u);
+        }
+    struct Row {
+        BlendMode mode;
+        bool hueOfF, saturationOfF, lightnessOfF; // else of B
+    };
+    const Row rows[] = {
+        {BlendMode::Hue, true, false, false},
+        {BlendMode::Saturation, false, true, false},
+        {BlendMode::Color, true, true, false},
+        {BlendMode::Luminosity, false, false, true},
+    };
+    for (const Row& row : rows) {
+        Bitmap32 picture = background;
+        BlendBitmap(picture, layer, row.mode, 255);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < n; ++x) {
+                const Color32 f = layer.Pixel(x, y), b = background.Pixel(x, y);
+                const PlainHSL fc = PlainToHSL(f), bc = PlainToHSL(b);
+                const PlainHSL mixed{(row.hueOfF ? fc : bc).h, (row.saturationOfF ? fc : bc).s,
+                                     (row.lightnessOfF ? fc : bc).l};
+                ASSERT_EQ(picture.Pixel(x, y), PlainFromHSL(mixed))
+                    << static_cast<int>(row.mode) << std::hex << " f " << f << " b " << b;
+            }
     }
 }
 

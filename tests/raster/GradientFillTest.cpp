@@ -39,7 +39,8 @@ Bitmap32 Linear(int w, int h, Point p, Point q, bool reversed, GradientItem item
 
 Bitmap32 Radial(const Bitmap32& start, Point p, Point q, bool reversed, GradientItem item) {
     Bitmap32 b = start;
-    RadialGradientFill(b, p, q, reversed, item);
+    EXPECT_EQ(RadialGradientFill(b, p, q, reversed, item), RadialRampRadius(p, q) != 0)
+        << "tells whether it painted";
     return b;
 }
 

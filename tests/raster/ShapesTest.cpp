@@ -2,9 +2,11 @@
 #include "raster/NestedShapes.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace ornell {
 namespace {
@@ -159,6 +161,46 @@ TEST(SmallestCoveringRadii, AgreeWithTheDiscSpans) {
                 ASSERT_FALSE(smaller.first <= x && x < smaller.last) << x << "," << y;
             }
         }
+}
+
+// The least r with 4 r^2 >= u^2 + v^2, in whole numbers only.
+std::int64_t ExactCoveringRadius(std::int64_t u, std::int64_t v) {
+    const auto d = static_cast<__int128>(u) * u + static_cast<__int128>(v) * v;
+    std::int64_t lo = 0, hi = std::int64_t{1} << 33; // 4 lo^2 < d <= 4 hi^2 (d is odd)
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (4 * static_cast<__int128>(mid) * mid >= d ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// Rows near the centre and rows where the offsets approach or pass 2^25 (the limit of the
+// double-precision form) against whole-number arithmetic, which has no limit to respect.
+TEST(SmallestCoveringRadii, ExactNearAndFarFromTheCentre) {
+    constexpr int kFar = 1 << 24;
+    const int width = 41;
+    const struct {
+        Point c;
+        int y;
+    } cases[] = {
+        {{20, 7}, 7},               // through the centre
+        {{-kFar + 30, 0}, 5},       // |u| just below 2^25 all along the row
+        {{-kFar + 10, 0}, 5},       // the row crosses 2^25
+        {{3, kFar - 2}, 0},         // |v| just below 2^25
+        {{3, 0}, kFar},             // |v| just above
+        {{kFar + 9, -kFar + 1}, 0}, // both large
+        {{-kFar * 8, kFar * 4}, -kFar * 4},
+    };
+    for (const auto& [c, y] : cases) {
+        std::vector<std::int64_t> radii(width);
+        SmallestCoveringRadii(c, y, width, radii.data());
+        for (int x = 0; x < width; ++x) {
+            const std::int64_t u = 2 * std::int64_t{x} + 1 - 2 * std::int64_t{c.x};
+            const std::int64_t v = 2 * std::int64_t{y} + 1 - 2 * std::int64_t{c.y};
+            ASSERT_EQ(radii[static_cast<std::size_t>(x)], ExactCoveringRadius(u, v))
+                << "centre " << c.x << "," << c.y << " at " << x << "," << y;
+        }
+    }
 }
 
 } // namespace
