@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -41,6 +42,7 @@ constexpr int kThumbSize = 100;
 constexpr int kLeftPanelWidth = 168;
 constexpr double kZoomStep = 0.25;
 constexpr int kInitialZoomItem = 1; // 50 %
+constexpr QSize kPreferredSize(1280, 800);
 const char* const kPictureFilter = "All Files (*.bmp *.jpg *.jpeg *.png)";
 const char* const kPngFilter = "Portable Network Graphics (*.png)";
 const char* const kJpegFilter = "JPEG Image File (*.jpg)";
@@ -104,7 +106,11 @@ void CollageWindow::formCreate() {
     for (PicturePage* page : m_picturePages) page->setZoom(kZoomStep * (kInitialZoomItem + 1));
     m_pages->setCurrentWidget(patternsReady ? static_cast<QWidget*>(m_patternPage) : m_jointPage);
 
-    resize(1024, 640);
+    // Wide enough for the free collage's tool bar beside its background pictures, where the
+    // screen has the room.
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(kPreferredSize.width(), screen.width()),
+           std::min(kPreferredSize.height(), screen.height()));
     setMinimumSize(896, 475);
     centreOnScreen(*this);
 }
