@@ -1,7 +1,7 @@
 #include "capturewindow/CaptureWindow.h"
 
-#include "capturewindow/AnnotationSurface.h"
 #include "capture/CaptureError.h"
+#include "capturewindow/AnnotationSurface.h"
 #include "rasterqt/BitmapImage.h"
 #include "rasterqt/PictureFormats.h"
 #include "scene/SceneRender.h"

@@ -2,6 +2,7 @@
 
 #include "collage/PictureFiles.h"
 #include "collagewindows/BackgroundCells.h"
+#include "collagewindows/PageLayout.h"
 #include "collagewindows/ThumbnailMaker.h"
 #include "dialogs/Named.h"
 
@@ -14,27 +15,14 @@
 
 namespace ornell {
 
-namespace {
-
-QToolButton* makeButton(const char* role, const QString& text, const QString& hint,
-                        QWidget* parent) {
-    auto* button = named(role, new QToolButton(parent));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    return button;
-}
-
-} // namespace
-
 BackgroundSelector::BackgroundSelector(const std::string& folder, QWidget* parent)
     : QWidget(parent)
     , m_folder(folder)
     , m_cells(new BackgroundCells(this))
     , m_pageLabel(named("pageLabel", new QLabel(this)))
-    , m_previous(makeButton("previousPage", "\u25c0", "Previous backgrounds", this))
-    , m_next(makeButton("nextPage", "\u25b6", "Next backgrounds", this))
-    , m_refresh(makeButton("refresh", "\u27f3", "Read the backgrounds folder again", this)) {
+    , m_previous(MakeToolButton("previousPage", "\u25c0", "Previous backgrounds", this))
+    , m_next(MakeToolButton("nextPage", "\u25b6", "Next backgrounds", this))
+    , m_refresh(MakeToolButton("refresh", "\u27f3", "Read the backgrounds folder again", this)) {
     m_pageLabel->setAlignment(Qt::AlignCenter);
     connect(m_cells, &BackgroundCells::cellPressed, this, &BackgroundSelector::choose);
     connect(m_previous, &QToolButton::clicked, this, [this] { setPage(m_page - 1); });

@@ -7,8 +7,8 @@
 #include "collagewindows/FreeBackgroundSettings.h"
 #include "collagewindows/FreeCanvasSettings.h"
 #include "collagewindows/FreeCollageView.h"
-#include "collagewindows/PageLayout.h"
 #include "collagewindows/FreeImageSettings.h"
+#include "collagewindows/PageLayout.h"
 #include "common/Log.h"
 #include "dialogs/Named.h"
 #include "shell/KeyboardAccess.h"
@@ -84,14 +84,11 @@ QWidget* FreeCollagePage::makeToolBar() {
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const ToolButton& spec : kToolButtons) {
-        auto* button = named(spec.role, new QToolButton(bar));
-        button->setText(spec.text);
-        button->setToolTip(spec.hint);
-        button->setAccessibleName(spec.hint);
-        connect(button, &QToolButton::clicked, this, actions.at(spec.tool));
+    for (const ToolButton& entry : kToolButtons) {
+        QToolButton* button = MakeToolButton(entry.role, entry.text, entry.hint, bar);
+        connect(button, &QToolButton::clicked, this, actions.at(entry.tool));
         row->addWidget(button);
-        m_buttons[spec.tool] = button;
+        m_buttons[entry.tool] = button;
     }
     row->addStretch(1);
     return bar;

@@ -3,8 +3,8 @@
 #include "collagewindows/ImageJointView.h"
 #include "collagewindows/JointBorderSettings.h"
 #include "collagewindows/JointCanvasSettings.h"
+#include "collagewindows/PageLayout.h"
 #include "common/Log.h"
-#include "dialogs/Named.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -36,9 +36,7 @@ QWidget* ImageJointPage::makeToolBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const char* role, const QString& text, auto action) {
-        auto* button = named(role, new QToolButton(bar));
-        button->setText(text);
-        button->setToolTip(text);
+        QToolButton* button = MakeToolButton(role, text, text, bar);
         connect(button, &QToolButton::clicked, this, action);
         row->addWidget(button);
         return button;

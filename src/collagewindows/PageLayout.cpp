@@ -1,6 +1,7 @@
 #include "collagewindows/PageLayout.h"
 
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ornell {
@@ -13,6 +14,16 @@ void LayOutPageWithSidePanel(QWidget& page, QWidget* toolBar, QWidget* view, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(centre, 1);
     layout->addWidget(sidePanel);
+}
+
+QToolButton* MakeToolButton(const char* role, const QString& text, const QString& hint,
+                            QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    if (role) button->setObjectName(QString::fromLatin1(role));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    return button;
 }
 
 } // namespace ornell

@@ -2,6 +2,7 @@
 
 #include "collagewindows/BusyCursor.h"
 #include "collagewindows/DesignerColorWindow.h"
+#include "collagewindows/PageLayout.h"
 #include "collagewindows/PatternDesignerView.h"
 #include "collagewindows/PatternFileNames.h"
 #include "collagewindows/SettingsWindow.h"
@@ -100,10 +101,7 @@ QWidget* PatternDesignerPage::makeShapeBar() {
 
     const auto add = [&](const char* role, const QString& text, const QString& hint,
                          void (PatternDesigner::*operation)()) {
-        auto* button = named(role, new QToolButton(bar));
-        button->setText(text);
-        button->setToolTip(hint);
-        button->setAccessibleName(hint);
+        QToolButton* button = MakeToolButton(role, text, hint, bar);
         connect(button, &QToolButton::clicked, this, [this, operation] { perform(operation); });
         row->addWidget(button);
         return button;

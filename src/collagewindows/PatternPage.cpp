@@ -3,9 +3,9 @@
 #include "collage/PictureFiles.h"
 #include "collagewindows/BusyCursor.h"
 #include "collagewindows/FrameWindow.h"
+#include "collagewindows/PageLayout.h"
 #include "collagewindows/PatternBackgroundSettings.h"
 #include "collagewindows/PatternCanvasSettings.h"
-#include "collagewindows/PageLayout.h"
 #include "collagewindows/PatternCollageView.h"
 #include "collagewindows/PatternSelector.h"
 #include "collagewindows/RegionSelector.h"
@@ -39,14 +39,6 @@ Window& MadeOnce(Window*& slot, Arguments&&... arguments) {
     return *slot;
 }
 
-QToolButton* makeButton(const QString& text, const QString& hint, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    return button;
-}
-
 } // namespace
 
 PatternPage::PatternPage(const std::string& patternsFolder,
@@ -72,7 +64,7 @@ QWidget* PatternPage::makeToolBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     const auto add = [&](const QString& text, const QString& hint, auto action, bool forSelection) {
-        QToolButton* button = makeButton(text, hint, bar);
+        QToolButton* button = MakeToolButton(nullptr, text, hint, bar);
         connect(button, &QToolButton::clicked, this, action);
         row->addWidget(button);
         if (forSelection) m_selectionButtons.push_back(button);
@@ -97,7 +89,7 @@ QWidget* PatternPage::makeToolBar() {
         false);
     row->addStretch(1);
     const auto addSettings = [&](const QString& text, const QString& hint, auto window) {
-        QToolButton* button = makeButton(text, hint, bar);
+        QToolButton* button = MakeToolButton(nullptr, text, hint, bar);
         connect(button, &QToolButton::clicked, this,
                 [this, button, window] { (this->*window)().showUnder(button); });
         row->addWidget(button);
@@ -127,9 +119,10 @@ QWidget* PatternPage::makeSidePanel(const std::string& patternsFolder) {
     column->addWidget(m_selector, 0, Qt::AlignHCenter);
 
     auto* paging = new QHBoxLayout;
-    QToolButton* left = makeButton("\u25c0", "Previous patterns", panel);
-    QToolButton* right = makeButton("\u25b6", "Next patterns", panel);
-    QToolButton* refresh = makeButton("\u27f3", "Read the patterns folder again", panel);
+    QToolButton* left = MakeToolButton(nullptr, "\u25c0", "Previous patterns", panel);
+    QToolButton* right = MakeToolButton(nullptr, "\u25b6", "Next patterns", panel);
+    QToolButton* refresh =
+        MakeToolButton(nullptr, "\u27f3", "Read the patterns folder again", panel);
     m_pageLabel = new QLabel(panel);
     m_pageLabel->setAlignment(Qt::AlignCenter);
     connect(left, &QToolButton::clicked, this, [this] {
