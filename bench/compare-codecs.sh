@@ -6,54 +6,15 @@
 #
 #   bench/compare-codecs.sh [path/to/ornell]
 #
-# The photographs are tests/fixtures/rocket.jpg scaled up with vips, with Gaussian noise of
-# sigma 4 added to each channel on its own (a camera's grain), so that smooth gradients,
-# edges and fine noise are all there; a flat picture would flatter every PNG encoder. For
-# the PNG write each tool reads an uncompressed picture (BMP for ornell, the vips format for
-# vips), so the times are mostly the encoders'. REPEAT=n (default 3) keeps the fastest of n
+# The photographs are tests/fixtures/rocket.jpg scaled up with vips, with a camera's grain
+# (photo_like in timing.sh). For the PNG write each tool reads an uncompressed picture (BMP
+# for ornell, the vips format for vips), so the times are mostly the encoders'. REPEAT=n (default 3) keeps the fastest of n
 # runs of each command; elapsed and processor (user + system) seconds are shown.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(dirname "$here")
-ornell=${1:-$root/build/src/cli/ornell}
-repeat=${REPEAT:-3}
-
-for tool in "$ornell" vips vipsheader /usr/bin/time; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# photo_like OUT WIDTH HEIGHT: the rocket scaled to WIDTH x HEIGHT with grain.
-photo_like() {
-    local out=$1 width=$2 height=$3
-    vips resize "$root/tests/fixtures/rocket.jpg" "$work/scaled.v" "$(awk -v w="$width" 'BEGIN { print w / 640 }')" \
-        --vscale "$(awk -v h="$height" 'BEGIN { print h / 427 }')"
-    for band in 1 2 3; do
-        vips gaussnoise "$work/noise$band.v" "$width" "$height" --sigma 4 --mean 0 --seed "$band"
-    done
-    vips bandjoin "$work/noise1.v $work/noise2.v $work/noise3.v" "$work/noise.v"
-    vips add "$work/scaled.v" "$work/noise.v" "$work/grainy.v"
-    vips cast "$work/grainy.v" "$out" uchar
-    rm -f "$work/scaled.v" "$work"/noise*.v "$work/grainy.v"
-}
-
-# "elapsed cpu" seconds of the fastest of $repeat runs of a command.
-measure() {
-    local best="" run
-    for ((i = 0; i < repeat; i++)); do
-        /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>&1
-        run=$(awk '{ printf "%.3f %.3f", $1, $2 + $3 }' "$work/time")
-        if [ -z "$best" ] || awk -v a="$run" -v b="$best" 'BEGIN { split(a, x); split(b, y); exit !(x[1] < y[1]) }'; then
-            best=$run
-        fi
-    done
-    echo "$best"
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+REPEAT=${REPEAT:-3}
+. "$here/timing.sh" "${1:-}" 120 vips vipsheader
 size_of() { stat -c %s "$1"; }
 
 photo_like "$work/photo17.v" 5040 3363

@@ -4,11 +4,11 @@
 #
 #   bench/compare-gaussian-blur.sh [path/to/ornell]
 #
-# The photograph is tests/fixtures/rocket.jpg scaled up to 4000 x 3000 with vips, kept in a
-# temporary folder. Each tool reads and writes an uncompressed format (BMP for ornell and
-# ImageMagick, the vips format for vips), and each tool's time to copy the picture without
-# blurring is taken off its blur time, so the ratios compare the blurs themselves. The sigma
-# for a radius r is the one our blur uses: sigma = (r + 1) / sqrt(2 ln 255).
+# The photograph is tests/fixtures/rocket.jpg scaled up to 4000 x 3000 with vips, with grain,
+# kept in a temporary folder. Each tool reads and writes an uncompressed format (BMP for
+# ornell and ImageMagick, the vips format for vips), and each tool's time to copy the picture
+# without blurring is taken off its blur time, so the ratios compare the blurs themselves.
+# The sigma for a radius r is the one our blur uses: sigma = (r + 1) / sqrt(2 ln 255).
 #
 # Two times are shown for each: the elapsed time on all cores, and the processor time (user +
 # system, summed over threads), which says how much work each does and is steadier on a

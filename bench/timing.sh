@@ -11,27 +11,34 @@ convert=/usr/bin/convert # /usr/local/bin/convert is a wrapper
 timeout_seconds=${CONVERT_TIMEOUT:-$2}
 repeat=${REPEAT:-1}
 shift 2
-for tool in "$ornell" "$convert" /usr/bin/time "$@"; do
+for tool in "$ornell" "$convert" python3 "$@"; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # "elapsed cpu" seconds of the fastest of $repeat runs of a command, or "timeout timeout" when
-# it fails (a command under `timeout` that ran too long).
+# it fails (a command under `timeout` that ran too long). The times are read to the
+# microsecond (the process's own resource usage), since /usr/bin/time counts in hundredths and
+# a blur of a few hundredths would show as mostly rounding.
 measure() {
-    local best="" run
-    for ((i = 0; i < repeat; i++)); do
-        if ! /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>&1; then
-            echo "timeout timeout"
-            return
-        fi
-        run=$(awk '{ printf "%.3f %.3f", $1, $2 + $3 }' "$work/time")
-        if [ -z "$best" ] || awk -v a="$run" -v b="$best" 'BEGIN { split(a, x); split(b, y); exit !(x[1] < y[1]) }'; then
-            best=$run
-        fi
-    done
-    echo "$best"
+    python3 - "$repeat" "$@" <<'PY'
+import os, resource, subprocess, sys, time
+best = None
+for _ in range(int(sys.argv[1])):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    failed = subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+    elapsed = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    if failed:
+        print("timeout timeout")
+        sys.exit()
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    if best is None or elapsed < best[0]:
+        best = (elapsed, cpu)
+print(f"{best[0]:.4f} {best[1]:.4f}")
+PY
 }
 
 # Work minus copy ("elapsed cpu" each), field by field, never below a millisecond.
@@ -39,7 +46,7 @@ net() {
     if [ "$1" = timeout ]; then echo "timeout timeout"; return; fi
     awk -v b="$1 $2" -v c="$3 $4" 'BEGIN { split(b, x); split(c, y)
         for (i = 1; i <= 2; i++) { d[i] = x[i] - y[i]; if (d[i] < 0.001) d[i] = 0.001 }
-        printf "%.3f %.3f\n", d[1], d[2] }'
+        printf "%.4f %.4f\n", d[1], d[2] }'
 }
 
 # Work time minus copy time, the copy timed just before the work, so that both see the same
@@ -65,10 +72,27 @@ ratio() {
     fi
 }
 
-# The 12-megapixel photograph of the comparisons: tests/fixtures/rocket.jpg scaled up to
-# 4000 x 3000 with vips, as $work/photo.v, photo.bmp and photo.jpg.
+# photo_like OUT WIDTH HEIGHT: tests/fixtures/rocket.jpg scaled to WIDTH x HEIGHT with vips,
+# with Gaussian noise of sigma 4 added to each channel on its own (a camera's grain), so that
+# smooth gradients, edges and fine noise are all there; a flat picture would flatter every
+# codec.
+photo_like() {
+    local out=$1 width=$2 height=$3
+    vips resize "$root/tests/fixtures/rocket.jpg" "$work/scaled.v" "$(awk -v w="$width" 'BEGIN { print w / 640 }')" \
+        --vscale "$(awk -v h="$height" 'BEGIN { print h / 427 }')"
+    for band in 1 2 3; do
+        vips gaussnoise "$work/noise$band.v" "$width" "$height" --sigma 4 --mean 0 --seed "$band"
+    done
+    vips bandjoin "$work/noise1.v $work/noise2.v $work/noise3.v" "$work/noise.v"
+    vips add "$work/scaled.v" "$work/noise.v" "$work/grainy.v"
+    vips cast "$work/grainy.v" "$out" uchar
+    rm -f "$work/scaled.v" "$work"/noise*.v "$work/grainy.v"
+}
+
+# The 12-megapixel photograph of the comparisons (4000 x 3000, with grain) as $work/photo.v,
+# photo.bmp and photo.jpg (quality 92, as a camera writes).
 make_photo() {
-    vips resize "$root/tests/fixtures/rocket.jpg" "$work/photo.v" 6.25 --vscale 7.0258
+    photo_like "$work/photo.v" 4000 3000
     vips copy "$work/photo.v" "$work/photo.bmp"
-    vips copy "$work/photo.v" "$work/photo.jpg"
+    vips copy "$work/photo.v" "$work/photo.jpg[Q=92]"
 }

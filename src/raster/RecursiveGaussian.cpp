@@ -117,7 +117,7 @@ using Doubles8 = double __attribute__((vector_size(64)));
     const Ints16 words = __builtin_bit_cast(Ints16, (p + m) + 0x1.8p52);
     r = __builtin_shufflevector(words, words, 0, 2, 4, 6, 8, 10, 12, 14);
     r = r > 0 ? r : 0;
-    r = r < 255 ? r : 255;
+    r = r <= 255 ? r : 255; // so written, the compiler sees a minimum
 }
 
 // Lanes of bytes: position i of lane l is x[i * stride + l], its result y[i * stride + l].
@@ -148,6 +148,29 @@ struct ByteLanes {
     }
 };
 
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+
+// The bytes of 2^52 as a double, in memory order, four times over.
+constexpr Bytes32 kExponentBytes = {0, 0, 0, 0, 0, 0, 0x30, 0x43, 0, 0, 0, 0, 0, 0, 0x30, 0x43,
+                                    0, 0, 0, 0, 0, 0, 0x30, 0x43, 0, 0, 0, 0, 0, 0, 0x30, 0x43};
+
+// Byte k of the eight words 2^52 + channel `channel` of pixel k / 8: its low byte from the pixels
+// (the first 32 bytes), the rest from kExponentBytes (the next 32).
+constexpr int ChannelWordByte(int channel, std::size_t k) {
+    const int pixel = static_cast<int>(k / 8), byte = static_cast<int>(k % 8);
+    return byte == 0 ? 4 * pixel + channel : 32 + byte;
+}
+
+// Channel C of eight pixels as doubles, exactly: one byte shuffle gives the bits of the doubles
+// 2^52 + value, from which 2^52 is taken away.
+template <int C, std::size_t... K>
+[[gnu::always_inline]] inline void ChannelToDoubles(const Bytes32& pixels, Doubles8& d,
+                                                    std::index_sequence<K...>) {
+    d = __builtin_bit_cast(
+            Doubles8, __builtin_shufflevector(pixels, kExponentBytes, ChannelWordByte(C, K)...)) -
+        0x1p52;
+}
+
 // Eight neighbouring pixels, filtered in place when all of them are opaque: position i is the
 // eight pixels from pixels + i * step. Lanes 0 .. 7 are their blues, 8 .. 15 their greens,
 // 16 .. 23 their reds; their alpha is left at 255. Every pixel is read in the causal pass,
@@ -158,11 +181,21 @@ struct OpaquePixels {
     mutable Pixels8 seen = ~Pixels8{}; // all pixels read so far, ANDed
 
     template <int G> [[gnu::always_inline]] void Read(int i, int first, Doubles8 (&v)[G]) const {
-        Pixels8 eight;
+        Bytes32 eight;
         std::memcpy(&eight, pixels + i * step, sizeof eight);
-        seen &= eight;
-        const Words8 wide = __builtin_convertvector(eight, Words8);
-        for (int g = 0; g < G; ++g) ToDoubles((wide >> (8 * (first + g))) & 0xFF, v[g]);
+        seen &= __builtin_bit_cast(Pixels8, eight);
+        constexpr auto bytes = std::make_index_sequence<64>();
+        for (int g = 0; g < G; ++g) switch (first + g) {
+            case 0:
+                ChannelToDoubles<0>(eight, v[g], bytes);
+                break;
+            case 1:
+                ChannelToDoubles<1>(eight, v[g], bytes);
+                break;
+            default:
+                ChannelToDoubles<2>(eight, v[g], bytes);
+                break;
+            }
     }
 
     // True when every pixel read so far is opaque.
@@ -381,7 +414,8 @@ template <int L, class IO>
 // The same code compiled for several instruction sets. No fused multiply-add is allowed in
 // any of them, so all give the same bits.
 template <int L, class IO>
-__attribute__((target("avx512f,avx512vl,avx512bw,avx512dq,prefer-vector-width=512"))) bool
+__attribute__((
+    target("avx512f,avx512vl,avx512bw,avx512dq,avx512vbmi,prefer-vector-width=512"))) bool
 LanesAvx512(const RecursiveGaussianConstants& c, int n, const IO& io, double* p) {
     return Lanes<L>(c, n, io, p);
 }
@@ -402,7 +436,8 @@ using LanesKernel = bool (*)(const RecursiveGaussianConstants&, int, const IO&, 
 
 template <int L, class IO> LanesKernel<L, IO> BestLanesKernel() {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq"))
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512vbmi"))
         return LanesAvx512<L, IO>;
     if (__builtin_cpu_supports("avx2")) return LanesAvx2<L, IO>;
     return LanesPlain<L, IO>;
