@@ -8,7 +8,6 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -432,43 +431,54 @@ bool LanesPlain(const RecursiveGaussianConstants& c, int n, const IO& io, double
 }
 
 template <int L, class IO>
-using LanesKernel = bool (*)(const RecursiveGaussianConstants&, int, const IO&, double*);
-
-template <int L, class IO> LanesKernel<L, IO> BestLanesKernel() {
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
-        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
-        __builtin_cpu_supports("avx512vbmi"))
-        return LanesAvx512<L, IO>;
-    if (__builtin_cpu_supports("avx2")) return LanesAvx2<L, IO>;
-    return LanesPlain<L, IO>;
-}
-
-// The best kernel for each of kRecursiveLaneCounts, in that order.
-template <std::size_t... I> auto BestKernels(std::index_sequence<I...>) {
-    return std::tuple{BestLanesKernel<kRecursiveLaneCounts[I], ByteLanes>()...};
+bool LanesWith(VectorInstructions set, const RecursiveGaussianConstants& c, int n, const IO& io,
+               double* p) {
+    switch (set) {
+    case VectorInstructions::Avx512:
+        return LanesAvx512<L>(c, n, io, p);
+    case VectorInstructions::Avx2:
+        return LanesAvx2<L>(c, n, io, p);
+    case VectorInstructions::Plain:
+        break;
+    }
+    return LanesPlain<L>(c, n, io, p);
 }
 
 } // namespace
 
+std::vector<VectorInstructions> AvailableVectorInstructions() {
+    std::vector<VectorInstructions> sets{VectorInstructions::Plain};
+    if (__builtin_cpu_supports("avx2")) sets.push_back(VectorInstructions::Avx2);
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+        __builtin_cpu_supports("avx512vbmi"))
+        sets.push_back(VectorInstructions::Avx512);
+    return sets;
+}
+
+VectorInstructions BestVectorInstructions() {
+    static const VectorInstructions best = AvailableVectorInstructions().back();
+    return best;
+}
+
 void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lanes,
                             std::ptrdiff_t stride, const std::uint8_t* x, double* p,
-                            std::uint8_t* y) {
+                            std::uint8_t* y, VectorInstructions set) {
     static_assert(std::size(kRecursiveLaneCounts) == 2);
-    static const auto kernels = BestKernels(std::make_index_sequence<2>());
     const ByteLanes io{x, y, stride};
     if (lanes == kRecursiveLaneCounts[0])
-        std::get<0>(kernels)(c, n, io, p);
+        LanesWith<kRecursiveLaneCounts[0]>(set, c, n, io, p);
     else if (lanes == kRecursiveLaneCounts[1])
-        std::get<1>(kernels)(c, n, io, p);
+        LanesWith<kRecursiveLaneCounts[1]>(set, c, n, io, p);
     else
         throw std::invalid_argument("no recursive Gaussian kernel for " + std::to_string(lanes) +
                                     " lanes");
 }
 
 bool RecursiveGaussianOpaquePixels(const RecursiveGaussianConstants& c, int n,
-                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p) {
-    static const auto kernel = BestLanesKernel<kOpaquePixelLanes, OpaquePixels>();
-    return kernel(c, n, OpaquePixels{pixels, step}, p);
+                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p,
+                                   VectorInstructions set) {
+    return LanesWith<kOpaquePixelLanes>(set, c, n, OpaquePixels{pixels, step}, p);
 }
 
 void RecursiveGaussianLines(const RecursiveGaussianConstants& c, int n, int lanes,

@@ -25,6 +25,13 @@ RecursiveGaussianConstants MakeRecursiveGaussianConstants(double sigma);
 void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out);
 
+// The vector instructions the many-line forms below are built for, each giving the same bits.
+// They run with the best the processor has unless told otherwise.
+enum class VectorInstructions { Plain, Avx2, Avx512 };
+// Those this processor has, the plain ones first; the best of them.
+std::vector<VectorInstructions> AvailableVectorInstructions();
+VectorInstructions BestVectorInstructions();
+
 // The same filter over many lines at once, in "lanes": position i of lane l is
 // x[i * stride + l] and its result goes to y[i * stride + l], for l < lanes <= stride; the
 // other bytes of y are left alone. Every lane gives exactly what RecursiveGaussianLine gives
@@ -33,7 +40,7 @@ void RecursiveGaussianLine(const RecursiveGaussianConstants& c, std::span<const 
 inline constexpr int kRecursiveLaneCounts[] = {24, 32};
 void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lanes,
                             std::ptrdiff_t stride, const std::uint8_t* x, double* p,
-                            std::uint8_t* y);
+                            std::uint8_t* y, VectorInstructions set = BestVectorInstructions());
 
 // The filter over the blue, green and red of eight neighbouring opaque pixels, in place:
 // position i is the eight pixels from pixels + i * step. Each channel gives exactly what
@@ -42,7 +49,8 @@ void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lane
 // n * kOpaquePixelLanes.
 inline constexpr int kOpaquePixelLanes = 24;
 bool RecursiveGaussianOpaquePixels(const RecursiveGaussianConstants& c, int n,
-                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p);
+                                   std::uint32_t* pixels, std::ptrdiff_t step, double* p,
+                                   VectorInstructions set = BestVectorInstructions());
 
 // The same lines through RecursiveGaussianLanes with `scratch` grown to fit, or, when they are
 // longer than kLongestLaneLine, one by one through RecursiveGaussianLine, since the scratch of

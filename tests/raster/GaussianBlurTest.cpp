@@ -117,31 +117,35 @@ TEST(RecursiveGaussianLine, StepFollowsTheGaussianIntegral) {
     }
 }
 
-// The lanes kernel against the line filter, lane by lane, for every lane count it offers,
-// rows wider than the lanes, lines shorter and longer than the four positions that reach past
-// each end, and radii from the smallest recursive one to the largest.
+// The lanes kernel against the line filter, lane by lane, with every set of vector
+// instructions the processor has, for every lane count it offers, rows wider than the lanes,
+// lines shorter and longer than the four positions that reach past each end, and radii from
+// the smallest recursive one to the largest.
 TEST(RecursiveGaussianLanes, EveryLaneEqualsTheLineFilter) {
     Random random(7);
-    for (const int lanes : kRecursiveLaneCounts)
-        for (const int extra : {0, 8})
-            for (const int n : {1, 2, 3, 4, 5, 6, 9, 64, 333})
-                for (const double radius : {1.5, 5.0, 30.0, 300.0}) {
-                    const auto c = MakeRecursiveGaussianConstants(GaussianSigma(radius));
-                    const int stride = lanes + extra;
-                    Line x(static_cast<std::size_t>(n) * stride), y(x.size(), 0xAB);
-                    for (auto& v : x) v = static_cast<std::uint8_t>(random.Below(256));
-                    std::vector<double> p(static_cast<std::size_t>(n) * lanes);
-                    RecursiveGaussianLanes(c, n, lanes, stride, x.data(), p.data(), y.data());
-                    for (int l = 0; l < stride; ++l) {
-                        Line line(static_cast<std::size_t>(n)), expected(line.size(), 0xAB);
-                        for (int i = 0; i < n; ++i) line[i] = x[i * stride + l];
-                        if (l < lanes) RecursiveGaussianLine(c, line, expected);
-                        for (int i = 0; i < n; ++i)
-                            ASSERT_EQ(y[i * stride + l], expected[i])
-                                << "lanes " << lanes << " stride " << stride << " n " << n
-                                << " radius " << radius << " lane " << l << " at " << i;
+    for (const VectorInstructions set : AvailableVectorInstructions())
+        for (const int lanes : kRecursiveLaneCounts)
+            for (const int extra : {0, 8})
+                for (const int n : {1, 2, 3, 4, 5, 6, 9, 64, 333})
+                    for (const double radius : {1.5, 5.0, 30.0, 300.0}) {
+                        const auto c = MakeRecursiveGaussianConstants(GaussianSigma(radius));
+                        const int stride = lanes + extra;
+                        Line x(static_cast<std::size_t>(n) * stride), y(x.size(), 0xAB);
+                        for (auto& v : x) v = static_cast<std::uint8_t>(random.Below(256));
+                        std::vector<double> p(static_cast<std::size_t>(n) * lanes);
+                        RecursiveGaussianLanes(c, n, lanes, stride, x.data(), p.data(), y.data(),
+                                               set);
+                        for (int l = 0; l < stride; ++l) {
+                            Line line(static_cast<std::size_t>(n)), expected(line.size(), 0xAB);
+                            for (int i = 0; i < n; ++i) line[i] = x[i * stride + l];
+                            if (l < lanes) RecursiveGaussianLine(c, line, expected);
+                            for (int i = 0; i < n; ++i)
+                                ASSERT_EQ(y[i * stride + l], expected[i])
+                                    << "instructions " << static_cast<int>(set) << " lanes "
+                                    << lanes << " stride " << stride << " n " << n << " radius "
+                                    << radius << " lane " << l << " at " << i;
+                        }
                     }
-                }
 }
 
 // Up to kLongestLaneLine positions through the lanes, beyond it line by line: the same bits.

@@ -24,35 +24,40 @@ Line FilteredChannel(const RecursiveGaussianConstants& c, const Color32* first, 
 }
 
 // Eight neighbouring pixels at each position, with pixels on either side that must stay as
-// they are: every colour channel of the eight against the line filter, alpha 255 after.
+// they are: every colour channel of the eight against the line filter, alpha 255 after, with
+// every set of vector instructions the processor has.
 TEST(RecursiveGaussianOpaquePixels, EveryChannelEqualsTheLineFilter) {
     Random random(11);
     constexpr int kStep = 11, kOffset = 2; // three untouched pixels a position
-    for (const int n : {1, 2, 3, 4, 5, 6, 9, 64, 333})
-        for (const double radius : {1.5, 5.0, 30.0, 300.0}) {
-            const auto c = ConstantsFor(radius);
-            std::vector<Color32> before(static_cast<std::size_t>(n) * kStep);
-            for (auto& v : before)
-                v = Rgba(random.Below(256), random.Below(256), random.Below(256), 255);
-            std::vector<Color32> after = before;
-            std::vector<double> p(static_cast<std::size_t>(n) * kOpaquePixelLanes);
-            ASSERT_TRUE(
-                RecursiveGaussianOpaquePixels(c, n, after.data() + kOffset, kStep, p.data()));
-            for (int j = 0; j < kStep; ++j) {
-                const bool filtered = j >= kOffset && j < kOffset + 8;
-                for (const int shift : {0, 8, 16}) {
-                    const Line expected = FilteredChannel(c, before.data() + j, kStep, n, shift);
-                    for (int i = 0; i < n; ++i) {
-                        const Color32 got = after[i * kStep + j];
-                        ASSERT_EQ((got >> shift) & 0xFF,
-                                  filtered ? expected[i] : (before[i * kStep + j] >> shift) & 0xFF)
-                            << "n " << n << " radius " << radius << " pixel " << j << " at " << i
-                            << " shift " << shift;
-                        ASSERT_EQ(AlphaComponent(got), 255);
+    for (const VectorInstructions set : AvailableVectorInstructions())
+        for (const int n : {1, 2, 3, 4, 5, 6, 9, 64, 333})
+            for (const double radius : {1.5, 5.0, 30.0, 300.0}) {
+                const auto c = ConstantsFor(radius);
+                std::vector<Color32> before(static_cast<std::size_t>(n) * kStep);
+                for (auto& v : before)
+                    v = Rgba(random.Below(256), random.Below(256), random.Below(256), 255);
+                std::vector<Color32> after = before;
+                std::vector<double> p(static_cast<std::size_t>(n) * kOpaquePixelLanes);
+                ASSERT_TRUE(RecursiveGaussianOpaquePixels(c, n, after.data() + kOffset, kStep,
+                                                          p.data(), set));
+                for (int j = 0; j < kStep; ++j) {
+                    const bool filtered = j >= kOffset && j < kOffset + 8;
+                    for (const int shift : {0, 8, 16}) {
+                        const Line expected =
+                            FilteredChannel(c, before.data() + j, kStep, n, shift);
+                        for (int i = 0; i < n; ++i) {
+                            const Color32 got = after[i * kStep + j];
+                            ASSERT_EQ((got >> shift) & 0xFF,
+                                      filtered ? expected[i]
+                                               : (before[i * kStep + j] >> shift) & 0xFF)
+                                << "instructions " << static_cast<int>(set) << " n " << n
+                                << " radius " << radius << " pixel " << j << " at " << i
+                                << " shift " << shift;
+                            ASSERT_EQ(AlphaComponent(got), 255);
+                        }
                     }
                 }
             }
-        }
 }
 
 // One pixel that is not opaque, wherever it is, leaves all of them as they were.
@@ -60,18 +65,20 @@ TEST(RecursiveGaussianOpaquePixels, AnyPixelNotOpaqueRefusesAndWritesNothing) {
     Random random(12);
     const auto c = ConstantsFor(5);
     constexpr int kN = 40;
-    for (const int at : {0, 3, 4, 21, kN - 4, kN - 1})
-        for (const int j : {0, 7})
-            for (const int alpha : {0, 254}) {
-                std::vector<Color32> before(kN * 8);
-                for (auto& v : before)
-                    v = Rgba(random.Below(256), random.Below(256), random.Below(256), 255);
-                before[at * 8 + j] = SetAlpha(before[at * 8 + j], alpha);
-                std::vector<Color32> after = before;
-                std::vector<double> p(kN * kOpaquePixelLanes);
-                EXPECT_FALSE(RecursiveGaussianOpaquePixels(c, kN, after.data(), 8, p.data()));
-                ASSERT_EQ(after, before) << "position " << at << " pixel " << j;
-            }
+    for (const VectorInstructions set : AvailableVectorInstructions())
+        for (const int at : {0, 3, 4, 21, kN - 4, kN - 1})
+            for (const int j : {0, 7})
+                for (const int alpha : {0, 254}) {
+                    std::vector<Color32> before(kN * 8);
+                    for (auto& v : before)
+                        v = Rgba(random.Below(256), random.Below(256), random.Below(256), 255);
+                    before[at * 8 + j] = SetAlpha(before[at * 8 + j], alpha);
+                    std::vector<Color32> after = before;
+                    std::vector<double> p(kN * kOpaquePixelLanes);
+                    EXPECT_FALSE(
+                        RecursiveGaussianOpaquePixels(c, kN, after.data(), 8, p.data(), set));
+                    ASSERT_EQ(after, before) << "position " << at << " pixel " << j;
+                }
 }
 
 // An opaque picture premultiplies and divides back to itself, so its blur is every colour
