@@ -8,8 +8,9 @@
 #
 # The photographs are tests/fixtures/rocket.jpg scaled up with vips, with a camera's grain
 # (photo_like in timing.sh). For the PNG write each tool reads an uncompressed picture (BMP
-# for ornell, the vips format for vips), so the times are mostly the encoders'. REPEAT=n (default 3) keeps the fastest of n
-# runs of each command; elapsed and processor (user + system) seconds are shown.
+# for ornell, the vips format for vips), so the times are mostly the encoders'. REPEAT=n
+# (default 3) keeps the fastest of n runs of each command; elapsed and processor (user +
+# system) seconds are shown.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)

@@ -12,8 +12,8 @@
 #
 # Two times are shown for each: the elapsed time on all cores, and the processor time (user +
 # system, summed over threads), which says how much work each does and is steadier on a
-# machine that other work shares. REPEAT=n (default 1) runs every command n times and keeps
-# its fastest run.
+# machine that other work shares. REPEAT=n (default 1) runs the copy and the blur in turn n
+# times and shows the median of the differences.
 #
 # ImageMagick's -gaussian-blur convolves with a two-dimensional kernel, whose cost grows with
 # the square of the radius; a run longer than CONVERT_TIMEOUT seconds (default 300) is
@@ -25,7 +25,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 make_photo
 size=$(vipsheader -f width "$work/photo.v")x$(vipsheader -f height "$work/photo.v")
 
-echo "Gaussian blur of a $size photograph on $(nproc) cores, fastest of $repeat run(s);"
+echo "Gaussian blur of a $size photograph on $(nproc) cores, median of $repeat run(s);"
 echo "each tool's time to read and write the picture without blurring is taken off"
 format='%-6s %-7s %-8s %-8s %-10s %-8s %-8s %-10s %-12s %-12s %-12s %-12s\n'
 printf "$format" "" "" elapsed "" "" processor "" "" "ornell/vips" "" "ornell/convert" ""

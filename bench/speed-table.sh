@@ -11,9 +11,10 @@
 #   bench/speed-table.sh [path/to/ornell]
 #
 # Times are elapsed seconds on all cores and, in brackets, processor seconds (user + system,
-# summed over threads: steadier where other work shares the machine), the fastest of REPEAT
-# runs (default 1); the filter counts go by elapsed time. FILTERS=no
-# leaves the catalogue out (it takes a few minutes). ImageMagick's blur convolves with a
+# summed over threads: steadier where other work shares the machine): for a copy the fastest
+# of REPEAT runs (default 1), for a time over a copy the median of REPEAT differences, the
+# copy and the work run in turn; the filter counts go by elapsed time. FILTERS=no leaves the
+# catalogue out (it takes a few minutes). ImageMagick's blur convolves with a
 # two-dimensional kernel; a run longer than CONVERT_TIMEOUT seconds (default 120) is stopped
 # and shown as a bound. Other work on the machine slows everything down: the load average is
 # printed under the table.
@@ -88,4 +89,4 @@ echo "| $(vipsheader -f width "$work/photo.v") × $(vipsheader -f height "$work/
 echo "|---|---:|---:|---:|---:|---:|---|"
 printf '%s\n' "${rows[@]}"
 echo
-echo "Load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg); fastest of $repeat run(s)."
+echo "Load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg); $repeat run(s) of each."

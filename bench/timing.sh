@@ -3,8 +3,8 @@
 # where `here` is the bench folder and ORNELL the script's first argument (empty for the
 # build's ornell). It sets `root`, `ornell`, `convert` (ImageMagick), `timeout_seconds` (the
 # bound for a run of ImageMagick that has to be stopped: CONVERT_TIMEOUT, else the default),
-# `repeat` (REPEAT, else 1: runs per command, the fastest kept) and `work`, a scratch folder
-# removed on exit; and stops when ornell, ImageMagick or a TOOL is missing.
+# `repeat` (REPEAT, else 1: runs per command) and `work`, a scratch folder removed on exit;
+# and stops when ornell, ImageMagick or a TOOL is missing.
 root=$(dirname "$here")
 ornell=${1:-$root/build/src/cli/ornell}
 convert=/usr/bin/convert # /usr/local/bin/convert is a wrapper
@@ -14,53 +14,17 @@ shift 2
 for tool in "$ornell" "$convert" python3 "$@"; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
-work=$(mktemp -d)
+# In memory where the system has room, so that writing a picture costs the same every time.
+work=$(mktemp -d -p "$([ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$work"' EXIT
 
 # "elapsed cpu" seconds of the fastest of $repeat runs of a command, or "timeout timeout" when
-# it fails (a command under `timeout` that ran too long). The times are read to the
-# microsecond (the process's own resource usage), since /usr/bin/time counts in hundredths and
-# a blur of a few hundredths would show as mostly rounding.
-measure() {
-    python3 - "$repeat" "$@" <<'PY'
-import os, resource, subprocess, sys, time
-best = None
-for _ in range(int(sys.argv[1])):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    failed = subprocess.run(sys.argv[2:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
-    elapsed = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    if failed:
-        print("timeout timeout")
-        sys.exit()
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    if best is None or elapsed < best[0]:
-        best = (elapsed, cpu)
-print(f"{best[0]:.4f} {best[1]:.4f}")
-PY
-}
+# it fails (a command under `timeout` that ran too long).
+measure() { python3 "$here/timing.py" measure "$repeat" "$@"; }
 
-# Work minus copy ("elapsed cpu" each), field by field, never below a millisecond.
-net() {
-    if [ "$1" = timeout ]; then echo "timeout timeout"; return; fi
-    awk -v b="$1 $2" -v c="$3 $4" 'BEGIN { split(b, x); split(c, y)
-        for (i = 1; i <= 2; i++) { d[i] = x[i] - y[i]; if (d[i] < 0.001) d[i] = 0.001 }
-        printf "%.4f %.4f\n", d[1], d[2] }'
-}
-
-# Work time minus copy time, the copy timed just before the work, so that both see the same
-# load on the machine: net_time copy command ... -- work command ...
-net_time() {
-    local copy=() work_command=()
-    while [ "$1" != -- ]; do copy+=("$1"); shift; done
-    shift
-    work_command=("$@")
-    local c w
-    c=$(measure "${copy[@]}")
-    w=$(measure "${work_command[@]}")
-    net $w $c
-}
+# Work time over copy time: the two run in turn $repeat times, and the median of the pairs'
+# differences is shown (see timing.py): net_time copy command ... -- work command ...
+net_time() { python3 "$here/timing.py" net "$repeat" "$@"; }
 
 shown() { [ "$1" = timeout ] && echo "> $timeout_seconds" || echo "$1"; }
 
