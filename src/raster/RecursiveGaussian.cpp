@@ -173,8 +173,10 @@ template <int C, std::size_t... K>
 // Eight neighbouring pixels, filtered in place when all of them are opaque: position i is the
 // eight pixels from pixels + i * step. Lanes 0 .. 7 are their blues, 8 .. 15 their greens,
 // 16 .. 23 their reds; their alpha is left at 255. Every pixel is read in the causal pass,
-// before any is written, so that pass also finds whether they are all opaque.
-struct OpaquePixels {
+// before any is written, so that pass also finds whether they are all opaque. A channel
+// becomes doubles by one byte shuffle where the processor has one across the whole vector
+// (AVX-512 VBMI); elsewhere such a shuffle takes many instructions, and shifts do better.
+template <bool ByteShuffle> struct OpaquePixels {
     std::uint32_t* pixels;
     std::ptrdiff_t step;
     mutable Pixels8 seen = ~Pixels8{}; // all pixels read so far, ANDed
@@ -183,18 +185,23 @@ struct OpaquePixels {
         Bytes32 eight;
         std::memcpy(&eight, pixels + i * step, sizeof eight);
         seen &= __builtin_bit_cast(Pixels8, eight);
-        constexpr auto bytes = std::make_index_sequence<64>();
-        for (int g = 0; g < G; ++g) switch (first + g) {
-            case 0:
-                ChannelToDoubles<0>(eight, v[g], bytes);
-                break;
-            case 1:
-                ChannelToDoubles<1>(eight, v[g], bytes);
-                break;
-            default:
-                ChannelToDoubles<2>(eight, v[g], bytes);
-                break;
-            }
+        if constexpr (ByteShuffle) {
+            constexpr auto bytes = std::make_index_sequence<64>();
+            for (int g = 0; g < G; ++g) switch (first + g) {
+                case 0:
+                    ChannelToDoubles<0>(eight, v[g], bytes);
+                    break;
+                case 1:
+                    ChannelToDoubles<1>(eight, v[g], bytes);
+                    break;
+                default:
+                    ChannelToDoubles<2>(eight, v[g], bytes);
+                    break;
+                }
+        } else {
+            const Words8 wide = __builtin_convertvector(__builtin_bit_cast(Pixels8, eight), Words8);
+            for (int g = 0; g < G; ++g) ToDoubles((wide >> (8 * (first + g))) & 0xFF, v[g]);
+        }
     }
 
     // True when every pixel read so far is opaque.
@@ -478,7 +485,9 @@ void RecursiveGaussianLanes(const RecursiveGaussianConstants& c, int n, int lane
 bool RecursiveGaussianOpaquePixels(const RecursiveGaussianConstants& c, int n,
                                    std::uint32_t* pixels, std::ptrdiff_t step, double* p,
                                    VectorInstructions set) {
-    return LanesWith<kOpaquePixelLanes>(set, c, n, OpaquePixels{pixels, step}, p);
+    if (set == VectorInstructions::Avx512)
+        return LanesAvx512<kOpaquePixelLanes>(c, n, OpaquePixels<true>{pixels, step}, p);
+    return LanesWith<kOpaquePixelLanes>(set, c, n, OpaquePixels<false>{pixels, step}, p);
 }
 
 void RecursiveGaussianLines(const RecursiveGaussianConstants& c, int n, int lanes,

@@ -84,7 +84,9 @@ TEST(PicResizeModel, OkIsOfferedOnlyForASizeItAccepts) {
                                  " typed " + std::to_string(c.typedWidth);
         EXPECT_EQ(model.canAccept(), c.acceptable) << name;
         // What OK is offered for closes the dialog: it never asks again.
-        if (c.acceptable && c.width * c.height <= 4'000'000) EXPECT_TRUE(model.ok()) << name;
+        if (c.acceptable && c.width * c.height <= 4'000'000) {
+            EXPECT_TRUE(model.ok()) << name;
+        }
     }
 }
 

@@ -363,7 +363,9 @@ TEST(ObjectDialogs, CancelPutsTheShapeBackWithoutTheShadowItGotThere) {
         const SceneObject* shape = editor->document().pictureObject().child(0);
         EXPECT_EQ(editor->designView().selected(), shape);
         EXPECT_EQ(shape->findEffect("shadow") != nullptr, accept);
-        if (!accept) EXPECT_EQ(writeObjectText(*shape), before) << "exactly as it was";
+        if (!accept) {
+            EXPECT_EQ(writeObjectText(*shape), before) << "exactly as it was";
+        }
     }
     EXPECT_EQ(editor->document().pictureObject().child(1)->kind(), "line")
         << "the line stays on top";
