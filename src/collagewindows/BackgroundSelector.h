@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace ornell {
 
-class BackgroundCells;
+class PickerCells;
 
 // The background pictures of the free collage page: the .bmp, .jpg, .jpeg and .png files of
 // one folder (not its subfolders), sorted by name, eight to a page, with buttons for the
@@ -34,7 +34,7 @@ public:
     int chosen() const { return m_chosen; }
     void clearChoice();
 
-    BackgroundCells& cells() { return *m_cells; }
+    PickerCells& cells() { return *m_cells; }
     const QLabel& pageLabel() const { return *m_pageLabel; }
     QToolButton& previousButton() { return *m_previous; }
     QToolButton& nextButton() { return *m_next; }
@@ -53,7 +53,7 @@ private:
     std::vector<std::string> m_files;
     int m_page = 0;
     int m_chosen = -1;
-    BackgroundCells* m_cells = nullptr;
+    PickerCells* m_cells = nullptr;
     QLabel* m_pageLabel = nullptr;
     QToolButton* m_previous = nullptr;
     QToolButton* m_next = nullptr;

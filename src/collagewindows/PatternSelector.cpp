@@ -4,32 +4,18 @@
 #include "common/Text.h"
 #include "rasterqt/BitmapImage.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <filesystem>
 
 namespace ornell {
 
-namespace {
-
-const QColor kHoverColor = QColor::fromRgba(0xFF0000FF);
-const QColor kChosenColor = QColor::fromRgba(0xFFFFA500);
-constexpr int kStep = PatternSelector::kCellSize + PatternSelector::kGap;
-
-} // namespace
-
 PatternSelector::PatternSelector(const std::string& folder, QWidget* parent)
-    : QWidget(parent)
+    : PickerCells(parent)
     , m_folder(folder) {
-    setFixedSize(sizeHint());
-    setMouseTracking(true);
+    connect(this, &PickerCells::cellPressed, this, &PatternSelector::choose);
     scan();
     drawPage();
-}
-
-QSize PatternSelector::sizeHint() const {
-    return {kColumns * kCellSize + (kColumns - 1) * kGap, kRows * kCellSize + (kRows - 1) * kGap};
 }
 
 void PatternSelector::scan() {
@@ -58,16 +44,7 @@ void PatternSelector::SetPage(int page) {
     drawPage();
 }
 
-QRect PatternSelector::CellRect(int cell) const {
-    return {(cell % kColumns) * kStep, (cell / kColumns) * kStep, kCellSize, kCellSize};
-}
-
-int PatternSelector::CellAt(QPoint point) const {
-    for (int cell = 0; cell < kPerPage; ++cell)
-        if (CellRect(cell).contains(point)) return cell;
-    return -1;
-}
-
+// The previews are drawn once per page, not at every repaint, since each one reads its file.
 void PatternSelector::drawPage() {
     m_pageImage = QImage(sizeHint(), QImage::Format_ARGB32_Premultiplied);
     m_pageImage.fill(palette().color(QPalette::Button));
@@ -77,48 +54,23 @@ void PatternSelector::drawPage() {
     for (int i = first; i < last; ++i) {
         const Bitmap32 preview = MakePatternPreview(m_files[static_cast<std::size_t>(i)]);
         if (preview.Empty()) continue;
-        const QPoint centre = CellRect(i - first).topLeft() + QPoint(kCellSize / 2, kCellSize / 2);
+        const QPoint centre = cellRect(i - first).topLeft() + QPoint(kCell / 2, kCell / 2);
         painter.drawImage(centre - QPoint(preview.Width() / 2, preview.Height() / 2),
                           ToPremultipliedImage(preview));
     }
-    update();
+    const int chosenCell = m_chosen - first;
+    setChosenCell(m_chosen >= 0 && chosenCell >= 0 && chosenCell < kPerPage ? chosenCell : -1);
 }
 
-void PatternSelector::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void PatternSelector::paintCells(QPainter& painter) {
     painter.drawImage(0, 0, m_pageImage);
-    painter.setPen(QPen(Qt::white, 1));
-    for (int cell = 0; cell < kPerPage; ++cell)
-        painter.drawRect(CellRect(cell).adjusted(0, 0, -1, -1));
-    if (m_hover >= 0) {
-        painter.setPen(QPen(kHoverColor, 2));
-        painter.drawRect(CellRect(m_hover).adjusted(1, 1, -1, -1));
-    }
-    const int chosenCell = m_chosen - m_page * kPerPage;
-    if (m_chosen >= 0 && chosenCell >= 0 && chosenCell < kPerPage) {
-        painter.setPen(QPen(kChosenColor, 2));
-        painter.drawRect(CellRect(chosenCell).adjusted(1, 1, -1, -1));
-    }
 }
 
-void PatternSelector::mouseMoveEvent(QMouseEvent* event) {
-    m_hover = CellAt(event->position().toPoint());
-    setCursor(m_hover >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    update();
-}
-
-void PatternSelector::leaveEvent(QEvent*) {
-    m_hover = -1;
-    update();
-}
-
-void PatternSelector::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const int cell = CellAt(event->position().toPoint());
-    const int index = cell < 0 ? -1 : cell + m_page * kPerPage;
-    if (index < 0 || index >= static_cast<int>(m_files.size()) || index == m_chosen) return;
+void PatternSelector::choose(int cell) {
+    const int index = cell + m_page * kPerPage;
+    if (index >= static_cast<int>(m_files.size())) return;
     m_chosen = index;
-    update();
+    setChosenCell(cell);
     emit patternChosen(index, QString::fromStdString(m_files[static_cast<std::size_t>(index)]));
 }
 

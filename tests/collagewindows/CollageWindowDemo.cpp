@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         patternFile = selector.Files()[static_cast<std::size_t>(pattern)];
         selector.SetPage(pattern / PatternSelector::kPerPage);
         QTest::mouseClick(&selector, Qt::LeftButton, {},
-                          selector.CellRect(pattern % PatternSelector::kPerPage).center());
+                          selector.cellRect(pattern % PatternSelector::kPerPage).center());
     } else {
         page.loadPattern(patternFile);
     }

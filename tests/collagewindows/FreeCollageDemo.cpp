@@ -6,10 +6,10 @@
 #include "CollageTesting.h"
 #include "TempDir.h"
 
-#include "collagewindows/BackgroundCells.h"
 #include "collagewindows/BackgroundSelector.h"
 #include "collagewindows/FreeCollagePage.h"
 #include "collagewindows/FreeCollageView.h"
+#include "collagewindows/PickerCells.h"
 #include "raster/ImageIO.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     page.resize(1200, 760);
     page.move(20, 20);
     page.show();
-    BackgroundCells& cells = page.backgroundSelector().cells();
+    PickerCells& cells = page.backgroundSelector().cells();
     QTest::mouseClick(&cells, Qt::LeftButton, {}, cells.cellRect(0).center());
 
     page.addImages(pictures);

@@ -1,9 +1,9 @@
 #include "TempDir.h"
 
-#include "collagewindows/BackgroundCells.h"
 #include "collagewindows/BackgroundSelector.h"
 #include "collagewindows/FreeCollagePage.h"
 #include "collagewindows/FreeCollageView.h"
+#include "collagewindows/PickerCells.h"
 #include "raster/ImageIO.h"
 
 #include <QLabel>
@@ -197,7 +197,7 @@ void WriteBackgrounds(const std::string& folder) {
 class BackgroundSelectorTest : public testing::Test {
 protected:
     void pressCell(int cell) {
-        BackgroundCells& cells = page.backgroundSelector().cells();
+        PickerCells& cells = page.backgroundSelector().cells();
         QTest::mouseClick(&cells, Qt::LeftButton, {}, cells.cellRect(cell).center());
     }
 

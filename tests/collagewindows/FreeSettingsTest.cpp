@@ -1,6 +1,5 @@
 #include "TempDir.h"
 
-#include "collagewindows/BackgroundCells.h"
 #include "collagewindows/BackgroundSelector.h"
 #include "collagewindows/ColorGrid.h"
 #include "collagewindows/ColorPickerImage.h"
@@ -9,6 +8,7 @@
 #include "collagewindows/FreeCollagePage.h"
 #include "collagewindows/FreeImageSettings.h"
 #include "collagewindows/LabelledGauge.h"
+#include "collagewindows/PickerCells.h"
 #include "raster/ImageIO.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,7 @@ protected:
         QTest::keyClick(&window.heightEdit(), Qt::Key_Return);
     }
     void chooseBackgroundInSelector() {
-        BackgroundCells& cells = page.backgroundSelector().cells();
+        PickerCells& cells = page.backgroundSelector().cells();
         QTest::mouseClick(&cells, Qt::LeftButton, {}, cells.cellRect(0).center());
         ASSERT_EQ(page.backgroundSelector().chosen(), 0);
     }

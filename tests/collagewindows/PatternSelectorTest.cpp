@@ -72,8 +72,8 @@ TEST(PatternSelectorTest, AnEmptyPatternShowsAnEmptyCellBesideTheOthers) {
     ASSERT_EQ(selector.Files().size(), 2u);
     const QImage& page = selector.PageImage();
     const QColor face = page.pixelColor(0, 0);
-    EXPECT_EQ(page.pixelColor(selector.CellRect(0).center()), face);
-    EXPECT_EQ(page.pixelColor(selector.CellRect(1).center()), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(selector.cellRect(0).center()), face);
+    EXPECT_EQ(page.pixelColor(selector.cellRect(1).center()), QColor(255, 0, 0));
 }
 
 TEST(PatternSelectorTest, EightToAPageAndAClickChoosesOnce) {
@@ -89,8 +89,8 @@ TEST(PatternSelectorTest, EightToAPageAndAClickChoosesOnce) {
     std::vector<int> chosen;
     QObject::connect(&selector, &PatternSelector::patternChosen,
                      [&](int index, const QString&) { chosen.push_back(index); });
-    QTest::mouseClick(&selector, Qt::LeftButton, {}, selector.CellRect(3).center());
-    QTest::mouseClick(&selector, Qt::LeftButton, {}, selector.CellRect(3).center());
+    QTest::mouseClick(&selector, Qt::LeftButton, {}, selector.cellRect(3).center());
+    QTest::mouseClick(&selector, Qt::LeftButton, {}, selector.cellRect(3).center());
     EXPECT_EQ(chosen, std::vector<int>{11 * 8 + 3});
     selector.Refresh();
     EXPECT_EQ(selector.Page(), 0);
@@ -103,7 +103,7 @@ TEST(PatternSelectorTest, WithoutPatternsThereIsNothingToChoose) {
     EXPECT_EQ(page.pageLabel().text(), "1/0");
     bool chosen = false;
     QObject::connect(&page.selector(), &PatternSelector::patternChosen, [&] { chosen = true; });
-    QTest::mouseClick(&page.selector(), Qt::LeftButton, {}, page.selector().CellRect(0).center());
+    QTest::mouseClick(&page.selector(), Qt::LeftButton, {}, page.selector().cellRect(0).center());
     EXPECT_FALSE(chosen);
 }
 
@@ -117,7 +117,7 @@ TEST(PatternSelectorTest, ChoosingAPatternCanLoadTheImageListIntoIt) {
     EXPECT_EQ(page.pageLabel().text(), "1/12");
     page.loadImagesAfterSelecting().setChecked(true);
 
-    QTest::mouseClick(&page.selector(), Qt::LeftButton, {}, page.selector().CellRect(0).center());
+    QTest::mouseClick(&page.selector(), Qt::LeftButton, {}, page.selector().cellRect(0).center());
     ASSERT_TRUE(test::WaitUntil([&] { return page.pendingPictures() == 0; }));
 
     PatternPuzzle& pattern = page.collage().Pattern();

@@ -1,4 +1,4 @@
-#include "collagewindows/BackgroundCells.h"
+#include "collagewindows/PickerCells.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,43 +12,42 @@ const QColor kChosenColor = QColor::fromRgba(0xFFFFA500);
 
 } // namespace
 
-BackgroundCells::BackgroundCells(QWidget* parent)
+PickerCells::PickerCells(QWidget* parent)
     : QWidget(parent) {
     setFixedSize(sizeHint());
     setMouseTracking(true);
 }
 
-QSize BackgroundCells::sizeHint() const {
+QSize PickerCells::sizeHint() const {
     return {kLayout.width, kLayout.height};
 }
 
-void BackgroundCells::setThumbnails(std::vector<QImage> thumbnails) {
+void PickerCells::setThumbnails(std::vector<QImage> thumbnails) {
     m_thumbnails = std::move(thumbnails);
     update();
 }
 
-const QImage& BackgroundCells::thumbnail(int cell) const {
+const QImage& PickerCells::thumbnail(int cell) const {
     static const QImage none;
     return cell >= 0 && cell < thumbnailCount() ? m_thumbnails[static_cast<std::size_t>(cell)]
                                                 : none;
 }
 
-void BackgroundCells::setChosenCell(int cell) {
+void PickerCells::setChosenCell(int cell) {
     m_chosen = cell;
     update();
 }
 
-QRect BackgroundCells::cellRect(int cell) const {
+QRect PickerCells::cellRect(int cell) const {
     const Rect r = GridCell(kLayout, cell, kCell, kGap);
     return {r.left, r.top, r.Width(), r.Height()};
 }
 
-int BackgroundCells::cellAt(QPoint point) const {
+int PickerCells::cellAt(QPoint point) const {
     return GridItemAt(kLayout, kPerPage, point.x(), point.y(), kCell, kGap);
 }
 
-void BackgroundCells::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void PickerCells::paintCells(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int cell = 0; cell < thumbnailCount(); ++cell) {
         const QImage& image = thumbnail(cell);
@@ -57,6 +56,11 @@ void BackgroundCells::paintEvent(QPaintEvent*) {
         painter.drawImage(box.center() - QPoint(image.width(), image.height()) / 2 + QPoint(1, 1),
                           image);
     }
+}
+
+void PickerCells::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCells(painter);
     painter.setPen(QPen(Qt::white, 1));
     for (int cell = 0; cell < kPerPage; ++cell)
         painter.drawRect(cellRect(cell).adjusted(0, 0, -1, -1));
@@ -69,18 +73,18 @@ void BackgroundCells::paintEvent(QPaintEvent*) {
     highlight(m_chosen, kChosenColor);
 }
 
-void BackgroundCells::mouseMoveEvent(QMouseEvent* event) {
+void PickerCells::mouseMoveEvent(QMouseEvent* event) {
     m_hover = cellAt(event->position().toPoint());
     setCursor(m_hover >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }
 
-void BackgroundCells::leaveEvent(QEvent*) {
+void PickerCells::leaveEvent(QEvent*) {
     m_hover = -1;
     update();
 }
 
-void BackgroundCells::mousePressEvent(QMouseEvent* event) {
+void PickerCells::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int cell = cellAt(event->position().toPoint());
     if (cell >= 0 && cell != m_chosen) emit cellPressed(cell);

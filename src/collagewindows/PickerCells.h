@@ -8,10 +8,11 @@
 
 namespace ornell {
 
-// One page of the background selector: up to eight thumbnails in two columns of four
-// 60-pixel cells, every cell outlined in white, the one under the pointer in blue and the
-// chosen one in orange. A left press on a cell other than the chosen one reports it.
-class BackgroundCells : public QWidget {
+// One page of a picker (the free collage's backgrounds, the pattern page's patterns): up to
+// eight thumbnails in two columns of four 60-pixel cells, every cell outlined in white, the
+// one under the pointer in blue and the chosen one in orange. A left press on a cell other
+// than the chosen one reports it.
+class PickerCells : public QWidget {
     Q_OBJECT
 
 public:
@@ -20,7 +21,7 @@ public:
     static constexpr GridLayout kLayout{2, 4, 2 * kCell + kGap, 4 * kCell + 3 * kGap};
     static constexpr int kPerPage = kLayout.columns * kLayout.rows;
 
-    explicit BackgroundCells(QWidget* parent = nullptr);
+    explicit PickerCells(QWidget* parent = nullptr);
 
     // The page's thumbnails in cell order; a null image leaves its cell empty.
     void setThumbnails(std::vector<QImage> thumbnails);
@@ -38,6 +39,9 @@ signals:
     void cellPressed(int cell);
 
 protected:
+    // What the cells show, under their outlines: the thumbnails, each centred in its cell.
+    virtual void paintCells(QPainter& painter);
+
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
