@@ -82,6 +82,11 @@ int main(int argc, char** argv) {
     test::WaitUntil(
         [&] { return window.imageManager().PendingCount() == 0 && page.pendingPictures() == 0; });
 
+    // It turns the second shape's picture and re-crops the fourth's.
+    if (page.collage().Pattern().ShapeCount() < 4) {
+        std::fprintf(stderr, "the demo needs a pattern of at least four shapes\n");
+        return 2;
+    }
     ClickShape(page, 1);
     page.rotateSelectedImage(true);
     ClickShape(page, 3);
